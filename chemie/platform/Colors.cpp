@@ -1,0 +1,8 @@
+#include "platform/Colors.h"
+
+#include <QApplication>
+#include <QPalette>
+
+QColor Colors::buttonFace() {
+    return QApplication::palette().color(QPalette::Button);
+}

@@ -1,0 +1,52 @@
+#include "platform/Fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+
+namespace {
+int& ttfId() {
+    static int id = -1;
+    return id;
+}
+
+int registerIfPresent(const QString& fileName) {
+    return QFile::exists(fileName) ? QFontDatabase::addApplicationFont(fileName) : -1;
+}
+} // namespace
+
+void registerChemicalFonts() {
+    if (ttfId() < 0)
+        ttfId() = registerIfPresent(QStringLiteral("Chemical.ttf"));
+    if (ttfId() < 0)
+        registerIfPresent(QStringLiteral("Chemical.zal"));
+}
+
+void unregisterChemicalFont() {
+    if (ttfId() >= 0)
+        QFontDatabase::removeApplicationFont(ttfId());
+    ttfId() = -1;
+}
+
+void mapDesignFaces() {
+    const QString sans = QStringLiteral("DejaVu Sans");
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitution(QStringLiteral("Arial CE"), sans);
+    QFont::insertSubstitution(QStringLiteral("System"), sans);
+}
+
+QFont chemicalFont(int pixelHeight, bool bold) {
+    return designFont(kChemicalFace, pixelHeight, bold);
+}
+
+QFont chemicalPointFont(int points) {
+    QFont font(kChemicalFace);
+    font.setPointSize(points);
+    return font;
+}
+
+QFont designFont(const QString& face, int pixelHeight, bool bold) {
+    QFont font(face);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}

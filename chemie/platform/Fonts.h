@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// The chemical face is registered from the working directory for the run: "Chemical.ttf", then
+// "Chemical.zal"; a missing file is skipped silently and controls then fall back to the system face.
+void registerChemicalFonts();
+void unregisterChemicalFont(); // removes "Chemical.ttf" only
+// The faces the windows were designed with, mapped to installed ones.
+void mapDesignFaces();
+
+inline const QString kChemicalFace = QStringLiteral("Chemical font2");
+
+// Sizes are character heights in pixels unless a point size is asked for.
+QFont chemicalFont(int pixelHeight, bool bold = false);
+QFont chemicalPointFont(int points);
+QFont designFont(const QString& face, int pixelHeight, bool bold = false);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+// The standard error box: title "Prvkovna" and the message. Tests put a recorder in its place.
+void ShowErrorBox(const QString& message);
+using ErrorBoxHandler = std::function<void(const QString&)>;
+ErrorBoxHandler setErrorBoxHandler(ErrorBoxHandler handler); // returns the previous one
+
+// Shows whatever exception is in flight in the error box. Call only from a catch block.
+void reportCurrentException();
+
+// Runs a handler so that no exception crosses Qt's frames: an escaping exception abandons the handler and
+// is shown in the error box; the program goes on.
+template <class F, class... Args> void runGuarded(F&& handler, Args&&... args) {
+    try {
+        std::invoke(std::forward<F>(handler), std::forward<Args>(args)...);
+    } catch (...) {
+        reportCurrentException();
+    }
+}
+
+// The slot form of runGuarded, for connect(). A handler that takes none of the signal's arguments is called without them.
+template <class F> auto guarded(F handler) {
+    return [handler](auto&&... args) mutable {
+        runGuarded([&] {
+            if constexpr (std::is_invocable_v<F&, decltype(args)...>)
+                handler(std::forward<decltype(args)>(args)...);
+            else
+                handler();
+        });
+    };
+}
+
+// The slot form of runGuarded for member handlers, for connect(): guarded(this, &T::Handler).
+template <class T, class R, class... Params> auto guarded(T* object, R (T::*handler)(Params...)) {
+    return guarded([object, handler](Params... params) { (object->*handler)(params...); });
+}
+
+// The application object: catches what still escapes an event handler, as a last resort.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};

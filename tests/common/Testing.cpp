@@ -1,0 +1,89 @@
+#include "common/Testing.h"
+
+#include "platform/Guard.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+ErrorRecorder::ErrorRecorder()
+    : previous_(setErrorBoxHandler([this](const QString& message) { messages << message; })) {}
+
+ErrorRecorder::~ErrorRecorder() {
+    setErrorBoxHandler(previous_);
+}
+
+namespace {
+bool& handled() {
+    static bool value = true;
+    return value;
+}
+} // namespace
+
+void onNextModal(std::function<void(QWidget*)> action) {
+    handled() = false;
+    auto tries = std::make_shared<int>(0);
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            if (++*tries > 2000) {
+                timer->deleteLater();
+                QFAIL("no modal dialog opened");
+            }
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        QPointer<QWidget> guard(modal);
+        action(modal);
+        handled() = true;
+        if (guard && guard->isVisible()) {
+            if (auto* dialog = qobject_cast<QDialog*>(guard.data()))
+                dialog->reject();
+            else
+                guard->close();
+        }
+    });
+    timer->start();
+}
+
+bool modalHandled() {
+    return handled();
+}
+
+void clickListItem(QListWidget* list, int row, bool doubleClick) {
+    const QPoint centre = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    if (doubleClick)
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+TemporaryWorkingDir::TemporaryWorkingDir() : previous_(QDir::currentPath()) {
+    QDir::setCurrent(dir_.path());
+}
+
+TemporaryWorkingDir::~TemporaryWorkingDir() {
+    QDir::setCurrent(previous_);
+}
+
+void TemporaryWorkingDir::write(const QString& name, const std::string& bytes) const {
+    QFile file(dir_.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+void TemporaryWorkingDir::copyFromRuntime(const QString& name) const {
+    QFile::copy(QStringLiteral(CHEMIE_RUNTIME_DIR "/") + name, dir_.filePath(name));
+}
+
+std::string readBytes(const QString& fileName) {
+    QFile file(fileName);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll().toStdString();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <string>
+
+class QListWidget;
+class QWidget;
+
+// Records what would go to the error box while it lives.
+class ErrorRecorder {
+public:
+    ErrorRecorder();
+    ~ErrorRecorder();
+    QStringList messages;
+
+private:
+    std::function<void(const QString&)> previous_;
+};
+
+// Arms a handler for the next modal dialog: when one opens, action runs on it; a dialog that is still open
+// afterwards is rejected, and a dialog that never opens fails the test instead of hanging it.
+void onNextModal(std::function<void(QWidget*)> action);
+// True when the armed handler has run (or none was armed).
+bool modalHandled();
+
+// Clicks an item of a list box as a user would.
+void clickListItem(QListWidget* list, int row, bool doubleClick = false);
+
+// Makes a fresh temporary folder the working directory while it lives.
+class TemporaryWorkingDir {
+public:
+    TemporaryWorkingDir();
+    ~TemporaryWorkingDir();
+    QString path() const { return dir_.path(); }
+    // Writes bytes to a file of the folder.
+    void write(const QString& name, const std::string& bytes) const;
+    // Copies a shipped data file (from the runtime folder) into the folder.
+    void copyFromRuntime(const QString& name) const;
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+std::string readBytes(const QString& fileName);
