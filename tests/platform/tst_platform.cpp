@@ -1,0 +1,154 @@
+#include "common/Testing.h"
+#include "platform/Cp1250.h"
+#include "platform/DataFile.h"
+#include "platform/Guard.h"
+#include "platform/IoError.h"
+#include "platform/Random.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <set>
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void celaCisla_data();
+    void celaCisla();
+    void radkyCrLfALf();
+    void chybyNazyvajiSouborARadek_data();
+    void chybyNazyvajiSouborARadek();
+    void jmenoBezOhleduNaVelikost();
+    void binarniSlova();
+    void cp1250TamAZpet();
+    void nahoda();
+    void strazHlasiVyjimkuAProgramJedeDal();
+};
+
+void TestPlatform::celaCisla_data() {
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<int>("cislo");
+    QTest::addColumn<QByteArray>("dalsiRadek");
+    QTest::newRow("prosté") << QByteArray("42\r\nX\r\n") << 42 << QByteArray("X");
+    QTest::newRow("mezery před") << QByteArray("   7\r\nX\r\n") << 7 << QByteArray("X");
+    QTest::newRow("prázdné řádky před") << QByteArray("\r\n \r\n\t12\r\nX\r\n") << 12 << QByteArray("X");
+    QTest::newRow("zbytek řádku se nečte") << QByteArray("5 prvků\r\nX\r\n") << 5 << QByteArray("X");
+    QTest::newRow("tabulátor končí číslo") << QByteArray("9\tkomentář\nX\n") << 9 << QByteArray("X");
+    QTest::newRow("záporné") << QByteArray("-3\nX") << -3 << QByteArray("X");
+}
+
+void TestPlatform::celaCisla() {
+    QFETCH(QByteArray, obsah);
+    QFETCH(int, cislo);
+    QFETCH(QByteArray, dalsiRadek);
+    TemporaryWorkingDir dir;
+    dir.write("A.DAT", obsah.toStdString());
+    TextFile file("A.DAT");
+    QCOMPARE(file.readInt(), cislo);
+    QCOMPARE(QByteArray::fromStdString(file.readLine()), dalsiRadek);
+}
+
+void TestPlatform::radkyCrLfALf() {
+    TemporaryWorkingDir dir;
+    dir.write("A.DAT", "prvn\xED\r\ndruh\xFD\n\r\nposledn\xED");
+    TextFile file("A.DAT");
+    QCOMPARE(file.readLine(), std::string("prvn\xED"));
+    QCOMPARE(file.readLine(), std::string("druh\xFD"));
+    QCOMPARE(file.readLine(), std::string());
+    QCOMPARE(file.readLine(), std::string("posledn\xED"));
+    QCOMPARE(file.lineNumber(), 4);
+    QVERIFY(file.atEnd());
+    QCOMPARE(file.readLine(), std::string()); // past the end: empty lines
+    file.rewind();
+    QCOMPARE(file.readLine(), std::string("prvn\xED"));
+}
+
+void TestPlatform::chybyNazyvajiSouborARadek_data() {
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<QString>("zprava");
+    QTest::newRow("slovo místo čísla") << QByteArray("1\r\nabc\r\n") << "Soubor A.DAT, řádek 2: očekáváno celé číslo";
+    QTest::newRow("číslo s písmeny") << QByteArray("1\r\n12a\r\n") << "Soubor A.DAT, řádek 2: očekáváno celé číslo";
+    QTest::newRow("konec souboru") << QByteArray("1\r\n\r\n") << "Soubor A.DAT, řádek 2: soubor končí";
+    QTest::newRow("přetečení") << QByteArray("1\r\n99999999999\r\n") << "Soubor A.DAT, řádek 2: číslo";
+}
+
+void TestPlatform::chybyNazyvajiSouborARadek() {
+    QFETCH(QByteArray, obsah);
+    QFETCH(QString, zprava);
+    TemporaryWorkingDir dir;
+    dir.write("A.DAT", obsah.toStdString());
+    TextFile file("A.DAT");
+    QCOMPARE(file.readInt(), 1);
+    try {
+        file.readInt();
+        QFAIL("no error");
+    } catch (const IoError& error) {
+        QVERIFY2(QString::fromUtf8(error.what()).startsWith(zprava), error.what());
+    }
+}
+
+void TestPlatform::jmenoBezOhleduNaVelikost() {
+    TemporaryWorkingDir dir;
+    dir.write("SPOJOVAN.DAT", "3\r\n");
+    QCOMPARE(TextFile("spojovan.dat").readInt(), 3);
+    try {
+        TextFile missing("CHYBI.DAT");
+        QFAIL("no error");
+    } catch (const IoError& error) {
+        QVERIFY(QString::fromUtf8(error.what()).contains("CHYBI.DAT"));
+    }
+}
+
+void TestPlatform::binarniSlova() {
+    TemporaryWorkingDir dir;
+    dir.write("B.MAP", std::string("\x01\x7D\xFF\xFF\x05", 5));
+    BinaryFile file("b.map");
+    QCOMPARE(file.readWord(), std::int16_t(32001));
+    QCOMPARE(file.readWord(), std::int16_t(-1));
+    QCOMPARE(file.readByte(), std::uint8_t(5));
+    QVERIFY_THROWS_EXCEPTION(IoError, file.readByte());
+}
+
+void TestPlatform::cp1250TamAZpet() {
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all.push_back(static_cast<char>(b));
+    QCOMPARE(toCp1250(toQString(all)), all);
+    QCOMPARE(toQString("\x8A\x9E\xE8\xF9"), QStringLiteral("ŠžčŮ").replace(QStringLiteral("Ů"), QStringLiteral("ů")));
+    QCOMPARE(toCp1250(QStringLiteral("ж")), std::string("?"));
+}
+
+void TestPlatform::nahoda() {
+    SeedRandom(7);
+    std::vector<int> first;
+    for (int i = 0; i < 50; ++i)
+        first.push_back(Random(6));
+    SeedRandom(7);
+    for (int i = 0; i < 50; ++i)
+        QCOMPARE(Random(6), first[static_cast<std::size_t>(i)]);
+    QVERIFY(std::all_of(first.begin(), first.end(), [](int r) { return r >= 0 && r < 6; }));
+    QCOMPARE(std::set<int>(first.begin(), first.end()).size(), std::size_t(6));
+    QCOMPARE(Random(0), 0);
+}
+
+void TestPlatform::strazHlasiVyjimkuAProgramJedeDal() {
+    ErrorRecorder recorder;
+    QPushButton button;
+    int afterwards = 0;
+    QObject::connect(&button, &QPushButton::clicked, &button, guarded([] { throw IoError("Soubor X.DAT: chyba."); }));
+    QObject::connect(&button, &QPushButton::clicked, &button, [&] { ++afterwards; });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(recorder.messages, QStringList{"Soubor X.DAT: chyba."});
+    QCOMPARE(afterwards, 1);
+
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &timer, guarded([] { throw std::runtime_error("časovač"); }));
+    timer.setSingleShot(true);
+    timer.start(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.messages.last(), QStringLiteral("časovač"));
+}
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"

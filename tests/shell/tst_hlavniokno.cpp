@@ -1,0 +1,131 @@
+#include "common/Testing.h"
+#include "shell/Hla_form.h"
+#include "shell/Stav.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+class TestHlavniOkno : public QObject {
+    Q_OBJECT
+
+private slots:
+    void posunNavrhovePlochy_data();
+    void posunNavrhovePlochy();
+    void ovladaciPrvkySPopisy_data();
+    void ovladaciPrvkySPopisy();
+    void skryjAZobrazMenu();
+    void obtiznost();
+    void konecProgramu();
+
+private:
+    ErrorRecorder errors_;
+};
+
+void TestHlavniOkno::posunNavrhovePlochy_data() {
+    QTest::addColumn<QSize>("klient");
+    QTest::addColumn<QPoint>("posun");
+    QTest::newRow("návrhová plocha") << QSize(640, 480) << QPoint(0, 0);
+    QTest::newRow("větší") << QSize(1024, 700) << QPoint(192, 110);
+    QTest::newRow("lichý přebytek") << QSize(1281, 801) << QPoint(320, 160);
+    QTest::newRow("menší") << QSize(600, 400) << QPoint(-20, -40);
+    QTest::newRow("menší, lichý schodek") << QSize(639, 479) << QPoint(0, 0); // div truncates toward zero
+}
+
+void TestHlavniOkno::posunNavrhovePlochy() {
+    QFETCH(QSize, klient);
+    QFETCH(QPoint, posun);
+    TForm1 okno(klient);
+    QCOMPARE(QPoint(PosunX, PosunY), posun);
+    QCOMPARE(okno.findChild<QWidget*>("Image1")->size(), klient);
+    QCOMPARE(okno.findChild<QWidget*>("Panel_Hlavni")->pos(), QPoint(156, 100) + posun);
+    QCOMPARE(okno.findChild<QWidget*>("Panel_VolbaObtiznosti")->pos(), QPoint(231, 333) + posun);
+}
+
+void TestHlavniOkno::ovladaciPrvkySPopisy_data() {
+    QTest::addColumn<QString>("jmeno");
+    QTest::addColumn<QString>("popis");
+    QTest::addColumn<QRect>("misto");
+    QTest::newRow("1") << "BitBtn1" << "Značky prvků" << QRect(16, 12, 145, 33);
+    QTest::newRow("2") << "BitBtn2" << "Názvy sloučenin" << QRect(16, 52, 145, 33);
+    QTest::newRow("11") << "BitBtn11" << "Doplňování rovnic" << QRect(16, 92, 145, 33);
+    QTest::newRow("3") << "BitBtn3" << "Vyrovnávání rovnic" << QRect(168, 12, 145, 33);
+    QTest::newRow("7") << "BitBtn7" << "Spojovačky" << QRect(168, 52, 145, 33);
+    QTest::newRow("8") << "BitBtn8" << "Poznávačky vědců" << QRect(168, 92, 145, 33);
+    QTest::newRow("testy") << "BitBtn_Testy" << "Testy" << QRect(16, 132, 145, 33);
+    QTest::newRow("křížovky") << "BitBtn_Krizovky" << "Křížovky" << QRect(168, 132, 145, 33);
+    QTest::newRow("konec") << "BitBtn_Konec" << "Konec programu" << QRect(92, 172, 145, 33);
+}
+
+void TestHlavniOkno::ovladaciPrvkySPopisy() {
+    QFETCH(QString, jmeno);
+    QFETCH(QString, popis);
+    QFETCH(QRect, misto);
+    TForm1 okno(QSize(640, 480));
+    auto* tlacitko = okno.findChild<QPushButton*>(jmeno);
+    QVERIFY(tlacitko);
+    QCOMPARE(tlacitko->text(), popis);
+    QCOMPARE(tlacitko->geometry(), misto);
+    QCOMPARE(tlacitko->parentWidget()->objectName(), QStringLiteral("Panel_Hlavni"));
+    QCOMPARE(okno.windowTitle(), QStringLiteral("Prvkovna"));
+    QCOMPARE(okno.findChild<QAction*>("ZnStupnice1")->text(), QStringLiteral("&Známkovací stupnice"));
+    QCOMPARE(okno.findChild<QAction*>("Hudba1")->text(), QStringLiteral("&Hudba"));
+    QCOMPARE(okno.findChild<QAction*>("Oprogramu1")->text(), QStringLiteral("&O programu"));
+}
+
+void TestHlavniOkno::skryjAZobrazMenu() {
+    TForm1 okno(QSize(640, 480));
+    okno.show();
+    auto* hlavni = okno.findChild<QWidget*>("Panel_Hlavni");
+    auto* obtiznost = okno.findChild<QWidget*>("Panel_VolbaObtiznosti");
+    auto* stupnice = okno.findChild<QAction*>("ZnStupnice1");
+    QVERIFY(hlavni->isVisible() && obtiznost->isVisible() && stupnice->isVisible());
+    okno.SkryjMenu();
+    QVERIFY(!hlavni->isVisible() && !obtiznost->isVisible() && !stupnice->isVisible());
+    QVERIFY(okno.findChild<QAction*>("Hudba1")->isVisible());
+    okno.ZobrazMenu();
+    QVERIFY(hlavni->isVisible() && obtiznost->isVisible() && stupnice->isVisible());
+}
+
+void TestHlavniOkno::obtiznost() {
+    Obtiznost = 0;
+    TForm1 okno(QSize(640, 480));
+    okno.show();
+    QCOMPARE(Obtiznost, 1);
+    QVERIFY(okno.findChild<QRadioButton*>("Obtiznost_ZS")->isChecked());
+    QTest::mouseClick(okno.findChild<QRadioButton*>("Obtiznost_TH"), Qt::LeftButton);
+    QCOMPARE(Obtiznost, 3);
+    okno.SkryjMenu();
+    okno.ZobrazMenu();
+    QCOMPARE(Obtiznost, 3);
+    QTest::mouseClick(okno.findChild<QRadioButton*>("Obtiznost_MG"), Qt::LeftButton);
+    QCOMPARE(Obtiznost, 2);
+}
+
+void TestHlavniOkno::konecProgramu() {
+    TForm1 okno(QSize(640, 480));
+    okno.show();
+    auto* konec = okno.findChild<QPushButton*>("BitBtn_Konec");
+    QString otazka;
+    onNextModal([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        otazka = box->text();
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        box->button(QMessageBox::No)->click();
+    });
+    QTest::mouseClick(konec, Qt::LeftButton);
+    QVERIFY(modalHandled());
+    QCOMPARE(otazka, QStringLiteral("Přejete si ukončit program?"));
+    QVERIFY(okno.isVisible());
+    QVERIFY(okno.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+
+    onNextModal([](QWidget* dialog) { qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Yes)->click(); });
+    QTest::mouseClick(konec, Qt::LeftButton);
+    QVERIFY(modalHandled());
+    QVERIFY(!okno.isVisible());
+}
+
+QTEST_MAIN(TestHlavniOkno)
+#include "tst_hlavniokno.moc"
