@@ -1,4 +1,5 @@
 #include "common/Testing.h"
+#include "platform/Collation.h"
 #include "platform/Cp1250.h"
 #include "platform/DataFile.h"
 #include "platform/Guard.h"
@@ -23,6 +24,7 @@ private slots:
     void binarniSlova();
     void cp1250TamAZpet();
     void nahoda();
+    void ceskeRazeni();
     void strazHlasiVyjimkuAProgramJedeDal();
 };
 
@@ -115,7 +117,7 @@ void TestPlatform::cp1250TamAZpet() {
     for (int b = 0; b < 256; ++b)
         all.push_back(static_cast<char>(b));
     QCOMPARE(toCp1250(toQString(all)), all);
-    QCOMPARE(toQString("\x8A\x9E\xE8\xF9"), QStringLiteral("ŠžčŮ").replace(QStringLiteral("Ů"), QStringLiteral("ů")));
+    QCOMPARE(toQString("\x8A\x9E\xE8\xF9"), QStringLiteral("Šžčů"));
     QCOMPARE(toCp1250(QStringLiteral("ж")), std::string("?"));
 }
 
@@ -130,6 +132,18 @@ void TestPlatform::nahoda() {
     QVERIFY(std::all_of(first.begin(), first.end(), [](int r) { return r >= 0 && r < 6; }));
     QCOMPARE(std::set<int>(first.begin(), first.end()).size(), std::size_t(6));
     QCOMPARE(Random(0), 0);
+}
+
+void TestPlatform::ceskeRazeni() {
+    std::vector<std::string> texty;
+    for (const char* slovo : {"chlor", "cín", "Hafnium", "černá", "cesium", "helium", "Cer"})
+        texty.push_back(toCp1250(QString::fromUtf8(slovo)));
+    sortCzech(texty);
+    QStringList poradi;
+    for (const auto& text : texty)
+        poradi << toQString(text);
+    QCOMPARE(poradi, (QStringList{"Cer", "cesium", "cín", "černá", "Hafnium", "helium", "chlor"}));
+    QVERIFY(sameTextIgnoringCase(toCp1250(QStringLiteral("Šíp")), toCp1250(QStringLiteral("šÍP"))));
 }
 
 void TestPlatform::strazHlasiVyjimkuAProgramJedeDal() {
