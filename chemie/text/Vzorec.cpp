@@ -19,8 +19,8 @@ constexpr std::array<std::string_view, 118> kZnacky = {
     "Lr", "Rf", "Db", "Sg", "Bh", "Hs", "Mt", "Ds", "Rg", "Cn", "Nh", "Fl", "Mc", "Lv", "Ts", "Og",
 };
 
-constexpr char kPuntik = '\x95';         // the bullet of code page 1250, written in hydrates
-constexpr int kNejvetsiCislo = 999;      // counts and coefficients beyond this are typing errors
+constexpr char kPuntik = '\x95';            // the bullet of code page 1250, written in hydrates
+constexpr int kNejvetsiCislo = 999;         // counts and coefficients beyond this are typing errors
 constexpr long long kNejvicAtomu = 1000000; // keeps nested multipliers far from overflow
 
 using Pocty = std::map<std::string, long long>;

@@ -8,6 +8,8 @@
 // Reading formulas of the data files as chemistry: which atoms a member holds and what charge it carries,
 // so that the shipped equations can be checked for balance. The texts are code page 1250 bytes in the
 // markup of the data files (digits after a symbol are counts, "^^2-" a charge, "^3" an oxidation number).
+// An IoError thrown here carries the reason alone (UTF-8, naming the member); a file reader puts the file
+// and line in front of it.
 
 // Atoms of a formula by element symbol, and its charge in elementary charges.
 struct Slozeni {
@@ -49,8 +51,8 @@ bool JeVyrovnana(const std::vector<Clen>& leva, const std::vector<Clen>& prava);
 // whole numbers of their ratio.
 bool NesoudelneKoeficienty(const std::vector<int>& koeficienty);
 
-// Whether the members admit only one ratio of coefficients that balances them. Two reactions folded into
-// one equation (2H2O2 -> 2H2O + O2 beside a second oxidation of the peroxide) balance with many ratios,
-// and a pupil asked for the coefficients could then be right and still be marked wrong.
+// Whether the members admit only one ratio of coefficients that balances them. Where two independent
+// reactions hide in one equation (permanganate oxidising hydrogen peroxide, which also decomposes on its
+// own), many ratios balance, and a pupil asked for the coefficients could be right and marked wrong.
 // The coefficients of the members are not used. Throws IoError when a formula cannot be read.
 bool JednoznacneVyrovnani(const std::vector<Clen>& leva, const std::vector<Clen>& prava);
