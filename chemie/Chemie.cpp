@@ -1,9 +1,11 @@
+#include "accessories/Ikona.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "shell/Hla_form.h"
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
+    app.setWindowIcon(IkonaProgramu());
     mapDesignFaces();
     bool started = false;
     runGuarded([&] {
@@ -11,5 +13,9 @@ int main(int argc, char** argv) {
         Form1->show();
         started = true;
     });
-    return started ? app.exec() : 1;
+    if (!started)
+        return 1;
+    // The first showing lets events through while it scatters the background; a pupil may already have
+    // closed the window by then, and the loop would then wait for nothing.
+    return Form1 ? app.exec() : 0;
 }

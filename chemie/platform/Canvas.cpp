@@ -24,6 +24,7 @@ void Canvas::setBrushColour(const QColor& colour) {
 
 void Canvas::setFont(const QFont& font) {
     font_ = font;
+    metrics_.reset();
 }
 
 void Canvas::setFontColour(const QColor& colour) {
@@ -34,8 +35,17 @@ void Canvas::moveTo(int x, int y) {
     position_ = {x, y};
 }
 
+bool Canvas::writable() {
+    if (image_.isNull())
+        return false;
+    // The pixel writers below address the rows as 32-bit values.
+    if (image_.depth() != 32)
+        image_.convertTo(QImage::Format_RGB32);
+    return true;
+}
+
 void Canvas::pixel(int x, int y, QRgb rgb) {
-    if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
+    if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height() && writable())
         reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = rgb;
 }
 
@@ -58,11 +68,10 @@ void Canvas::fillRect(int left, int top, int right, int bottom, QRgb rgb) {
 void Canvas::lineTo(int x, int y) {
     const QPoint from = position_;
     position_ = {x, y};
-    if (from == position_)
+    if (from == position_ || !writable())
         return;
-    const QRgb rgb = pen_.rgb();
     if (penWidth_ > 1) {
-        // Thick lines are rare (frames only); the painter's round joins are close enough there.
+        // Thick lines are rare (frames only); the painter's flat-capped line is close enough there.
         QPainter painter(&image_);
         painter.setPen(QPen(pen_, penWidth_, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(from, position_);
@@ -70,26 +79,56 @@ void Canvas::lineTo(int x, int y) {
     }
     if (from.y() == y) {
         if (from.x() < x)
-            horizontalRun(from.x(), x - 1, y, rgb);
+            horizontalRun(from.x(), x - 1, y, pen_.rgb());
         else
-            horizontalRun(x + 1, from.x(), y, rgb);
+            horizontalRun(x + 1, from.x(), y, pen_.rgb());
         return;
     }
-    // Bresenham from the start up to, but not including, the end point.
-    int cx = from.x(), cy = from.y();
-    const int dx = std::abs(x - cx), sx = cx < x ? 1 : -1;
-    const int dy = -std::abs(y - cy), sy = cy < y ? 1 : -1;
-    int error = dx + dy;
-    while (cx != x || cy != y) {
-        pixel(cx, cy, rgb);
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            cx += sx;
+    thinLine(from.x(), from.y(), x, y, pen_.rgb());
+}
+
+// Pixel t of the n steps along the longer axis lies at minor offset round(t * d / n), halves away from the
+// start, so any pixel can be found without walking to it: only the steps inside the image are visited.
+void Canvas::thinLine(int x0, int y0, int x1, int y1, QRgb rgb) {
+    const long long dx = std::llabs(static_cast<long long>(x1) - x0);
+    const long long dy = std::llabs(static_cast<long long>(y1) - y0);
+    const bool steep = dy > dx;
+    const long long n = steep ? dy : dx, d = steep ? dx : dy;
+    const long long major0 = steep ? y0 : x0, minor0 = steep ? x0 : y0;
+    const int majorStep = (steep ? y0 < y1 : x0 < x1) ? 1 : -1;
+    const int minorStep = (steep ? x0 < x1 : y0 < y1) ? 1 : -1;
+    const long long majorLimit = steep ? image_.height() : image_.width();
+    const long long minorLimit = steep ? image_.width() : image_.height();
+
+    // Steps whose major coordinate lies inside the image.
+    long long first = 0, last = n - 1;
+    if (majorStep > 0) {
+        first = std::max(first, -major0);
+        last = std::min(last, majorLimit - 1 - major0);
+    } else {
+        first = std::max(first, major0 - (majorLimit - 1));
+        last = std::min(last, major0);
+    }
+    if (first > last)
+        return;
+
+    auto* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    // Coordinates far outside the image can make the first product exceed 64 bits.
+    const __int128 numerator = static_cast<__int128>(2 * first) * d + n;
+    long long minor = static_cast<long long>(numerator / (2 * n));
+    long long rest = static_cast<long long>(numerator % (2 * n));
+    for (long long t = first; t <= last; ++t) {
+        const long long m = minor0 + minorStep * minor;
+        if (m >= 0 && m < minorLimit) {
+            const long long major = major0 + majorStep * t;
+            const long long px = steep ? m : major, py = steep ? major : m;
+            reinterpret_cast<QRgb*>(bits + py * stride)[px] = rgb;
         }
-        if (twice <= dx) {
-            error += dx;
-            cy += sy;
+        rest += 2 * d;
+        if (rest >= 2 * n) {
+            rest -= 2 * n;
+            ++minor;
         }
     }
 }
@@ -97,7 +136,7 @@ void Canvas::lineTo(int x, int y) {
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     const int left = std::min(x1, x2), right = std::max(x1, x2) - 1;
     const int top = std::min(y1, y2), bottom = std::max(y1, y2) - 1;
-    if (left > right || top > bottom)
+    if (left > right || top > bottom || !writable())
         return;
     fillRect(left, top, right, bottom, brush_.rgb());
     // The frame is centred on the outline, as a wide pen is.
@@ -109,15 +148,30 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     fillRect(right - inward, top - outward, right + outward, bottom + outward, rgb);
 }
 
-void Canvas::textOut(int x, int y, std::string_view cp1250) {
+const QFontMetrics& Canvas::metrics() {
+    // Measured on the image, as the painter lays the text out for the image's resolution.
+    if (!metrics_ || metricsDpm_ != image_.dotsPerMeterY()) {
+        metrics_.emplace(font_, &image_);
+        metricsDpm_ = image_.dotsPerMeterY();
+    }
+    return *metrics_;
+}
+
+QRect Canvas::textOut(int x, int y, std::string_view cp1250) {
     const QString text = toQString(cp1250);
-    const QFontMetrics metrics(font_);
-    fillRect(x, y, x + metrics.horizontalAdvance(text) - 1, y + metrics.height() - 1, brush_.rgb());
+    const QFontMetrics& m = metrics();
+    const QRect cell(x, y, m.horizontalAdvance(text), m.height());
+    position_ = {x + cell.width(), y};
+    if (text.isEmpty() || !writable())
+        return cell;
+    fillRect(cell.left(), cell.top(), cell.right(), cell.bottom(), brush_.rgb());
     QPainter painter(&image_);
     painter.setFont(font_);
     painter.setPen(fontColour_);
-    painter.drawText(x, y + metrics.ascent(), text);
-    position_ = {x + metrics.horizontalAdvance(text), y};
+    painter.drawText(x, y + m.ascent(), text);
+    // Glyphs may reach a little out of their cell (overhangs, accents).
+    const int margin = m.height() / 4;
+    return cell.adjusted(-margin, -margin, margin, margin);
 }
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
@@ -137,5 +191,11 @@ void ImageControl::resizeImage(int width, int height, const QColor& fill) {
 
 void ImageControl::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    const QRect shown = event->rect() & image_.rect();
+    if (!shown.isEmpty())
+        painter.drawImage(shown.topLeft(), image_, shown);
+    // The control is opaque, so whatever the image does not cover is painted too.
+    const QRegion rest = event->region() - QRegion(image_.rect());
+    for (const QRect& part : rest)
+        painter.fillRect(part, palette().window());
 }

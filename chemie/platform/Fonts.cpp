@@ -1,5 +1,7 @@
 #include "platform/Fonts.h"
 
+#include "platform/DataFile.h"
+
 #include <QFile>
 #include <QFontDatabase>
 
@@ -9,16 +11,18 @@ int& ttfId() {
     return id;
 }
 
-int registerIfPresent(const QString& fileName) {
-    return QFile::exists(fileName) ? QFontDatabase::addApplicationFont(fileName) : -1;
+// Like the data files, the font files are found without regard to case ("chemical.zal" as the updater writes it).
+int registerIfPresent(const char* fileName) {
+    const QString found = QString::fromStdString(findDataFile(fileName));
+    return QFile::exists(found) ? QFontDatabase::addApplicationFont(found) : -1;
 }
 } // namespace
 
 void registerChemicalFonts() {
     if (ttfId() < 0)
-        ttfId() = registerIfPresent(QStringLiteral("Chemical.ttf"));
+        ttfId() = registerIfPresent("Chemical.ttf");
     if (ttfId() < 0)
-        registerIfPresent(QStringLiteral("Chemical.zal"));
+        registerIfPresent("Chemical.zal");
 }
 
 void unregisterChemicalFont() {

@@ -1,12 +1,19 @@
 #include "shell/Hla_form.h"
 
+#include "accessories/Hudba.h"
+#include "exercises/vyrov.h"
+#include "flow/Chybodp.h"
+#include "flow/Vol_obl.h"
+#include "flow/pocotaze.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/Random.h"
+#include "shell/Pozadi.h"
 #include "shell/Stav.h"
+#include "text/Grafika.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,10 +87,13 @@ void TForm1::vytvorMenu() {
     menu->setObjectName(QStringLiteral("MainMenu1"));
     ZnStupnice1 = menu->addAction(QStringLiteral("&Známkovací stupnice"));
     ZnStupnice1->setObjectName(QStringLiteral("ZnStupnice1"));
+    connect(ZnStupnice1, &QAction::triggered, this, guarded(this, &TForm1::ZnStupnice1Click));
     Hudba1 = menu->addAction(QStringLiteral("&Hudba"));
     Hudba1->setObjectName(QStringLiteral("Hudba1"));
+    connect(Hudba1, &QAction::triggered, this, guarded(this, &TForm1::Hudba1Click));
     Oprogramu1 = menu->addAction(QStringLiteral("&O programu"));
     Oprogramu1->setObjectName(QStringLiteral("Oprogramu1"));
+    connect(Oprogramu1, &QAction::triggered, this, guarded(this, &TForm1::Oprogramu1Click));
 }
 
 // The tests and the crosswords are offered as a fourth row of the button grid; the panel grows by that row
@@ -135,7 +145,14 @@ void TForm1::propojTlacitka() {
         auto* button = findChild<QPushButton*>(QString::fromLatin1(jmeno));
         connect(button, &QPushButton::clicked, this, [this, handler] { Spust(handler); });
     };
-    (void)spoustec;
+    spoustec("BitBtn1", &TForm1::ZnackyPrvku);
+    spoustec("BitBtn2", &TForm1::JmenaSloucenin);
+    spoustec("BitBtn8", &TForm1::Poznavacky);
+    spoustec("BitBtn_Krizovky", &TForm1::BitBtn_KrizovkyClick);
+    spoustec("BitBtn11", &TForm1::Rovnice);
+    spoustec("BitBtn3", &TForm1::DoplnovaniRovnic);
+    spoustec("BitBtn7", &TForm1::ZapniSpojovacky);
+    spoustec("BitBtn_Testy", &TForm1::ZapniTesty);
     connect(findChild<QPushButton*>(QStringLiteral("BitBtn_Konec")), &QPushButton::clicked, this,
             guarded(this, &TForm1::BitBtn_KonecClick));
 }
@@ -158,17 +175,30 @@ void TForm1::ZmenaObtiznosti(QRadioButton* tlacitko) {
 
 void TForm1::Spust(void (TForm1::*spoustec)()) {
     const QSet<QWidget*> predtim = oknaVlastnena(this);
-    try {
-        (this->*spoustec)();
-    } catch (...) {
+    auto zavriNova = [&] {
         for (QWidget* okno : oknaVlastnena(this))
             if (!predtim.contains(okno)) {
                 okno->hide();
                 delete okno;
             }
         ZobrazMenu();
+    };
+    try {
+        (this->*spoustec)();
+    } catch (const ZadnaOtazka& zadna) {
+        zavriNova();
+        QMessageBox zprava(QMessageBox::Information, QStringLiteral("Prvkovna"), QString::fromUtf8(zadna.what()),
+                           QMessageBox::Ok, this);
+        zprava.setObjectName(QStringLiteral("ZadnaOtazka"));
+        zprava.exec();
+    } catch (...) {
+        zavriNova();
         reportCurrentException();
     }
+}
+
+const char* ZadnaOtazka::what() const noexcept {
+    return "Zvoleným oblastem a obtížnosti neodpovídá žádná otázka.";
 }
 
 void TForm1::BitBtn_KonecClick() {
@@ -179,16 +209,27 @@ void TForm1::BitBtn_KonecClick() {
         close();
 }
 
+// Olive over the whole image; the brush stays olive, and the formulas are written on it.
 void TForm1::KresliPozadi() {
-    Canvas platno(Image1->picture());
-    platno.setPenColour(Colors::Olive);
-    platno.setBrushColour(Colors::Olive);
-    platno.setPenWidth(1);
-    platno.rectangle(0, 0, width(), height());
+    Obdelnik(Image1->canvas(), 0, 0, width(), height(), 6, 1, 6);
     Image1->update();
 }
 
-void TForm1::RozhazejVzorce() {}
+// Formulas scattered over the background. Pending events are let through after each one so that the window
+// answers while the background grows; if the window goes away meanwhile, the drawing stops.
+void TForm1::RozhazejVzorce() {
+    QPointer<ImageControl> obraz = Image1;
+    Canvas& platno = obraz->canvas();
+    platno.setFont(chemicalPointFont(14));
+    platno.setFontColour(Colors::White);
+    RozhazejVzorcePozadi(
+        obraz->width(), obraz->height(), "SLOUC.DAT",
+        [&](int x, int y, const std::string& vzorec) { obraz->update(platno.textOut(x, y, vzorec)); },
+        [&] {
+            QApplication::processEvents();
+            return !obraz.isNull();
+        });
+}
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -207,4 +248,10 @@ void VytvorOkna() {
     QApplication::setApplicationName(QStringLiteral("Prvkovna"));
     Form1 = new TForm1();
     Form1->setAttribute(Qt::WA_DeleteOnClose);
+    // The long-lived windows belong to the application and live for the run; HudbaForm comes first.
+    HudbaForm = new THudbaForm();
+    VolbaOblastiForm = new TVolbaOblastiForm();
+    SeznamChybForm = new TSeznamChybForm();
+    VolbaPoctuOtazekForm = new TVolbaPoctuOtazekForm();
+    VyrovRovnicForm = new TVyrovRovnicForm();
 }

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QSize>
 
+#include <exception>
+
 class ImageControl;
 class Panel;
 class QAction;
@@ -65,6 +67,12 @@ private:
 };
 
 extern QPointer<TForm1> Form1;
+
+// Thrown by a start operation when no question matches the chosen topics and difficulty: the launcher is
+// abandoned as after a failed start, and the pupil is told so in an information box.
+struct ZadnaOtazka : std::exception {
+    const char* what() const noexcept override;
+};
 
 // Enters the program: the application title, the main window and the long-lived windows, in this order.
 void VytvorOkna();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace aktualizace {
+
+// Joins a folder and a name with the platform's separator. A folder that already ends with one gives a
+// doubled separator, which the file system accepts.
+QString spoj(const QString& adresar, const QString& jmeno);
+
+// File names are compared without regard to case, as on the file systems the installations come from: an
+// existing "SPOJOVAN.DAT" answers to "spojovan.dat". Returns the path of the existing file or folder that
+// matches, or the path unchanged when none does.
+QString bezOhleduNaVelikost(const QString& cesta);
+
+// A file name of the manifest, written for the platform the installations were first made on, as this
+// platform names it: backslashes become the platform's separator, and a program ("….exe") gets this
+// platform's name for programs and must be made executable.
+struct CilovySoubor {
+    QString jmeno;
+    bool program = false;
+};
+CilovySoubor naPlatforme(const QString& jmenoVManifestu);
+QString cestaNaPlatforme(const QString& cestaVManifestu);
+
+// Writes the whole content to the file: it goes to a temporary file next to the target first, which is
+// moved over the target only when complete, so that a failed write never leaves half a program behind.
+// Returns false when the file cannot be written.
+bool zapisCely(const QString& cesta, const QByteArray& obsah, bool program);
+
+} // namespace aktualizace

@@ -1,0 +1,669 @@
+#include "exercises/Krizovky.h"
+
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Cp1250.h"
+#include "platform/DataFile.h"
+#include "platform/Fonts.h"
+#include "platform/Guard.h"
+#include "shell/Hla_form.h"
+#include "text/Grafika.h"
+#include "text/Znaky.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+
+QPointer<TKrizovkyForm> KrizovkyForm;
+
+// -----------------------------------------------------------------------------------------------------------
+// The crossword file
+
+namespace {
+
+const std::string kSouborKrizovek = "KRIZOVKY.DAT";
+const std::string kZacatekKrizovky = "***";
+
+std::string cislo(int n) {
+    return std::to_string(n);
+}
+
+// The next line of a crossword; the file must not end before it.
+std::string radekKrizovky(TextFile& soubor, const std::string& co) {
+    if (soubor.atEnd())
+        soubor.fail("soubor končí, chybí " + co);
+    return soubor.readLine();
+}
+
+} // namespace
+
+Krizovka NactiKrizovkuZeSouboru(const std::string& jmeno, int poradi, int& pocetKrizovek) {
+    TextFile soubor(jmeno);
+    const int pocet = soubor.readInt();
+    if (pocet < 1)
+        soubor.fail("počet křížovek musí být aspoň 1, je " + cislo(pocet));
+    int zacatku = 0;
+    while (!soubor.atEnd())
+        if (soubor.readLine() == kZacatekKrizovky)
+            ++zacatku;
+    if (zacatku < pocet) {
+        soubor.rewind();
+        soubor.readInt();
+        soubor.fail("ohlášeno " + cislo(pocet) + " křížovek, ale začátků \"***\" je jen " + cislo(zacatku));
+    }
+    pocetKrizovek = pocet;
+
+    soubor.rewind();
+    soubor.readInt();
+    for (int nalezeno = 0; nalezeno < poradi;)
+        if (radekKrizovky(soubor, "začátek křížovky \"***\"") == kZacatekKrizovky)
+            ++nalezeno;
+
+    Krizovka k;
+    k.nadpis = radekKrizovky(soubor, "název křížovky");
+    const int radku = soubor.readInt();
+    if (radku < 1 || radku > kMaxRadkuKrizovky)
+        soubor.fail("počet řádků křížovky musí být 1 až " + cislo(kMaxRadkuKrizovky) + ", je " +
+                    cislo(radku));
+    for (int r = 1; r <= radku; ++r) {
+        std::string radek = radekKrizovky(soubor, "řádek řešení " + cislo(r)).substr(0, kDelkaRadkuKrizovky);
+        if (radek.empty())
+            soubor.fail("prázdný řádek řešení");
+        if (r > 1 && radek.size() != k.reseni.front().size())
+            soubor.fail("řádek řešení má " + cislo(static_cast<int>(radek.size())) + " znaků, první řádek " +
+                        cislo(static_cast<int>(k.reseni.front().size())));
+        if (radek.find_first_not_of('.') == std::string::npos)
+            soubor.fail("řádek řešení je celý z teček, nemá žádné políčko");
+        if (radek.find(' ') != std::string::npos)
+            soubor.fail("řádek řešení obsahuje mezeru, kterou nelze napsat");
+        k.reseni.push_back(std::move(radek));
+    }
+    for (int r = 1; r <= radku; ++r)
+        k.legenda.push_back(radekKrizovky(soubor, "legenda k řádku " + cislo(r)).substr(0, kDelkaLegendy));
+    const int sirka = static_cast<int>(k.reseni.front().size());
+    k.tajenka = soubor.readInt();
+    if (k.tajenka < 1 || k.tajenka > sirka)
+        soubor.fail("sloupec tajenky musí být 1 až " + cislo(sirka) + ", je " + cislo(k.tajenka));
+    return k;
+}
+
+// -----------------------------------------------------------------------------------------------------------
+// The pictures of the three buttons, 16 x 16: a hand pointing left, a hand pointing right and an ambulance
+
+namespace {
+
+using Predloha = std::array<const char*, 16>;
+
+// A glove with its cuff on the left and the index finger pointing right.
+constexpr Predloha kRukaVpravo = {
+    "................", //
+    "................", //
+    "................", //
+    "......####......", //
+    "####.#wwww#####.", //
+    "#cc##wwwwwwwwww#", //
+    "#cc#wwwwww#####.", //
+    "#cc#wwwwwww#....", //
+    "#cc#wwww####....", //
+    "#cc#wwwwwww#....", //
+    "#cc#wwww####....", //
+    "#cc##wwwwww#....", //
+    "####.#######....", //
+    "................", //
+    "................", //
+    "................", //
+};
+
+// A van with a blue light, a red cross and a red stripe, driving right.
+constexpr Predloha kSanitka = {
+    "................", //
+    "................", //
+    "....bb..........", //
+    "..##########....", //
+    "..#wwwwwwwww#...", //
+    "..#wwwrwwwww##..", //
+    "..#wwrrrwwww#g#.", //
+    "..#wwwrwwwww#gg#", //
+    "..#wwwwwwwww####", //
+    "..#rrrrrrrrrrrr#", //
+    "..#wwwwwwwwwwww#", //
+    "..##kk#####kk###", //
+    "...#kk#...#kk#..", //
+    "....##.....##...", //
+    "................", //
+    "................", //
+};
+
+QColor barvaPredlohy(char znak) {
+    switch (znak) {
+    case '#':
+        return Colors::Black;
+    case 'w':
+        return Colors::White;
+    case 'c':
+        return Colors::Navy;
+    case 'r':
+        return Colors::Red;
+    case 'b':
+        return Colors::Blue;
+    case 'g':
+        return Colors::Aqua;
+    case 'k':
+        return Colors::Gray;
+    default:
+        return Qt::transparent;
+    }
+}
+
+QImage obrazekZPredlohy(const Predloha& predloha, bool zrcadlit) {
+    QImage obrazek(16, 16, QImage::Format_ARGB32);
+    obrazek.fill(Qt::transparent);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            obrazek.setPixelColor(zrcadlit ? 15 - x : x, y, barvaPredlohy(predloha[y][x]));
+    return obrazek;
+}
+
+// The greyed variant for a disabled button: the dark parts of the picture in grey with a white shadow one
+// pixel below and to the right; the light parts vanish.
+QImage sedyObrazek(const QImage& obrazek) {
+    auto tmavy = [&](int x, int y) {
+        if (x < 0 || y < 0 || x > 15 || y > 15)
+            return false;
+        const QColor barva = obrazek.pixelColor(x, y);
+        return barva.alpha() > 0 && qGray(barva.rgb()) < 128;
+    };
+    QImage sedy(16, 16, QImage::Format_ARGB32);
+    sedy.fill(Qt::transparent);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (tmavy(x, y))
+                sedy.setPixelColor(x, y, Colors::Gray);
+            else if (tmavy(x - 1, y - 1))
+                sedy.setPixelColor(x, y, Colors::White);
+    return sedy;
+}
+
+QIcon ikona(const QImage& obrazek) {
+    QIcon ikona;
+    ikona.addPixmap(QPixmap::fromImage(obrazek), QIcon::Normal);
+    ikona.addPixmap(QPixmap::fromImage(sedyObrazek(obrazek)), QIcon::Disabled);
+    return ikona;
+}
+
+QToolButton* rychleTlacitko(QWidget* panel, const char* jmeno, int x, const QImage& obrazek,
+                            const char* napoveda) {
+    auto* tlacitko = place(new QToolButton(panel), jmeno, x, 11, 25, 25);
+    tlacitko->setIcon(ikona(obrazek));
+    tlacitko->setIconSize(QSize(16, 16));
+    tlacitko->setToolTip(QString::fromUtf8(napoveda));
+    tlacitko->setFocusPolicy(Qt::NoFocus);
+    return tlacitko;
+}
+
+// -----------------------------------------------------------------------------------------------------------
+// Fonts of the window's canvas
+
+QFont pismoLegendy() {
+    return designFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
+// The letters of the grid are written in a fixed-pitch face, so that a space written over a letter covers it.
+QFont pismoMrizky() {
+    QFont pismo = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    pismo.setPixelSize(14);
+    pismo.setBold(true);
+    pismo.setFixedPitch(true);
+    return pismo;
+}
+
+} // namespace
+
+// -----------------------------------------------------------------------------------------------------------
+// The window
+
+TKrizovkyForm::TKrizovkyForm(QWidget* vlastnik) : QDialog(vlastnik) {
+    setObjectName(QStringLiteral("KrizovkyForm"));
+    setWindowTitle(QStringLiteral("Chemické křížovky"));
+    applyWindowStyle(this, WindowStyle::StaysOnTopDialog);
+    setClientSize(this, 408, 274);
+    obraz_ = QImage(408, 274, QImage::Format_RGB32);
+    obraz_.fill(Colors::buttonFace());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    Panel_Nadpis = place(new Panel(this, {}, Panel::Bevel::Lowered), "Panel_Nadpis", 0, 0, 408, 33);
+    Panel_Nadpis->setColour(Colors::buttonFace());
+    Panel_Nadpis->setFont(designFont(QStringLiteral("System"), 13, true));
+    Panel_Nadpis->setAttribute(Qt::WA_NoMousePropagation);
+
+    Panel_Krizovka = place(new QWidget(this), "Panel_Krizovka", 0, 34, 408, 180);
+    Panel_Krizovka->hide();
+
+    Panel_Ovladani = place(new Panel(this), "Panel_Ovladani", 3, 218, 401, 49);
+    Panel_Ovladani->setColour(Colors::buttonFace());
+    Panel_Ovladani->setAttribute(Qt::WA_NoMousePropagation);
+    auto* panel1 = place(new Panel(Panel_Ovladani, {}, Panel::Bevel::Lowered), "Panel1", 0, 0, 401, 49);
+    panel1->setColour(Colors::buttonFace());
+    place(new QLabel(QStringLiteral("Křížovka: "), panel1), "Label1", 15, 15);
+    Label2 = place(new QLabel(panel1), "Label2", 87, 15, 44, 16);
+    SpeedButton1 = rychleTlacitko(panel1, "SpeedButton1", 135, obrazekZPredlohy(kRukaVpravo, true),
+                                  "Přepne na předcházející křížovku");
+    SpeedButton2 = rychleTlacitko(panel1, "SpeedButton2", 168, obrazekZPredlohy(kRukaVpravo, false),
+                                  "Přepne na následující křížovku");
+    SpeedButton3 =
+        rychleTlacitko(panel1, "SpeedButton3", 200, obrazekZPredlohy(kSanitka, false), "Vyluští křížovku");
+    BitBtn1 = place(new QPushButton(QStringLiteral("Zpět do menu"), panel1), "BitBtn1", 247, 7, 137, 33);
+    BitBtn1->setAutoDefault(false);
+    BitBtn1->installEventFilter(this);
+
+    ZjisteniDelky = place(new QLabel(this), "ZjisteniDelky", 0, 0);
+    ZjisteniDelky->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(400);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, guarded(this, &TKrizovkyForm::Minus));
+    connect(SpeedButton2, &QToolButton::clicked, this, guarded(this, &TKrizovkyForm::Plus));
+    connect(SpeedButton3, &QToolButton::clicked, this, guarded(this, &TKrizovkyForm::Vylustit));
+    connect(BitBtn1, &QPushButton::clicked, this, guarded(this, &TKrizovkyForm::Konec_Click));
+    connect(Timer1, &QTimer::timeout, this, guarded(this, &TKrizovkyForm::Timer1Timer));
+    BitBtn1->setFocus();
+}
+
+void TKrizovkyForm::NactiKrizovku() {
+    int pocet = 0;
+    const Krizovka k = NactiKrizovkuZeSouboru(kSouborKrizovek, CisloKrizovky, pocet);
+    PocetKrizovek = pocet;
+    Nadpis = k.nadpis;
+    VyskaMrizky = static_cast<std::int32_t>(k.reseni.size());
+    SirkaMrizky = static_cast<std::int32_t>(k.reseni.front().size());
+    TajenkaSloupec = k.tajenka;
+    for (int r = 1; r <= VyskaMrizky; ++r) {
+        Reseni[r] = k.reseni[static_cast<std::size_t>(r - 1)];
+        Legenda[r] = k.legenda[static_cast<std::size_t>(r - 1)];
+    }
+
+    platno_.setFont(pismoLegendy());
+    platno_.setFontColour(Paleta(0));
+    ZjisteniDelky->setFont(pismoLegendy());
+    int nejsirsi = 0;
+    for (int r = 1; r <= VyskaMrizky; ++r)
+        nejsirsi = std::max(nejsirsi, ZjisteniDelky->fontMetrics().horizontalAdvance(toQString(Legenda[r])));
+
+    const int sirka = std::max(SirkaMrizky * 20 + nejsirsi + 45, 420);
+    Panel_Nadpis->setGeometry(0, 0, sirka, 33);
+    Panel_Nadpis->setText(toQString(Nadpis));
+    Panel_Krizovka->setGeometry(0, Panel_Nadpis->height() + 1, sirka, VyskaMrizky * 20 + 30);
+    Panel_Ovladani->move((sirka - Panel_Ovladani->width()) / 2,
+                         Panel_Krizovka->y() + Panel_Krizovka->height() + 8);
+    const int vyska = Panel_Ovladani->y() + Panel_Ovladani->height() + 8;
+    setClientSize(this, sirka, vyska);
+    obraz_ = QImage(sirka, vyska, QImage::Format_RGB32);
+    if (parentWidget())
+        move(parentWidget()->x() + (parentWidget()->width() - sirka) / 2,
+             parentWidget()->y() + (parentWidget()->height() - vyska) / 2);
+
+    OkrajX = Panel_Krizovka->width() - SirkaMrizky * 20 - 15;
+    OkrajY = (Panel_Krizovka->height() - VyskaMrizky * 20) / 2 + Panel_Nadpis->height();
+
+    for (int r = 1; r <= VyskaMrizky; ++r) {
+        for (char& znak : Reseni[r])
+            znak = VelkePismeno(znak);
+        Vyplneno[r] = Reseni[r];
+        std::replace_if(
+            Vyplneno[r].begin(), Vyplneno[r].end(), [](char znak) { return znak != '.'; }, ' ');
+    }
+
+    KresliKrizovku();
+    NaZacatekRadku(1);
+    PosledniVstup = ' ';
+    Vyreseno = 0;
+    Timer1->stop();
+    Timer1->setInterval(400);
+}
+
+void TKrizovkyForm::Obdelnik(int x1, int y1, int x2, int y2, int barvaPera, int sirkaPera, int barvaStetce) {
+    ::Obdelnik(platno_, x1, y1, x2, y2, barvaPera, sirkaPera, barvaStetce);
+    update();
+}
+
+void TKrizovkyForm::KresliKrizovku() {
+    Obdelnik(0, 0, width(), height(), 16, 1, 16);
+    const QRect oblast = Panel_Krizovka->geometry();
+    Obdelnik(oblast.left(), oblast.top(), oblast.left() + oblast.width(), oblast.top() + oblast.height(), 15,
+             1, 15);
+    for (int r = 1; r <= VyskaMrizky; ++r)
+        for (int c = 1; c <= SirkaMrizky; ++c)
+            if (reseni(c, r) != '.')
+                KresliPolicko(c, r, barvaPolicka(c));
+    for (int r = 1; r <= VyskaMrizky; ++r)
+        KresliLegendu(r, Legenda[r]);
+    for (int r = 1; r <= VyskaMrizky; ++r)
+        for (int c = 1; c <= SirkaMrizky; ++c)
+            KresliPismeno(c, r, bunka(c, r));
+    Label2->setText(QStringLiteral("%1/%2").arg(CisloKrizovky).arg(PocetKrizovek));
+    SpeedButton1->setEnabled(CisloKrizovky != 1);
+    SpeedButton2->setEnabled(CisloKrizovky != PocetKrizovek);
+    if (!Timer1->isActive())
+        Timer1->start();
+}
+
+void TKrizovkyForm::KresliPolicko(int sloupec, int radek, int barva) {
+    Obdelnik((sloupec - 1) * 20 + OkrajX, (radek - 1) * 20 + OkrajY, sloupec * 20 + OkrajX + 1,
+             radek * 20 + OkrajY + 1, 0, 1, barva);
+}
+
+void TKrizovkyForm::KresliPismeno(int sloupec, int radek, char znak) {
+    if (znak == '.')
+        return;
+    const bool tajenka = sloupec == TajenkaSloupec;
+    const QFont predtim = platno_.font();
+    platno_.setFont(pismoMrizky());
+    platno_.setFontColour(Paleta(tajenka ? 15 : 0));
+    platno_.setBrushColour(Paleta(tajenka ? 12 : 15));
+    platno_.textOut(sloupec * 20 + OkrajX - 13, radek * 20 + OkrajY - 17, std::string(1, znak));
+    platno_.setFont(predtim);
+    update();
+}
+
+void TKrizovkyForm::KresliKurzor(int barva) {
+    Obdelnik(KurzorX * 20 + OkrajX - 16, KurzorY * 20 + OkrajY - 16, KurzorX * 20 + OkrajX - 4,
+             KurzorY * 20 + OkrajY - 4, barva, 1, barva);
+}
+
+void TKrizovkyForm::KresliLegendu(int radek, const std::string& text) {
+    platno_.setBrushColour(Paleta(15));
+    platno_.setFont(pismoLegendy());
+    platno_.setFontColour(Paleta(0));
+    platno_.textOut(15, radek * 20 + OkrajY - 15, text);
+    update();
+}
+
+void TKrizovkyForm::NaZacatekRadku(int radek) {
+    KurzorY = radek;
+    KurzorX = 1;
+    while (KurzorX < SirkaMrizky && reseni(KurzorX, radek) == '.')
+        ++KurzorX;
+}
+
+void TKrizovkyForm::SmazKurzor() {
+    KresliKurzor(barvaPolicka(KurzorX));
+    KresliPismeno(KurzorX, KurzorY, bunka(KurzorX, KurzorY));
+}
+
+void TKrizovkyForm::UkazKurzor() {
+    KresliKurzor(0);
+}
+
+void TKrizovkyForm::RestartBliku() {
+    Timer1->stop();
+    Timer1->start();
+    Blik = 1;
+}
+
+void TKrizovkyForm::NaDalsiRadek() {
+    NaZacatekRadku(KurzorY < VyskaMrizky ? KurzorY + 1 : 1);
+}
+
+void TKrizovkyForm::FormKeyPress(char znak) {
+    PosledniVstup = ' ';
+    if (Vyreseno || VyskaMrizky == 0)
+        return;
+    if (znak == '\b') {
+        if (KurzorX > 1 && reseni(KurzorX - 1, KurzorY) != '.') {
+            SmazKurzor();
+            RestartBliku();
+            --KurzorX;
+            bunka(KurzorX, KurzorY) = ' ';
+            KresliPismeno(KurzorX, KurzorY, ' ');
+            UkazKurzor();
+        }
+        return;
+    }
+    // Control characters (Escape, Tab and the like) are no letters of a crossword.
+    if (znak == '.' || znak == ' ' || static_cast<unsigned char>(znak) < ' ' || znak == '\x7F')
+        return;
+    SmazKurzor();
+    RestartBliku();
+    bunka(KurzorX, KurzorY) = VelkePismeno(znak);
+    KresliPismeno(KurzorX, KurzorY, bunka(KurzorX, KurzorY));
+    if (KurzorX < SirkaMrizky && reseni(KurzorX + 1, KurzorY) != '.')
+        ++KurzorX;
+    else
+        NaDalsiRadek();
+    UkazKurzor();
+}
+
+void TKrizovkyForm::FormKeyUp(int klavesa) {
+    if (Vyreseno || VyskaMrizky == 0)
+        return;
+    const bool sipka = klavesa == Qt::Key_Left || klavesa == Qt::Key_Right || klavesa == Qt::Key_Up ||
+                       klavesa == Qt::Key_Down;
+    const bool enter = klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter;
+    if (!sipka && !enter)
+        return;
+    SmazKurzor();
+    RestartBliku();
+    auto policko = [this](int c, int r) {
+        return c >= 1 && c <= SirkaMrizky && r >= 1 && r <= VyskaMrizky && reseni(c, r) != '.';
+    };
+    int c = KurzorX, r = KurzorY;
+    switch (klavesa) {
+    case Qt::Key_Left:
+        --c;
+        break;
+    case Qt::Key_Right:
+        ++c;
+        break;
+    case Qt::Key_Up:
+        --r;
+        break;
+    case Qt::Key_Down:
+        ++r;
+        break;
+    default:
+        break;
+    }
+    if (enter)
+        NaDalsiRadek();
+    else if (policko(c, r)) {
+        KurzorX = c;
+        KurzorY = r;
+    }
+    UkazKurzor();
+}
+
+void TKrizovkyForm::FormMouseUp(int x, int y) {
+    if (VyskaMrizky == 0)
+        return;
+    if (!Vyreseno)
+        SmazKurzor();
+    const int c = (x - OkrajX) / 20 + 1, r = (y - OkrajY) / 20 + 1;
+    if (c >= 1 && c <= SirkaMrizky && r >= 1 && r <= VyskaMrizky && reseni(c, r) != '.') {
+        KurzorX = c;
+        KurzorY = r;
+    }
+    // A solved crossword shows no cursor: it would stay in the grid, as the ticks only blink the secret word.
+    if (!Vyreseno)
+        UkazKurzor();
+    RestartBliku();
+}
+
+void TKrizovkyForm::Timer1Timer() {
+    if (VyskaMrizky == 0)
+        return;
+    if (!Vyreseno) {
+        for (int r = 1; r <= VyskaMrizky; ++r) {
+            if (Vyplneno[r].find(' ') != std::string::npos || Vyplneno[r] == Reseni[r])
+                continue;
+            for (int c = 1; c <= SirkaMrizky; ++c)
+                if (bunka(c, r) != '.') {
+                    bunka(c, r) = ' ';
+                    KresliPismeno(c, r, ' ');
+                }
+        }
+        Vyreseno = 1;
+        for (int r = 1; r <= VyskaMrizky; ++r)
+            if (bunka(TajenkaSloupec, r) != reseni(TajenkaSloupec, r))
+                Vyreseno = 0;
+        if (Vyreseno) {
+            SmazKurzor();
+            Timer1->stop();
+            Timer1->setInterval(600);
+            Timer1->start();
+        }
+    }
+    if (Vyreseno) {
+        for (int r = 1; r <= VyskaMrizky; ++r) {
+            if (reseni(TajenkaSloupec, r) == '.')
+                continue;
+            if (Blik)
+                KresliPolicko(TajenkaSloupec, r, 12);
+            else
+                KresliPismeno(TajenkaSloupec, r, bunka(TajenkaSloupec, r));
+        }
+    } else if (Blik)
+        UkazKurzor();
+    else
+        SmazKurzor();
+    Blik = 1 - Blik;
+}
+
+void TKrizovkyForm::Vylustit() {
+    for (int r = 1; r <= VyskaMrizky; ++r)
+        Vyplneno[r] = Reseni[r];
+    KresliKrizovku();
+}
+
+void TKrizovkyForm::Minus() {
+    const int predtim = CisloKrizovky;
+    CisloKrizovky = predtim - 1;
+    try {
+        NactiKrizovku();
+    } catch (...) {
+        CisloKrizovky = predtim;
+        throw;
+    }
+}
+
+void TKrizovkyForm::Plus() {
+    const int predtim = CisloKrizovky;
+    CisloKrizovky = predtim + 1;
+    try {
+        NactiKrizovku();
+    } catch (...) {
+        CisloKrizovky = predtim;
+        throw;
+    }
+}
+
+void TKrizovkyForm::BitBtn1MouseUp() {
+    PosledniVstup = 'a';
+}
+
+void TKrizovkyForm::Konec_Click() {
+    if (PosledniVstup == ' ')
+        return;
+    close();
+}
+
+void TKrizovkyForm::closeEvent(QCloseEvent* event) {
+    // The window has no close box; only "Zpět do menu" closes it.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    runGuarded([this] {
+        Timer1->stop();
+        if (Form1)
+            Form1->ZobrazMenu();
+        deleteLater();
+    });
+}
+
+void TKrizovkyForm::paintEvent(QPaintEvent*) {
+    QPainter malir(this);
+    malir.drawImage(0, 0, obraz_);
+    // Showing the crossword starts the blinking, as drawing it does.
+    if (VyskaMrizky > 0 && !Timer1->isActive())
+        Timer1->start();
+}
+
+void TKrizovkyForm::Stisk(QKeyEvent* event) {
+    event->accept();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return;
+    if (event->key() == Qt::Key_Backspace) {
+        runGuarded([this] { FormKeyPress('\b'); });
+        return;
+    }
+    const std::string znaky = toCp1250(event->text());
+    if (znaky.size() == 1 && (znaky != "?" || event->text() == QStringLiteral("?")))
+        runGuarded([this, &znaky] { FormKeyPress(znaky.front()); });
+}
+
+void TKrizovkyForm::Uvolneni(QKeyEvent* event) {
+    event->accept();
+    if (!event->isAutoRepeat())
+        runGuarded([this, event] { FormKeyUp(event->key()); });
+}
+
+void TKrizovkyForm::keyPressEvent(QKeyEvent* event) {
+    Stisk(event);
+}
+
+void TKrizovkyForm::keyReleaseEvent(QKeyEvent* event) {
+    Uvolneni(event);
+}
+
+void TKrizovkyForm::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint misto = event->position().toPoint();
+    runGuarded([this, misto] { FormMouseUp(misto.x(), misto.y()); });
+}
+
+// The keyboard never works the back-to-menu button: its keys go to the grid, and only the mouse presses it.
+bool TKrizovkyForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == BitBtn1) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            Stisk(static_cast<QKeyEvent*>(event));
+            return true;
+        case QEvent::KeyRelease:
+            Uvolneni(static_cast<QKeyEvent*>(event));
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            BitBtn1MouseUp();
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// -----------------------------------------------------------------------------------------------------------
+// The launcher
+
+void TForm1::BitBtn_KrizovkyClick() {
+    SkryjMenu();
+    auto* okno = new TKrizovkyForm(this);
+    KrizovkyForm = okno;
+    okno->Blik = 1;
+    okno->CisloKrizovky = 1;
+    okno->show();
+    okno->NactiKrizovku();
+    okno->activateWindow();
+}

@@ -1,0 +1,343 @@
+#include "exercises/Ukazovan.h"
+
+#include "flow/Chybodp.h"
+#include "flow/Hodnocen.h"
+#include "platform/Canvas.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Cp1250.h"
+#include "platform/DataFile.h"
+#include "platform/Fonts.h"
+#include "platform/Guard.h"
+#include "platform/Random.h"
+#include "shell/Hla_form.h"
+#include "shell/Stav.h"
+#include "text/Grafika.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <stdexcept>
+
+QPointer<TUkazovaniForm> UkazovaniForm;
+
+// -----------------------------------------------------------------------------------------------------------
+// The set and the draw
+
+std::vector<std::string> NactiSaduObrazku(const std::string& jmeno) {
+    TextFile soubor(jmeno);
+    soubor.readLine(); // the title of the set
+    const int pocet = soubor.readInt();
+    if (pocet < kMinObrazkuSady || pocet > kMaxObrazkuSady)
+        soubor.fail("sada musí mít " + std::to_string(kMinObrazkuSady) + " až " +
+                    std::to_string(kMaxObrazkuSady) + " obrázků, má " + std::to_string(pocet));
+    std::vector<std::string> jmena;
+    jmena.reserve(static_cast<std::size_t>(pocet));
+    while (static_cast<int>(jmena.size()) < pocet) {
+        if (soubor.atEnd())
+            soubor.fail("ohlášeno " + std::to_string(pocet) + " obrázků, ale soubor popisuje jen " +
+                        std::to_string(jmena.size()));
+        std::string jmenoObrazku = soubor.readLine().substr(0, kDelkaJmenaObrazku);
+        soubor.readInt();
+        if (soubor.readInt() == 10)
+            jmena.push_back(std::move(jmenoObrazku));
+    }
+    return jmena;
+}
+
+OtazkaObrazku VylosujOtazku(int pocet, std::array<std::uint8_t, kMaxObrazkuSady + 1>& pouzito) {
+    auto dalsi = [pocet](int i) { return i % pocet + 1; };
+    OtazkaObrazku otazka;
+    int i = Random(pocet) + 1;
+    for (int krok = 0; pouzito[static_cast<std::size_t>(i)] == 1; ++krok) {
+        if (krok == pocet)
+            throw std::logic_error("no picture is left to ask");
+        i = dalsi(i);
+    }
+    pouzito[static_cast<std::size_t>(i)] = 1;
+    otazka.obrazek = i;
+    otazka.slot = Random(6) + 1;
+    otazka.vybrane[static_cast<std::size_t>(otazka.slot)] = i;
+    for (std::size_t j = 1; j <= 6; ++j) {
+        if (static_cast<int>(j) == otazka.slot)
+            continue;
+        int v = Random(pocet) + 1;
+        auto obsazeno = [&](int obrazek) {
+            for (std::size_t k = 1; k <= 6; ++k)
+                if (k != j && otazka.vybrane[k] == obrazek)
+                    return true;
+            return false;
+        };
+        while (obsazeno(v))
+            v = dalsi(v);
+        otazka.vybrane[j] = v;
+    }
+    return otazka;
+}
+
+// -----------------------------------------------------------------------------------------------------------
+// The window
+
+namespace {
+
+QLabel* popisek(QWidget* rodic, const char* jmeno, const char* text, int x, int y, int sirka,
+                Qt::Alignment zarovnani = Qt::AlignLeft) {
+    auto* label = place(new QLabel(QString::fromUtf8(text), rodic), jmeno, x, y, sirka, 16);
+    label->setAlignment(zarovnani | Qt::AlignVCenter);
+    return label;
+}
+
+void barvaTextu(QLabel* label, const QColor& barva) {
+    QPalette paleta = label->palette();
+    paleta.setColor(QPalette::WindowText, barva);
+    label->setPalette(paleta);
+}
+
+Panel* verdikt(QWidget* rodic, const char* jmeno, const char* text, int x, int y, int sirka, int vyska) {
+    auto* panel = place(new Panel(rodic, QString::fromUtf8(text)), jmeno, x, y, sirka, vyska);
+    panel->setColour(Colors::buttonFace());
+    panel->setTextColour(Colors::Red);
+    panel->setFont(designFont(QStringLiteral("Arial CE"), 29));
+    panel->hide();
+    return panel;
+}
+
+} // namespace
+
+TUkazovaniForm::TUkazovaniForm(QWidget* vlastnik) : QDialog(vlastnik) {
+    setObjectName(QStringLiteral("UkazovaniForm"));
+    applyWindowStyle(this, WindowStyle::StaysOnTopDialog);
+    setClientSize(this, 340, 285);
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
+
+    Odpoved = place(new Panel(this), "Odpoved", 0, 3, 340, 229);
+    Odpoved->setColour(Colors::Navy);
+    const QPoint mista[] = {{8, 9}, {120, 9}, {232, 9}, {8, 121}, {120, 121}, {232, 121}};
+    for (int k = 1; k <= 6; ++k) {
+        const QByteArray jmeno = "Image" + QByteArray::number(k);
+        auto* obrazek =
+            place(new ImageControl(Odpoved), jmeno.constData(), mista[k - 1].x(), mista[k - 1].y(), 100, 100);
+        obrazek->setProperty("Tag", k);
+        obrazek->resizeImage(100, 100, Colors::Navy);
+        obrazek->installEventFilter(this);
+        Obrazky[static_cast<std::size_t>(k)] = obrazek;
+    }
+
+    // The overlays lie above the pictures in this order, "Špatně" topmost.
+    Panel_Spatne = place(new Panel(Odpoved), "Panel_Spatne", 80, 42, 185, 177);
+    Panel_Spatne->setColour(Colors::buttonFace());
+    Panel_Spatne->hide();
+    Panel_Spatne->installEventFilter(this);
+    auto* ramecek = place(new Panel(Panel_Spatne, {}, Panel::Bevel::Lowered), "Bevel1", 6, 6, 173, 127);
+    ramecek->setColour(Colors::buttonFace());
+    ramecek->installEventFilter(this);
+    Label3 = popisek(Panel_Spatne, "Label3", "Správná odpověď je:", 8, 9, 169, Qt::AlignHCenter);
+    Label3->installEventFilter(this);
+    auto* opravny = place(new ImageControl(Panel_Spatne), "Image7", 42, 28, 100, 100);
+    opravny->resizeImage(100, 100, Colors::buttonFace());
+    opravny->setEnabled(false);
+    opravny->installEventFilter(this);
+    Obrazky[7] = opravny;
+    BitBtn1 =
+        place(new QPushButton(QStringLiteral("&Zapamatuji si"), Panel_Spatne), "BitBtn1", 8, 137, 169, 33);
+    Panel_Spravne = verdikt(Odpoved, "Panel_Spravne", "Správně", 80, 96, 185, 41);
+    Panel_Inf = place(new Panel(Odpoved), "Panel_Inf", 8, 5, 321, 41);
+    Panel_Inf->setColour(Colors::buttonFace());
+    Panel_Inf->hide();
+    popisek(Panel_Inf, "Label6", "Vaše špatná odpověď:", 4, 4, 313, Qt::AlignHCenter);
+    Label7 = popisek(Panel_Inf, "Label7", "", 4, 21, 313, Qt::AlignHCenter);
+    QFont tucne = Label7->font();
+    tucne.setBold(true);
+    Label7->setFont(tucne);
+    Panel_Ne = verdikt(Odpoved, "Panel_Ne", "Špatně", 64, 24, 217, 49);
+
+    Zadani = place(new Panel(this), "Zadani", 0, 232, 340, 53);
+    Zadani->setColour(Colors::Teal);
+    Label2 = popisek(Zadani, "Label2", "", 9, 8, 321);
+    barvaTextu(Label2, Colors::White);
+    Label1 = popisek(Zadani, "Label1", "", 9, 27, 321, Qt::AlignHCenter);
+    Label1->setFont(tucne);
+    barvaTextu(Label1, Colors::Aqua);
+    Panel_OznamKonec = place(new Panel(Zadani), "Panel_OznamKonec", 1, 2, 337, 49);
+    Panel_OznamKonec->setColour(Colors::Teal);
+    Panel_OznamKonec->hide();
+    for (QLabel* oznam :
+         {popisek(Panel_OznamKonec, "Label4", "Otázky jsou vyčerpány,", 8, 8, 170, Qt::AlignRight),
+          popisek(Panel_OznamKonec, "Label5", "stiskněte tlačítko:", 8, 25, 170, Qt::AlignRight)}) {
+        oznam->setFont(tucne);
+        barvaTextu(oznam, Colors::White);
+    }
+    BitBtn2 = place(new QPushButton(QStringLiteral("&Konec zkoušení"), Panel_OznamKonec), "BitBtn2", 186, 8,
+                    145, 33);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    connect(BitBtn1, &QPushButton::clicked, this, guarded(this, &TUkazovaniForm::ZapamatujiSi));
+    connect(BitBtn2, &QPushButton::clicked, this, guarded(this, &TUkazovaniForm::BitBtn2Click));
+    connect(Timer1, &QTimer::timeout, this, guarded(this, &TUkazovaniForm::Timer1Timer));
+}
+
+void TUkazovaniForm::ZahajZkouseni() {
+    setWindowTitle(QStringLiteral("Osobnosti vědy a techniky"));
+    jmenaSady_ = NactiSaduObrazku(NazevSady + ".DAT");
+    PocetOtazek = static_cast<std::int16_t>(jmenaSady_.size());
+    PocetChyb = 0;
+    ZbyvaOtazek = PocetOtazek;
+    Pouzito.fill(0);
+    DalsiOtazka();
+}
+
+void TUkazovaniForm::DalsiOtazka() {
+    const int pocet = static_cast<int>(jmenaSady_.size());
+    const OtazkaObrazku otazka = VylosujOtazku(pocet, Pouzito);
+    Vybrane = otazka.vybrane;
+    SpravnyObrazek = otazka.slot;
+    for (std::size_t j = 1; j <= 6; ++j)
+        Jmena[j] = jmenaSady_[static_cast<std::size_t>(Vybrane[j] - 1)];
+    for (std::size_t j = 1; j <= 6; ++j)
+        KresliObrazek(Obrazky[j], Vybrane[j]);
+    Label2->setText(QStringLiteral("Na kterém obrázku je"));
+    Label1->setText(toQString(Jmena[static_cast<std::size_t>(SpravnyObrazek)]));
+    if (HodnoceniForm)
+        HodnoceniForm->ObnovHodnoceni();
+}
+
+void TUkazovaniForm::KresliObrazek(ImageControl* obrazek, int cislo) {
+    obrazek->show();
+    Canvas& platno = obrazek->canvas();
+    Obdelnik(platno, 1, 1, 100, 100, 12, 2, 7);
+    // Repainted whatever the drawing did, so that a picture cut short still shows what was drawn of it.
+    struct Prekresli {
+        ImageControl* obrazek;
+        ~Prekresli() { obrazek->repaint(); }
+    } prekresli{obrazek};
+    KresliSMP(platno, 0, 0, NazevSady + "#", cislo);
+}
+
+void TUkazovaniForm::KonecOtazek() {
+    if (HodnoceniForm)
+        HodnoceniForm->ObnovHodnoceni();
+    Panel_OznamKonec->show();
+    Odpoved->setEnabled(false);
+}
+
+void TUkazovaniForm::Image1Click(int tag) {
+    ZbyvaOtazek = plus16(ZbyvaOtazek, -1);
+    if (tag == SpravnyObrazek) {
+        Timer1->stop();
+        Panel_Spravne->show();
+        Timer1->start();
+        if (ZbyvaOtazek > 0)
+            DalsiOtazka();
+        else
+            KonecOtazek();
+        return;
+    }
+    const auto spravny = static_cast<std::size_t>(SpravnyObrazek);
+    if (SeznamChybForm)
+        SeznamChybForm->PridejRadek(Jmena[spravny] + toCp1250(QStringLiteral(" - zaměněno za - ")) +
+                                    Jmena[static_cast<std::size_t>(tag)]);
+    PocetChyb = plus16(PocetChyb, 1);
+    for (std::size_t j = 1; j <= 6; ++j)
+        Obrazky[j]->setEnabled(false);
+    Obrazky[7]->setEnabled(true);
+    Panel_Spatne->show();
+    Label7->setText(toQString(Jmena[static_cast<std::size_t>(tag)]));
+    Panel_Inf->show();
+    Timer1->stop();
+    Panel_Ne->show();
+    Timer1->start();
+    KresliObrazek(Obrazky[7], Vybrane[spravny]);
+    repaint();
+}
+
+void TUkazovaniForm::Timer1Timer() {
+    Timer1->stop();
+    Panel_Spravne->hide();
+    Panel_Ne->hide();
+}
+
+void TUkazovaniForm::ZapamatujiSi() {
+    Panel_Inf->hide();
+    Panel_Spatne->hide();
+    for (std::size_t j = 1; j <= 6; ++j)
+        Obrazky[j]->setEnabled(true);
+    if (ZbyvaOtazek > 0)
+        DalsiOtazka();
+    else
+        KonecOtazek();
+}
+
+void TUkazovaniForm::BitBtn2Click() {
+    if (Form1 && Form1->Image1) {
+        Form1->Image1->show();
+        Form1->Image1->repaint();
+    }
+    if (HodnoceniForm)
+        HodnoceniForm->close();
+    close();
+}
+
+void TUkazovaniForm::closeEvent(QCloseEvent* event) {
+    // The window has no close box; only the program closes it.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    runGuarded([this] {
+        Timer1->stop();
+        if (SeznamChybForm)
+            SeznamChybForm->exec();
+        if (Form1)
+            Form1->ZobrazMenu();
+        deleteLater();
+    });
+}
+
+bool TUkazovaniForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QDialog::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const auto* mys = static_cast<QMouseEvent*>(event);
+    // A click is a release over the control that was pressed, on a control that takes clicks.
+    if (!widget || !widget->isEnabled() || mys->button() != Qt::LeftButton ||
+        !widget->rect().contains(mys->position().toPoint()))
+        return QDialog::eventFilter(watched, event);
+    const QVariant tag = widget->property("Tag");
+    if (tag.isValid()) {
+        runGuarded([this, &tag] { Image1Click(tag.toInt()); });
+        return true;
+    }
+    if (widget == Panel_Spatne || widget->parentWidget() == Panel_Spatne) {
+        runGuarded([this] { ZapamatujiSi(); });
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// -----------------------------------------------------------------------------------------------------------
+// The launcher
+
+void TForm1::Poznavacky() {
+    SkryjMenu();
+    DruhZkouseni = ZkouseniPoznavacek;
+    HodnoceniForm = new THodnoceniForm(this);
+    HodnoceniForm->move(PosunX + 635 - HodnoceniForm->width(), PosunY + 60);
+
+    auto* okno = new TUkazovaniForm(this);
+    UkazovaniForm = okno;
+    ZaregistrujOknoZkouseni(okno);
+    okno->move(PosunX + 605 - okno->width() - HodnoceniForm->width(), PosunY + 110);
+    okno->NazevSady = "VEDCI";
+    okno->ZahajZkouseni();
+
+    okno->show();
+    HodnoceniForm->show();
+    okno->activateWindow();
+}

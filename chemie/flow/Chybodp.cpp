@@ -1,0 +1,260 @@
+#include "flow/Chybodp.h"
+
+#include "flow/Hodnocen.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Cp1250.h"
+#include "platform/Fonts.h"
+#include "platform/Guard.h"
+#include "shell/Stav.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextCursor>
+#include <QToolButton>
+#include <cmath>
+#include <stdexcept>
+
+QPointer<TSeznamChybForm> SeznamChybForm;
+
+namespace {
+
+constexpr int kRadkuNaStranu = 50;
+
+std::string cp(const char* utf8) {
+    return toCp1250(QString::fromUtf8(utf8));
+}
+
+// Rounds to the nearest integer, halves to the even one.
+int rnd(double x) {
+    return static_cast<int>(std::nearbyint(x));
+}
+
+QLabel* popisek(QWidget* rodic, const char* jmeno, const char* text, int x, int sirka) {
+    auto* label = place(new QLabel(QString::fromUtf8(text), rodic), jmeno, x, 30, sirka, 16);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    QFont tucne = label->font();
+    tucne.setBold(true);
+    label->setFont(tucne);
+    return label;
+}
+
+// A small printer of our own drawing: the body, the paper going in at the back and coming out at the front.
+QIcon obrazekTiskarny() {
+    QPixmap obrazek(20, 20);
+    obrazek.fill(Qt::transparent);
+    QPainter p(&obrazek);
+    p.setPen(Colors::Black);
+    p.setBrush(Colors::White);
+    p.drawRect(5, 1, 9, 7);
+    p.setBrush(Colors::Silver);
+    p.drawRect(1, 7, 17, 7);
+    p.setBrush(Colors::Gray);
+    p.drawRect(3, 14, 13, 3);
+    p.setBrush(Colors::White);
+    p.drawRect(5, 12, 9, 7);
+    p.setPen(Colors::Gray);
+    p.drawLine(7, 15, 12, 15);
+    p.drawLine(7, 17, 11, 17);
+    p.setPen(Colors::Lime);
+    p.drawPoint(15, 9);
+    return QIcon(obrazek);
+}
+
+// Copies after the first printed to a file go to files of their own: "seznam.pdf", "seznam-2.pdf", ...
+QString souborKopie(const QString& soubor, int kopie) {
+    if (kopie == 1)
+        return soubor;
+    const QFileInfo info(soubor);
+    QString jmeno = info.completeBaseName() + QLatin1Char('-') + QString::number(kopie);
+    if (!info.suffix().isEmpty())
+        jmeno += QLatin1Char('.') + info.suffix();
+    return info.dir().filePath(jmeno);
+}
+
+} // namespace
+
+TSeznamChybForm::TSeznamChybForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("SeznamChybForm"));
+    applyWindowStyle(this, WindowStyle::StaysOnTopDialog);
+    setModal(true);
+    setWindowTitle(QStringLiteral("Rekapitulace chybných odpovědí"));
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
+    setClientSize(this, 503, 378);
+    setBackground(this, Colors::Teal);
+
+    Memo1 = place(new QPlainTextEdit(this), "Memo1", 7, 8, 489, 249);
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setFont(chemicalFont(13));
+
+    GroupBox1 =
+        place(new QGroupBox(QStringLiteral(" Identifikace žáka "), this), "GroupBox1", 7, 264, 489, 65);
+    QPalette bila = GroupBox1->palette();
+    bila.setColor(QPalette::WindowText, Colors::White);
+    GroupBox1->setPalette(bila);
+    popisek(GroupBox1, "Label1", "Jméno:", 6, 51);
+    EditJmeno = place(new QLineEdit(GroupBox1), "EditJmeno", 62, 25, 99, 21);
+    popisek(GroupBox1, "Label2", "Příjmení:", 163, 67);
+    EditPrijmeni = place(new QLineEdit(GroupBox1), "EditPrijmeni", 235, 25, 99, 21);
+    popisek(GroupBox1, "Label3", "Třída:", 338, 43);
+    EditTrida = place(new QLineEdit(GroupBox1), "EditTrida", 386, 25, 63, 21);
+    SpeedButton1 = place(new QToolButton(GroupBox1), "SpeedButton1", 456, 25, 25, 25);
+    SpeedButton1->setIcon(obrazekTiskarny());
+    SpeedButton1->setIconSize(QSize(20, 20));
+    SpeedButton1->setToolTip(QStringLiteral("Tisk"));
+
+    OKBitBtn = place(new QPushButton(QStringLiteral("&Zavřít"), this), "OKBitBtn", 195, 338, 113, 33);
+    connect(OKBitBtn, &QPushButton::clicked, this, guarded(this, &TSeznamChybForm::OKBitBtnClick));
+    connect(SpeedButton1, &QToolButton::clicked, this, guarded(this, &TSeznamChybForm::TiskBitBtnClick));
+}
+
+TSeznamChybForm::~TSeznamChybForm() = default;
+
+void TSeznamChybForm::pridej(const std::string& radek) {
+    radky_.push_back(radek);
+    // Line by line, so that empty lines at the top are kept (appending to a memo without text would merge
+    // them).
+    QTextCursor konec(Memo1->document());
+    konec.movePosition(QTextCursor::End);
+    if (radky_.size() > 1)
+        konec.insertBlock();
+    konec.insertText(toQString(radek));
+    Memo1->setTextCursor(konec);
+}
+
+void TSeznamChybForm::PridejRadek(const std::string& text) {
+    pridej(text);
+    ++PocetRadku;
+}
+
+void TSeznamChybForm::SmazSeznam() {
+    radky_.clear();
+    Memo1->clear();
+    PocetRadku = 0;
+}
+
+void TSeznamChybForm::DoplnSouhrn() {
+    if (!radky_.empty() && !radky_.front().empty())
+        pridej(" ");
+    const int zodpovezeno = PocetOtazek - ZbyvaOtazek;
+    pridej(cp("Zodpovězeno: ") + std::to_string(zodpovezeno));
+    if (ZbyvaOtazek != 0)
+        pridej(cp("Nezodpovězeno: ") + std::to_string(ZbyvaOtazek) + cp(" (Zkoušení předčasně ukončeno)"));
+    pridej(cp("Chybně: ") + std::to_string(PocetRadku));
+    pridej(cp("Správně: ") + std::to_string(zodpovezeno - PocetRadku));
+    if (zodpovezeno > 0) {
+        // In extended precision and in this order, as the evaluation window computes its rate.
+        const long double chyby =
+            static_cast<long double>(PocetRadku) / (static_cast<long double>(zodpovezeno) / 100);
+        pridej(cp("Úspěšnost: ") + std::to_string(std::llrint(100 - chyby)) + " %");
+        pridej(cp("Známka: ") + (HodnoceniForm ? toCp1250(HodnoceniForm->Label5->text()) : std::string()));
+    }
+}
+
+void TSeznamChybForm::OKBitBtnClick() {
+    SmazSeznam();
+    accept();
+}
+
+QPrinter& TSeznamChybForm::Tiskarna() {
+    if (!tiskarna_)
+        tiskarna_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *tiskarna_;
+}
+
+void TSeznamChybForm::TiskBitBtnClick() {
+    QPrinter& tiskarna = Tiskarna();
+    QPrintDialog PrintDialog1(&tiskarna, this);
+    PrintDialog1.setObjectName(QStringLiteral("PrintDialog1"));
+    if (PrintDialog1.exec() != QDialog::Accepted)
+        return;
+    const int kopii = tiskarna.copyCount();
+    if (kopii < 1)
+        return;
+    // One job per copy: the printer itself is asked for one copy each time.
+    const QString soubor = tiskarna.outputFileName();
+    struct Obnova {
+        QPrinter& tiskarna;
+        QString soubor;
+        int kopii;
+        ~Obnova() {
+            tiskarna.setOutputFileName(soubor);
+            tiskarna.setCopyCount(kopii);
+        }
+    } obnova{tiskarna, soubor, kopii};
+    tiskarna.setCopyCount(1);
+    for (int kopie = 1; kopie <= kopii; ++kopie) {
+        if (!soubor.isEmpty())
+            tiskarna.setOutputFileName(souborKopie(soubor, kopie));
+        TiskniSeznam(tiskarna);
+    }
+}
+
+void TSeznamChybForm::TiskniSeznam(QPrinter& tiskarna) {
+    QPainter p;
+    if (!p.begin(&tiskarna))
+        throw std::runtime_error("Tisk nelze zahájit: tiskárna není k dispozici.");
+    const int colUnit = rnd(p.device()->width() / 21.0);
+    const int rowUnit = rnd(p.device()->height() / 29.0);
+    p.setFont(chemicalPointFont(10));
+    const int nadUpati = p.fontMetrics().ascent();
+    auto pis = [&](int x, int y, const QString& text) { p.drawText(x, y + nadUpati, text); };
+
+    const int radku = static_cast<int>(radky_.size());
+    const int stranek = radku / kRadkuNaStranu + (radku % kRadkuNaStranu != 0 ? 1 : 0);
+    int strana = 1;
+    const QString jmeno = EditJmeno->text() + QLatin1Char(' ') + EditPrijmeni->text() + QStringLiteral(", ") +
+                          EditTrida->text();
+    auto hlavicka = [&] {
+        pis(colUnit, rnd(0.5 * rowUnit), jmeno);
+        pis(colUnit, rowUnit, QStringLiteral("Stránka: %1/%2").arg(strana).arg(stranek));
+        pis(0, rnd(1.5 * rowUnit), QString(164, QLatin1Char('-')));
+        ++strana;
+    };
+
+    hlavicka();
+    for (int i = 1; i <= radku; ++i) {
+        pis(colUnit, rnd((((i - 1) % kRadkuNaStranu) * 0.5 + 2) * rowUnit), toQString(radky_[i - 1]));
+        if (i % kRadkuNaStranu == 0 && i < radku) {
+            if (!tiskarna.newPage())
+                throw std::runtime_error("Tisk se nepodařil: další stránku nelze začít.");
+            hlavicka();
+        }
+    }
+    if (!p.end() || tiskarna.printerState() == QPrinter::Error)
+        throw std::runtime_error("Tisk se nepodařil.");
+}
+
+void TSeznamChybForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        runGuarded([this] { DoplnSouhrn(); });
+}
+
+void TSeznamChybForm::keyPressEvent(QKeyEvent* event) {
+    // Enter in a name box must not close the list behind the pupil's back.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void TSeznamChybForm::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}

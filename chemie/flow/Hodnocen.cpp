@@ -1,0 +1,150 @@
+#include "flow/Hodnocen.h"
+
+#include "flow/Chybodp.h"
+#include "platform/Canvas.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/DataFile.h"
+#include "platform/Fonts.h"
+#include "platform/Guard.h"
+#include "shell/Hla_form.h"
+#include "shell/Stav.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <array>
+#include <cmath>
+
+QPointer<THodnoceniForm> HodnoceniForm;
+
+namespace {
+
+std::array<QPointer<QWidget>, 7>& oknaZkouseni() {
+    static std::array<QPointer<QWidget>, 7> okna;
+    return okna;
+}
+
+bool znamyDruh(int druh) {
+    return druh >= ZkouseniNazvu && druh <= ZkouseniVyrovnavani;
+}
+
+// A row of a counter panel: the heading right-aligned at x 8, the value at x 88.
+QLabel* radek(Panel* panel, const char* nadpisJmeno, const char* nadpis, const char* hodnotaJmeno,
+              const char* hodnota, int y) {
+    auto* popis = place(new QLabel(QString::fromUtf8(nadpis), panel), nadpisJmeno, 8, y, 73, 16);
+    popis->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return place(new QLabel(QString::fromUtf8(hodnota), panel), hodnotaJmeno, 88, y, 73, 16);
+}
+
+} // namespace
+
+void ZaregistrujOknoZkouseni(QWidget* okno) {
+    if (znamyDruh(DruhZkouseni))
+        oknaZkouseni()[DruhZkouseni] = okno;
+}
+
+QWidget* RegistrovaneOknoZkouseni() {
+    return znamyDruh(DruhZkouseni) ? oknaZkouseni()[DruhZkouseni].data() : nullptr;
+}
+
+THodnoceniForm::THodnoceniForm(QWidget* parent) : QDialog(parent) {
+    // An evaluation window that an exercise ending by itself left hidden is no longer needed.
+    if (HodnoceniForm && HodnoceniForm != this)
+        HodnoceniForm->deleteLater();
+
+    setObjectName(QStringLiteral("HodnoceniForm"));
+    applyWindowStyle(this, WindowStyle::StaysOnTopDialog);
+    setWindowTitle(QStringLiteral("Hodnocení"));
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 11, true));
+    setClientSize(this, 185, 177);
+    setBackground(this, Colors::Teal);
+
+    auto* Panel3 = place(new Panel(this, {}, Panel::Bevel::Lowered), "Panel3", 8, 8, 169, 65);
+    Panel3->setColour(Colors::buttonFace());
+    Label1 = radek(Panel3, "Label6", "Celkem:", "Label1", "10", 8);
+    Label2 = radek(Panel3, "Label7", "Zbývá:", "Label2", "10", 24);
+    Label3 = radek(Panel3, "Label8", "Chybně:", "Label3", "0", 40);
+
+    auto* Panel4 = place(new Panel(this, {}, Panel::Bevel::Lowered), "Panel4", 8, 80, 169, 49);
+    Panel4->setColour(Colors::buttonFace());
+    Label4 = radek(Panel4, "Label9", "Úspěšnost:", "Label4", "100%", 8);
+    Label5 = radek(Panel4, "Label10", "Hodnocení:", "Label5", "1", 24);
+    QPalette cervena = Label5->palette();
+    cervena.setColor(QPalette::WindowText, Colors::Red);
+    Label5->setPalette(cervena);
+
+    BitBtn1 = place(new QPushButton(QStringLiteral("&Konec zkoušení"), this), "BitBtn1", 8, 136, 169, 33);
+    connect(BitBtn1, &QPushButton::clicked, this, guarded(this, &THodnoceniForm::UkonciZkouseni));
+}
+
+void THodnoceniForm::NactiStupnici() {
+    BinaryFile soubor("CONFIG.CFG");
+    for (int i = 1; i <= 4; ++i)
+        HraniceZnamek[i] = soubor.readWord();
+}
+
+void THodnoceniForm::ObnovHodnoceni() {
+    const bool zodpovezeno = PocetOtazek > ZbyvaOtazek;
+    long long uspesnost = 0;
+    int znamka = 5;
+    if (zodpovezeno) {
+        const int otazek = PocetOtazek - ZbyvaOtazek;
+        const int spravne = otazek - PocetChyb;
+        // In extended precision, the divisor first; rounding to nearest with halves to even.
+        const long double podil =
+            static_cast<long double>(spravne) / (static_cast<long double>(otazek) / 100);
+        uspesnost = std::llrint(podil);
+        for (int i = 4; i >= 1; --i)
+            if (uspesnost >= HraniceZnamek[i])
+                znamka = i;
+    }
+    Label1->setText(QString::number(PocetOtazek));
+    Label2->setText(QString::number(ZbyvaOtazek));
+    Label3->setText(QString::number(PocetChyb));
+    Label4->setText(zodpovezeno ? QString::number(uspesnost) + QLatin1Char('%') : QString());
+    Label5->setText(zodpovezeno ? QString::number(znamka) : QString());
+}
+
+void THodnoceniForm::UkonciZkouseni() {
+    if (Form1 && Form1->Image1) {
+        Form1->Image1->show();
+        Form1->Image1->repaint();
+    }
+    if (znamyDruh(DruhZkouseni)) {
+        // The exercise's own close handler runs first (the picture exercise shows the recap there).
+        if (QPointer<QWidget> okno = oknaZkouseni()[DruhZkouseni]) {
+            okno->close();
+            delete okno.data();
+        }
+    }
+    if ((DruhZkouseni == ZkouseniNazvu || DruhZkouseni == ZkouseniSpojovacek ||
+         DruhZkouseni == ZkouseniVyrovnavani) &&
+        SeznamChybForm)
+        SeznamChybForm->exec();
+    if (Form1)
+        Form1->ZobrazMenu();
+    close();
+    deleteLater();
+}
+
+void THodnoceniForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        runGuarded([this] { NactiStupnici(); });
+}
+
+void THodnoceniForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void THodnoceniForm::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+
+// The running evaluation beside the exercise window: questions, questions left, wrong answers, success rate
+// and grade. Every showing reloads the grading scale from CONFIG.CFG; "&Konec zkoušení" ends the examination.
+//
+// A launcher, after it has set DruhZkouseni:
+//   HodnoceniForm = new THodnoceniForm(Form1);
+//   HodnoceniForm->move(PosunX + 455, PosunY + 280);
+//   HodnoceniForm->show();
+//   HodnoceniForm->ObnovHodnoceni();
+// Creating a new evaluation window releases one that an exercise ending by itself only hid.
+class THodnoceniForm : public QDialog {
+public:
+    explicit THodnoceniForm(QWidget* parent = nullptr);
+
+    void ObnovHodnoceni();
+    // "&Konec zkoušení": closes and releases the registered exercise window, shows the recap for the kinds
+    // that keep one, brings the main menu back and closes and releases this window.
+    void UkonciZkouseni();
+    // Loads HraniceZnamek from CONFIG.CFG; what was read before a failure stays.
+    void NactiStupnici();
+
+    QLabel* Label1 = nullptr; // questions
+    QLabel* Label2 = nullptr; // left
+    QLabel* Label3 = nullptr; // wrong
+    QLabel* Label4 = nullptr; // success rate
+    QLabel* Label5 = nullptr; // grade; the recap quotes it
+    QPushButton* BitBtn1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // The window cannot be closed from its frame or by Escape; closing it from the program only hides it.
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+};
+
+extern QPointer<THodnoceniForm> HodnoceniForm;
+
+// The exercise windows plug into the end of the examination here: a launcher registers the window it creates,
+// after it has set DruhZkouseni, and UkonciZkouseni closes and releases the window registered for the
+// DruhZkouseni in force. A later registration for the same kind replaces an earlier one; a released window
+// drops out by itself. Outside the kinds 1 .. 6 nothing is registered.
+void ZaregistrujOknoZkouseni(QWidget* okno);
+QWidget* RegistrovaneOknoZkouseni(); // the window registered for the current DruhZkouseni, or null

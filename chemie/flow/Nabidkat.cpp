@@ -1,0 +1,85 @@
+#include "flow/Nabidkat.h"
+
+#include "platform/Controls.h"
+#include "platform/Cp1250.h"
+#include "platform/DataFile.h"
+#include "platform/Fonts.h"
+#include "platform/Guard.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+
+QPointer<TNabidkaTestuForm> NabidkaTestuForm;
+
+namespace {
+// More sets than anyone keeps in one file; a larger count is a broken first line, and padding the list with
+// that many empty names would stall the program.
+constexpr int kNejviceSad = 10000;
+} // namespace
+
+TNabidkaTestuForm::TNabidkaTestuForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("NabidkaTestuForm"));
+    applyWindowStyle(this, WindowStyle::StaysOnTopDialog);
+    setModal(true);
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
+    setClientSize(this, 273, 292);
+
+    Label1 = place(new QLabel(QStringLiteral("Zvolte si test:"), this), "Label1", 8, 8, 257, 16);
+    ListBox1 = place(new QListWidget(this), "ListBox1", 8, 32, 257, 206);
+    ListBox1->setUniformItemSizes(true);
+    BitBtn1 = place(new QPushButton(QStringLiteral("Začít &zkoušení"), this), "BitBtn1", 13, 248, 121, 33);
+    BitBtn2 = place(new QPushButton(QStringLiteral("Zpět do &menu"), this), "BitBtn2", 141, 248, 121, 33);
+
+    connect(BitBtn1, &QPushButton::clicked, this, guarded(this, &TNabidkaTestuForm::BitBtn1Click));
+    connect(BitBtn2, &QPushButton::clicked, this, guarded(this, &TNabidkaTestuForm::BitBtn2Click));
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, guarded(this, &TNabidkaTestuForm::BitBtn1Click));
+    ListBox1->installEventFilter(this);
+}
+
+void TNabidkaTestuForm::FormShow() {
+    setWindowTitle(Titulek);
+    Label1->setText(Vyzva);
+    ListBox1->clear();
+    TextFile soubor(JmenoSouboru);
+    const int sad = soubor.readInt();
+    if (sad > kNejviceSad)
+        soubor.fail("počet sad " + std::to_string(sad) + " je příliš velký (nejvýše " +
+                    std::to_string(kNejviceSad) + ")");
+    for (int i = 0; i < sad; ++i) {
+        auto* polozka = new QListWidgetItem(toQString(soubor.readLine()));
+        polozka->setSizeHint(QSize(0, 16));
+        ListBox1->addItem(polozka);
+    }
+    if (ListBox1->count() > 0)
+        ListBox1->setCurrentRow(0);
+}
+
+void TNabidkaTestuForm::BitBtn1Click() {
+    VybranaSada = ListBox1->currentRow() + 1;
+    accept();
+}
+
+void TNabidkaTestuForm::BitBtn2Click() {
+    VybranaSada = 0;
+    reject();
+}
+
+void TNabidkaTestuForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        runGuarded([this] { FormShow(); });
+}
+
+bool TNabidkaTestuForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
+        const int klavesa = static_cast<QKeyEvent*>(event)->key();
+        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+            runGuarded([this] { BitBtn1Click(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,172 @@
+#include "flow/Vol_obl.h"
+
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/Guard.h"
+#include "shell/Stav.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+QPointer<TVolbaOblastiForm> VolbaOblastiForm;
+
+namespace {
+
+struct Zaskrtavatko {
+    const char* jmeno;
+    const char* popis;
+    int x;
+    int y;
+};
+
+QList<QCheckBox*> zaskrtavatka(Panel* panel, std::initializer_list<Zaskrtavatko> seznam, int sirka = 0) {
+    QList<QCheckBox*> boxy;
+    for (const auto& z : seznam) {
+        auto* box = place(new QCheckBox(QString::fromUtf8(z.popis), panel), z.jmeno, z.x, z.y);
+        if (sirka > 0)
+            box->resize(sirka, box->height());
+        box->setChecked(true);
+        boxy << box;
+    }
+    return boxy;
+}
+
+QRadioButton* prepinac(Panel* panel, const char* jmeno, const char* popis, int y, bool zvoleny) {
+    auto* radio = place(new QRadioButton(QString::fromUtf8(popis), panel), jmeno, 224, y);
+    radio->setChecked(zvoleny);
+    return radio;
+}
+
+Panel* panelVolby(QWidget* rodic, const char* jmeno, int vyska) {
+    auto* panel = place(new Panel(rodic), jmeno, 8, 40, 353, vyska);
+    panel->hide();
+    return panel;
+}
+
+// Takes over what one panel offers, if it is the visible one.
+void prevezmi(Panel* panel, const QList<QCheckBox*>& boxy, QRadioButton* prvni = nullptr,
+              QRadioButton* druhy = nullptr) {
+    if (panel->isHidden())
+        return;
+    for (int i = 0; i < boxy.size(); ++i)
+        if (boxy[i]->isChecked())
+            PridejOblast(i + 1);
+    if (prvni)
+        SmerZkouseni[1] = prvni->isChecked() ? 1 : druhy->isChecked() ? 2 : 0;
+    panel->hide();
+}
+
+} // namespace
+
+TVolbaOblastiForm::TVolbaOblastiForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("VolbaOblastiForm"));
+    applyWindowStyle(this, WindowStyle::Dialog);
+    setModal(true);
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
+    setClientSize(this, 366, 265);
+
+    Panel1 = place(new Panel(this, QStringLiteral("Bude zkoušeno:"), Panel::Bevel::Raised), "Panel1", 8, 8,
+                   353, 25);
+    QFont tucne = font();
+    tucne.setBold(true);
+    Panel1->setFont(tucne);
+
+    Panel_Prvky = panelVolby(this, "Panel_Prvky", 73);
+    Prvky = zaskrtavatka(Panel_Prvky, {{"Prvky1", "s-prvky", 16, 16},
+                                       {"Prvky2", "p-prvky", 16, 40},
+                                       {"Prvky3", "d-prvky", 128, 16},
+                                       {"Prvky4", "f-prvky", 128, 40}});
+    Prvky1_1 = prepinac(Panel_Prvky, "Prvky1_1", "Přečíst značku", 16, true);
+    Prvky1_2 = prepinac(Panel_Prvky, "Prvky1_2", "Zapsat značkou", 40, false);
+
+    Panel_Slouceniny = panelVolby(this, "Panel_Slouceniny", 113);
+    Slouc = zaskrtavatka(Panel_Slouceniny, {{"Slouc1", "Halogenidy", 16, 16},
+                                            {"Slouc2", "Oxidy", 16, 40},
+                                            {"Slouc3", "Hydroxidy", 16, 64},
+                                            {"Slouc4", "Kyseliny", 16, 88},
+                                            {"Slouc5", "Sulfidy", 128, 16},
+                                            {"Slouc6", "Kyanidy", 128, 40},
+                                            {"Slouc7", "Soli", 128, 64},
+                                            {"Slouc8", "Hydrogensoli", 128, 88}});
+    Slouc1_1 = prepinac(Panel_Slouceniny, "Slouc1_1", "Stvořit název", 16, true);
+    Slouc1_2 = prepinac(Panel_Slouceniny, "Slouc1_2", "Stvořit vzorec", 40, false);
+
+    Panel_Rovnice = panelVolby(this, "Panel_Rovnice", 121);
+    Rov = zaskrtavatka(Panel_Rovnice,
+                       {{"Rov1", "Příprava plynů", 16, 16},
+                        {"Rov2", "Vznik oxidů", 16, 40},
+                        {"Rov3", "Vznik solí", 16, 64},
+                        {"Rov4", "Reakce oxidů", 16, 88},
+                        {"Rov5", "Reakce halogenů", 176, 16},
+                        {"Rov6", "Reakce kovů", 176, 40},
+                        {"Rov7", "Reakce kyselin", 176, 64},
+                        {"Rov8", "Reakce hydroxidů", 176, 88}},
+                       140);
+
+    Panel2 = place(new Panel(this), "Panel2", 8, 208, 353, 49);
+    BitBtn1 = place(new QPushButton(QStringLiteral("&Začít zkoušení"), Panel2), "BitBtn1", 16, 8, 153, 33);
+    BitBtn2 = place(new QPushButton(QStringLiteral("Zpět do &menu"), Panel2), "BitBtn2", 184, 8, 153, 33);
+    connect(BitBtn1, &QPushButton::clicked, this, guarded(this, &TVolbaOblastiForm::BitBtn1Click));
+    connect(BitBtn2, &QPushButton::clicked, this, guarded(this, &TVolbaOblastiForm::BitBtn2Click));
+}
+
+void TVolbaOblastiForm::ZobrazPanel(Panel* panel, const QString& titulek) {
+    setWindowTitle(titulek);
+    for (Panel* p : {Panel_Prvky, Panel_Slouceniny, Panel_Rovnice})
+        p->setVisible(p == panel);
+    Panel2->move(Panel2->x(), panel->geometry().bottom() + 1 + 8);
+    setClientSize(this, width(), Panel2->geometry().bottom() + 1 + 8);
+}
+
+void TVolbaOblastiForm::vyprazdniVolbu() {
+    VybraneOblasti.fill(0);
+    SmerZkouseni.fill(0);
+}
+
+void TVolbaOblastiForm::BitBtn1Click() {
+    vyprazdniVolbu();
+    prevezmi(Panel_Prvky, Prvky, Prvky1_1, Prvky1_2);
+    prevezmi(Panel_Slouceniny, Slouc, Slouc1_1, Slouc1_2);
+    prevezmi(Panel_Rovnice, Rov);
+    accept();
+}
+
+void TVolbaOblastiForm::BitBtn2Click() {
+    vyprazdniVolbu();
+    Panel_Prvky->hide();
+    Panel_Slouceniny->hide();
+    Panel_Rovnice->hide();
+    reject();
+}
+
+void TVolbaOblastiForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void TVolbaOblastiForm::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+bool JeVybranaOblast(int code) {
+    for (int i = 1; i <= 19; ++i)
+        if (VybraneOblasti[i] == code)
+            return true;
+    return false;
+}
+
+void PridejOblast(int code) {
+    for (int i = 1; i <= 19; ++i)
+        if (VybraneOblasti[i] == 0) {
+            VybraneOblasti[i] = static_cast<std::uint8_t>(code);
+            return;
+        }
+    VybraneOblasti[20] = static_cast<std::uint8_t>(code);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+
+class Panel;
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+
+// The topic dialog shown before a naming quiz or an equation-completion examination. The launcher makes
+// one of its three panels visible; "&Začít zkoušení" turns the ticked boxes into VybraneOblasti and the
+// radio buttons into SmerZkouseni. It lives for the whole run, so the ticks stay as the pupil left them.
+class TVolbaOblastiForm : public QDialog {
+public:
+    explicit TVolbaOblastiForm(QWidget* parent = nullptr);
+
+    // The launcher's preparation: the caption, the one visible panel, the button row 8 pixels below it and
+    // the client area ending 8 pixels below the button row.
+    void ZobrazPanel(Panel* panel, const QString& titulek);
+
+    void BitBtn1Click(); // "&Začít zkoušení"
+    void BitBtn2Click(); // "Zpět do &menu"
+
+    Panel* Panel1 = nullptr;
+    Panel* Panel_Prvky = nullptr;
+    Panel* Panel_Slouceniny = nullptr;
+    Panel* Panel_Rovnice = nullptr;
+    Panel* Panel2 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    // The check boxes of each panel in the order of their topic codes (code = index + 1).
+    QList<QCheckBox*> Prvky;
+    QList<QCheckBox*> Slouc;
+    QList<QCheckBox*> Rov;
+    QRadioButton* Prvky1_1 = nullptr; // "Přečíst značku"
+    QRadioButton* Prvky1_2 = nullptr; // "Zapsat značkou"
+    QRadioButton* Slouc1_1 = nullptr; // "Stvořit název"
+    QRadioButton* Slouc1_2 = nullptr; // "Stvořit vzorec"
+
+protected:
+    // Only the two buttons close the dialog: the launcher reads the topics they leave behind.
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void vyprazdniVolbu();
+};
+
+extern QPointer<TVolbaOblastiForm> VolbaOblastiForm;
+
+// True when code is one of VybraneOblasti[1..19]. The zeros after the last chosen code take part, so code 0
+// counts as chosen whenever fewer than 19 codes are stored.
+bool JeVybranaOblast(int code);
+// Stores code in the first free entry of VybraneOblasti[1..19], or in entry 20 when all of them are taken.
+void PridejOblast(int code);

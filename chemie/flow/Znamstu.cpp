@@ -1,0 +1,200 @@
+#include "flow/Znamstu.h"
+
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/DataFile.h"
+#include "platform/Fonts.h"
+#include "platform/Guard.h"
+#include "platform/IoError.h"
+#include "shell/Hla_form.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <vector>
+
+QPointer<TZnamkovaciStupnice> ZnamkovaciStupnice;
+
+namespace {
+
+const char* const kSoubor = "CONFIG.CFG";
+constexpr std::size_t kNejviceSlov = 400;
+
+// Arrow and page keys move a horizontal bar as on the Windows desktop: right and down go up the scale. (Qt's
+// own horizontal scroll bar takes the right arrow down the scale.)
+bool posunKlavesou(QScrollBar* bar, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    QAbstractSlider::SliderAction akce = QAbstractSlider::SliderNoAction;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        akce = QAbstractSlider::SliderSingleStepAdd;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        akce = QAbstractSlider::SliderSingleStepSub;
+        break;
+    case Qt::Key_PageDown:
+        akce = QAbstractSlider::SliderPageStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        akce = QAbstractSlider::SliderPageStepSub;
+        break;
+    case Qt::Key_Home:
+        akce = QAbstractSlider::SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        akce = QAbstractSlider::SliderToMaximum;
+        break;
+    default:
+        return false;
+    }
+    bar->triggerAction(akce);
+    return true;
+}
+
+} // namespace
+
+void UlozStupnici(const std::array<std::int16_t, 4>& stupnice) {
+    std::vector<char> obsah(2 * kNejviceSlov);
+    std::size_t slov = 0;
+    {
+        BinaryFile soubor(kSoubor);
+        slov = soubor.read(obsah.data(), obsah.size()) / 2;
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto slovo = static_cast<std::uint16_t>(stupnice[i]);
+        obsah[2 * i] = static_cast<char>(slovo & 0xFF);
+        obsah[2 * i + 1] = static_cast<char>(slovo >> 8);
+    }
+    const std::size_t bajtu = 2 * std::max<std::size_t>(slov, 4);
+
+    // The existing file is replaced, under the name it has; it was found without regard to case.
+    QSaveFile vystup(QFile::decodeName(QByteArray::fromStdString(findDataFile(kSoubor))));
+    auto selhani = [&] {
+        return IoError(std::string("Soubor ") + kSoubor + " nelze zapsat, stupnice zůstává beze změny: " +
+                       vystup.errorString().toStdString() + ".");
+    };
+    // Unbuffered, so that a write cut short shows here: a buffered one can fail in the final flush
+    // unreported.
+    if (!vystup.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw selhani();
+    if (vystup.write(obsah.data(), static_cast<qint64>(bajtu)) != static_cast<qint64>(bajtu)) {
+        vystup.cancelWriting();
+        throw selhani();
+    }
+    if (!vystup.commit())
+        throw selhani();
+}
+
+TZnamkovaciStupnice::TZnamkovaciStupnice(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("ZnamkovaciStupnice"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint);
+    setModal(true);
+    setWindowTitle(QStringLiteral("Známkovací stupnice"));
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
+    setClientSize(this, 241, 177);
+
+    Label5 = place(new QLabel(QStringLiteral("Dolní hranice pro dosažení známky:"), this), "Label5", 8, 8,
+                   225, 28);
+    Label5->setWordWrap(true);
+    QFont tucne = font();
+    tucne.setBold(true);
+    Label5->setFont(tucne);
+
+    for (int i = 0; i < 4; ++i) {
+        const int y = 44 + 24 * i;
+        const QByteArray cislo = QByteArray::number(i + 1);
+        auto* znamka = place(new QLabel(QString::number(i + 1), this),
+                             ("Label" + QByteArray::number(i + 6)).constData(), 8, y, 16, 17);
+        znamka->setFont(tucne);
+        QPalette cervena = znamka->palette();
+        cervena.setColor(QPalette::WindowText, Colors::Red);
+        znamka->setPalette(cervena);
+
+        ScrollBar[i] =
+            place(new QScrollBar(Qt::Horizontal, this), ("ScrollBar" + cislo).constData(), 28, y, 153, 17);
+        ScrollBar[i]->setRange(1, 100);
+        ScrollBar[i]->setPageStep(3);
+        ScrollBar[i]->setValue(1);
+        ScrollBar[i]->setFocusPolicy(Qt::StrongFocus);
+        ScrollBar[i]->installEventFilter(this);
+        Label[i] = place(new QLabel(QString::number(80 - 20 * i) + QLatin1Char('%'), this),
+                         ("Label" + cislo).constData(), 185, y, 48, 17);
+        Label[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+        connect(ScrollBar[i], &QScrollBar::actionTriggered, this, guarded([this, i] { ScrollBarScroll(i); }));
+        connect(ScrollBar[i], &QScrollBar::valueChanged, this, guarded([this, i] { ScrollBarChange(i); }));
+        ScrollBarChange(i);
+    }
+
+    BitBtn1 = place(new QPushButton(QStringLiteral("&OK"), this), "BitBtn1", 8, 140, 65, 29);
+    BitBtn2 =
+        place(new QPushButton(QStringLiteral("&Doporučená stupnice"), this), "BitBtn2", 80, 140, 153, 29);
+    connect(BitBtn1, &QPushButton::clicked, this, guarded(this, &TZnamkovaciStupnice::BitBtn1Click));
+    connect(BitBtn2, &QPushButton::clicked, this, guarded(this, &TZnamkovaciStupnice::BitBtn2Click));
+}
+
+void TZnamkovaciStupnice::FormShow() {
+    BinaryFile soubor(kSoubor);
+    for (auto& hranice : Stupnice)
+        hranice = soubor.readWord();
+    // The bars pull a value outside 1 .. 100 to the nearer end.
+    for (int i = 0; i < 4; ++i)
+        ScrollBar[i]->setValue(Stupnice[i]);
+}
+
+// Runs while the user moves a bar, before the new position takes effect: the slider position is the proposal.
+void TZnamkovaciStupnice::ScrollBarScroll(int i) {
+    QScrollBar* bar = ScrollBar[i];
+    int p = bar->sliderPosition();
+    const bool vyse = i > 0;
+    const bool nize = i < 3;
+    if (nize && ScrollBar[i + 1]->value() >= p)
+        p = ScrollBar[i + 1]->value() + 1;
+    else if (vyse && ScrollBar[i - 1]->value() <= p)
+        p = ScrollBar[i - 1]->value() - 1;
+    bar->setSliderPosition(p);
+}
+
+void TZnamkovaciStupnice::ScrollBarChange(int i) {
+    Label[i]->setText(QString::number(ScrollBar[i]->value()) + QLatin1Char('%'));
+}
+
+void TZnamkovaciStupnice::BitBtn1Click() {
+    for (int i = 0; i < 4; ++i)
+        Stupnice[i] = static_cast<std::int16_t>(ScrollBar[i]->value());
+    UlozStupnici(Stupnice);
+    accept();
+}
+
+void TZnamkovaciStupnice::BitBtn2Click() {
+    const int doporucena[4] = {95, 80, 50, 30};
+    for (int i = 0; i < 4; ++i)
+        ScrollBar[i]->setValue(doporucena[i]);
+}
+
+bool TZnamkovaciStupnice::eventFilter(QObject* watched, QEvent* event) {
+    for (QScrollBar* bar : ScrollBar)
+        if (watched == bar && posunKlavesou(bar, event))
+            return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TZnamkovaciStupnice::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        runGuarded([this] { FormShow(); });
+}
+
+void TForm1::ZnStupnice1Click() {
+    ZnamkovaciStupnice = new TZnamkovaciStupnice(this);
+    ZnamkovaciStupnice->exec();
+    delete ZnamkovaciStupnice.data();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+// The grading-scale dialog of the menu command "&Známkovací stupnice": the lower bounds in percent of the
+// grades 1 .. 4, kept strictly falling while the user moves them, saved to CONFIG.CFG with "&OK". It keeps a
+// copy of its own and never touches HraniceZnamek: the evaluation window reads the file when it is shown.
+class TZnamkovaciStupnice : public QDialog {
+public:
+    explicit TZnamkovaciStupnice(QWidget* parent = nullptr);
+
+    void FormShow();
+    // Corrects a position the user proposes for bar i (0 .. 3) so that the bounds stay strictly falling.
+    void ScrollBarScroll(int i);
+    void ScrollBarChange(int i);
+    void BitBtn1Click(); // "&OK": saves the scale and closes
+    void BitBtn2Click(); // "&Doporučená stupnice"
+
+    std::array<std::int16_t, 4> Stupnice{}; // the dialog's copy of the four bounds
+
+    std::array<QScrollBar*, 4> ScrollBar{}; // ScrollBar1 .. ScrollBar4
+    std::array<QLabel*, 4> Label{};         // Label1 .. Label4: the bounds in percent
+    QLabel* Label5 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+extern QPointer<TZnamkovaciStupnice> ZnamkovaciStupnice;
+
+// Writes the four bounds over the first eight bytes of CONFIG.CFG and keeps the following words (up to the
+// file's 400th) as they are. The file must exist. The new content goes to a temporary file that replaces
+// CONFIG.CFG only when it has been written whole, so a failed write leaves the old scale in place.
+void UlozStupnici(const std::array<std::int16_t, 4>& stupnice);

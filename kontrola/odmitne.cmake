@@ -1,0 +1,17 @@
+# Runs the checker on a faulty file: it must exit with a fault and print every expected line (regular
+# expressions, one per argument of OCEKAVANE).
+set(volby ${VOLBA})
+if(VOLBA STREQUAL "-")
+    set(volby)
+endif()
+execute_process(COMMAND ${PRIKAZ} ${volby} ${SOUBOR} RESULT_VARIABLE vysledek OUTPUT_VARIABLE vystup ERROR_VARIABLE chyby)
+message("${vystup}${chyby}")
+if(vysledek EQUAL 0)
+    message(FATAL_ERROR "the checker accepted ${SOUBOR}")
+endif()
+string(REPLACE "@@" ";" OCEKAVANE "${OCEKAVANE}")
+foreach(ocekavane IN LISTS OCEKAVANE)
+    if(NOT "${vystup}" MATCHES "${ocekavane}")
+        message(FATAL_ERROR "missing in the report: ${ocekavane}")
+    endif()
+endforeach()

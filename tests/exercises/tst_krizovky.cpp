@@ -1,0 +1,643 @@
+#include "common/Testing.h"
+#include "exercises/Krizovky.h"
+#include "platform/Colors.h"
+#include "platform/Cp1250.h"
+#include "platform/IoError.h"
+#include "shell/Hla_form.h"
+#include "shell/Stav.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+
+std::string cp(const char* utf8) {
+    return toCp1250(QString::fromUtf8(utf8));
+}
+
+// A crossword file from UTF-8 lines, written as the program's data files are: code page 1250, CR LF.
+void zapisKrizovky(const TemporaryWorkingDir& slozka, const QString& radky) {
+    QString text = radky;
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    slozka.write(QStringLiteral("KRIZOVKY.DAT"), toCp1250(text));
+}
+
+// Three crosswords; the first has lower-case letters in its solution and its secret word in column 2.
+const QString kTriKrizovky = QStringLiteral("3\n"
+                                            "poznámka před první křížovkou\n"
+                                            "***\n"
+                                            "Malá\n"
+                                            "3\n"
+                                            "ab.\n"
+                                            ".čD\n"
+                                            "EFG\n"
+                                            "První legenda\n"
+                                            "Druhá\n"
+                                            "Třetí\n"
+                                            "2\n"
+                                            "***\n"
+                                            "Úzká\n"
+                                            "1\n"
+                                            "X\n"
+                                            "Jen jedna\n"
+                                            "1\n"
+                                            "***\n"
+                                            "Třetí\n"
+                                            "2\n"
+                                            "KYSLÍK\n"
+                                            "..NEON\n"
+                                            "Plyn, který dýcháme\n"
+                                            "Vzácný plyn\n"
+                                            "3\n");
+
+QRgb barva(const QColor& c) {
+    return c.rgb();
+}
+
+// Pixels of a cell's inside (its one-pixel border left out).
+QList<QRgb> vnitrekPolicka(const TKrizovkyForm& okno, int c, int r) {
+    QList<QRgb> body;
+    const int x0 = (c - 1) * 20 + okno.OkrajX, y0 = (r - 1) * 20 + okno.OkrajY;
+    for (int y = y0 + 1; y < y0 + 20; ++y)
+        for (int x = x0 + 1; x < x0 + 20; ++x)
+            body << okno.obraz().pixel(x, y);
+    return body;
+}
+
+// The middle of a cell's cursor square.
+QRgb stredPolicka(const TKrizovkyForm& okno, int c, int r) {
+    return okno.obraz().pixel(c * 20 + okno.OkrajX - 10, r * 20 + okno.OkrajY - 10);
+}
+
+} // namespace
+
+class TestKrizovky : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void cteniKrizovky();
+    void odmitnutiVadnehoSouboru_data();
+    void odmitnutiVadnehoSouboru();
+    void dodaneKrizovky();
+
+    void rozvrzeniOkna();
+    void sirkaOkna();
+    void vykresleni();
+    void navigace_data();
+    void navigace();
+    void prepnutiZahodiVyplnene();
+    void chybaPriPrepnutiNechaOkno();
+
+    void psaniVelkymPismenem_data();
+    void psaniVelkymPismenem();
+    void psaniPosouvaKurzor();
+    void backspaceTeckaAMezera();
+    void sipkyAEnter();
+    void klavesnicePresTlacitko();
+
+    void spatnyRadekSeSmaze();
+    void vyresenoPodleTajenky();
+    void vylustitABlikani();
+    void mysVybiraPolicko_data();
+    void mysVybiraPolicko();
+
+    void spoustecAKonec();
+    void spoustecBezSouboru();
+
+private:
+    TKrizovkyForm* noveOkno(const QString& data = kTriKrizovky);
+
+    std::unique_ptr<TemporaryWorkingDir> slozka_;
+    std::unique_ptr<ErrorRecorder> chyby_;
+    QPointer<TKrizovkyForm> okno_;
+};
+
+void TestKrizovky::init() {
+    slozka_ = std::make_unique<TemporaryWorkingDir>();
+    chyby_ = std::make_unique<ErrorRecorder>();
+}
+
+void TestKrizovky::cleanup() {
+    delete okno_.data();
+    chyby_.reset();
+    slozka_.reset();
+}
+
+TKrizovkyForm* TestKrizovky::noveOkno(const QString& data) {
+    zapisKrizovky(*slozka_, data);
+    okno_ = new TKrizovkyForm(nullptr);
+    okno_->CisloKrizovky = 1;
+    okno_->NactiKrizovku();
+    return okno_;
+}
+
+void TestKrizovky::cteniKrizovky() {
+    zapisKrizovky(*slozka_, kTriKrizovky);
+    int pocet = 0;
+    const Krizovka prvni = NactiKrizovkuZeSouboru("KRIZOVKY.DAT", 1, pocet);
+    QCOMPARE(pocet, 3);
+    QCOMPARE(prvni.nadpis, cp("Malá"));
+    QCOMPARE(prvni.reseni, (std::vector<std::string>{"ab.", cp(".čD"), "EFG"}));
+    QCOMPARE(prvni.legenda, (std::vector<std::string>{cp("První legenda"), cp("Druhá"), cp("Třetí")}));
+    QCOMPARE(prvni.tajenka, 2);
+    const Krizovka treti = NactiKrizovkuZeSouboru("KRIZOVKY.DAT", 3, pocet);
+    QCOMPARE(treti.reseni, (std::vector<std::string>{cp("KYSLÍK"), "..NEON"}));
+    QCOMPARE(treti.tajenka, 3);
+
+    // Rows are cut to 50 characters and clues to 80.
+    const std::string dlouhyRadek(60, 'A');
+    const std::string dlouhaLegenda(90, 'l');
+    zapisKrizovky(*slozka_,
+                  QStringLiteral("1\n***\nDlouhá\n1\n%1\n%2\n50\n")
+                      .arg(QString::fromStdString(dlouhyRadek), QString::fromStdString(dlouhaLegenda)));
+    const Krizovka dlouha = NactiKrizovkuZeSouboru("KRIZOVKY.DAT", 1, pocet);
+    QCOMPARE(dlouha.reseni.front(), std::string(50, 'A'));
+    QCOMPARE(dlouha.legenda.front(), std::string(80, 'l'));
+}
+
+void TestKrizovky::odmitnutiVadnehoSouboru_data() {
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<int>("cislo");
+    QTest::addColumn<QString>("zprava");
+    const QString spravna = QStringLiteral("***\nK\n2\nAB\nCD\nl1\nl2\n1\n");
+    QTest::newRow("méně začátků než křížovek") << QStringLiteral("2\n") + spravna << 1 << "řádek 1:";
+    QTest::newRow("žádná křížovka") << QStringLiteral("0\n") + spravna << 1 << "řádek 1:";
+    QTest::newRow("chybí název") << QStringLiteral("1\n***\n") << 1 << "řádek 2: soubor končí";
+    QTest::newRow("chybí počet řádků") << QStringLiteral("1\n***\nK\n") << 1 << "řádek 3: soubor končí";
+    QTest::newRow("žádný řádek") << QStringLiteral("1\n***\nK\n0\nAB\nl\n1\n") << 1 << "řádek 4:";
+    QTest::newRow("51 řádků") << QStringLiteral("1\n***\nK\n51\nAB\nl\n1\n") << 1 << "řádek 4:";
+    QTest::newRow("chybí řádek řešení")
+        << QStringLiteral("1\n***\nK\n3\nAB\nCD\n") << 1 << "řádek 6: soubor končí";
+    QTest::newRow("chybí legenda") << QStringLiteral("1\n***\nK\n2\nAB\nCD\nl1\n") << 1
+                                   << "řádek 7: soubor končí";
+    QTest::newRow("chybí tajenka") << QStringLiteral("1\n***\nK\n2\nAB\nCD\nl1\nl2\n") << 1 << "soubor končí";
+    QTest::newRow("tajenka 0") << QStringLiteral("1\n***\nK\n2\nAB\nCD\nl1\nl2\n0\n") << 1 << "řádek 9:";
+    QTest::newRow("tajenka za řádkem")
+        << QStringLiteral("1\n***\nK\n2\nAB\nCD\nl1\nl2\n3\n") << 1 << "řádek 9:";
+    QTest::newRow("různé délky") << QStringLiteral("1\n***\nK\n2\nAB\nCDE\nl1\nl2\n1\n") << 1 << "řádek 6:";
+    QTest::newRow("řádek z teček") << QStringLiteral("1\n***\nK\n2\nAB\n..\nl1\nl2\n1\n") << 1 << "řádek 6:";
+    QTest::newRow("prázdný řádek") << QStringLiteral("1\n***\nK\n2\n\nAB\nl1\nl2\n1\n") << 1 << "řádek 5:";
+    QTest::newRow("mezera v řádku") << QStringLiteral("1\n***\nK\n2\nAB\nC \nl1\nl2\n1\n") << 1 << "řádek 6:";
+    QTest::newRow("počet řádků není číslo") << QStringLiteral("1\n***\nK\ndva\nAB\n") << 1 << "řádek 4:";
+    QTest::newRow("druhá useknutá") << QStringLiteral("2\n") + spravna + QStringLiteral("***\nK2\n2\nAB\n")
+                                    << 2 << "soubor končí";
+}
+
+void TestKrizovky::odmitnutiVadnehoSouboru() {
+    QFETCH(QString, data);
+    QFETCH(int, cislo);
+    QFETCH(QString, zprava);
+    zapisKrizovky(*slozka_, data);
+    int pocet = -1;
+    try {
+        NactiKrizovkuZeSouboru("KRIZOVKY.DAT", cislo, pocet);
+        QFAIL("the file was accepted");
+    } catch (const IoError& chyba) {
+        const QString text = QString::fromUtf8(chyba.what());
+        QVERIFY2(text.contains(QStringLiteral("KRIZOVKY.DAT")), qPrintable(text));
+        QVERIFY2(text.contains(zprava), qPrintable(text));
+    }
+}
+
+void TestKrizovky::dodaneKrizovky() {
+    slozka_->copyFromRuntime(QStringLiteral("KRIZOVKY.DAT"));
+    int pocet = 0;
+    NactiKrizovkuZeSouboru("KRIZOVKY.DAT", 1, pocet);
+    QVERIFY(pocet >= 10);
+    for (int k = 1; k <= pocet; ++k) {
+        const Krizovka krizovka = NactiKrizovkuZeSouboru("KRIZOVKY.DAT", k, pocet);
+        // Every row has a cell in the secret column, so the secret word has no gap.
+        for (const std::string& radek : krizovka.reseni)
+            QVERIFY2(radek[static_cast<std::size_t>(krizovka.tajenka - 1)] != '.', krizovka.nadpis.c_str());
+    }
+}
+
+void TestKrizovky::rozvrzeniOkna() {
+    auto* okno = noveOkno();
+    QCOMPARE(okno->windowTitle(), QStringLiteral("Chemické křížovky"));
+    QCOMPARE(okno->findChild<QLabel*>("Panel_Nadpis")->text(), QStringLiteral("Malá"));
+    QCOMPARE(okno->findChild<QLabel*>("Label2")->text(), QStringLiteral("1/3"));
+    QCOMPARE(okno->SirkaMrizky, 3);
+    QCOMPARE(okno->VyskaMrizky, 3);
+    QCOMPARE(okno->Reseni[1], "AB.");
+    QCOMPARE(okno->Reseni[2], cp(".ČD"));
+    QCOMPARE(okno->Vyplneno[1], "  .");
+    QCOMPARE(okno->Vyplneno[2], ".  ");
+    QCOMPARE(okno->Vyplneno[3], "   ");
+    QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), QPoint(1, 1));
+    QCOMPARE(okno->Vyreseno, 0);
+    QVERIFY(!okno->Timer1->isActive());
+
+    // The grid area lies under the heading; the grid ends 14 pixels before its right edge and the controls
+    // stand 8 pixels below it, centred.
+    auto* krizovka = okno->findChild<QWidget*>("Panel_Krizovka");
+    auto* ovladani = okno->findChild<QWidget*>("Panel_Ovladani");
+    QCOMPARE(krizovka->geometry(), QRect(0, 34, okno->width(), 3 * 20 + 30));
+    QCOMPARE(okno->OkrajY, 33 + 15);
+    QCOMPARE(okno->OkrajX + 3 * 20 + 15, okno->width());
+    QCOMPARE(ovladani->pos(), QPoint((okno->width() - 401) / 2, 34 + 90 + 8));
+    QCOMPARE(okno->height(), ovladani->y() + 49 + 8);
+}
+
+void TestKrizovky::sirkaOkna() {
+    // A one-column crossword with a short clue is held at 420 pixels.
+    auto* okno = noveOkno();
+    okno->Plus();
+    QCOMPARE(okno->SirkaMrizky, 1);
+    QCOMPARE(okno->width(), 420);
+    QCOMPARE(okno->OkrajX, 420 - 20 - 15);
+
+    // A wide crossword makes room for its widest clue to the left of the grid.
+    const QString dlouha = QStringLiteral("Nejdelší legenda této křížovky, která se musí vejít vedle mřížky");
+    const QString radek(30, QLatin1Char('A'));
+    zapisKrizovky(*slozka_, QStringLiteral("1\n***\nŠiroká\n2\n%1\n%1\nkrátká\n%2\n4\n").arg(radek, dlouha));
+    okno->CisloKrizovky = 1;
+    okno->NactiKrizovku();
+    QVERIFY(okno->width() > 420);
+    QCOMPARE(okno->OkrajX + 30 * 20 + 15, okno->width());
+    int nejpravejsi = 0;
+    const int y0 = 2 * 20 + okno->OkrajY - 15;
+    for (int y = y0; y < y0 + 16; ++y)
+        for (int x = 0; x < okno->OkrajX; ++x)
+            if (okno->obraz().pixel(x, y) != barva(Colors::White))
+                nejpravejsi = std::max(nejpravejsi, x);
+    QVERIFY2(nejpravejsi > okno->OkrajX - 60, "the clue is drawn");
+    QVERIFY2(nejpravejsi < okno->OkrajX - 5, "the clue ends before the grid");
+}
+
+void TestKrizovky::vykresleni() {
+    auto* okno = noveOkno();
+    const QImage& obraz = okno->obraz();
+    QCOMPARE(obraz.size(), okno->size());
+    QCOMPARE(obraz.pixel(2, 2), barva(Colors::buttonFace()));
+    // The secret column is red, the other cells white with a black border; "." has no cell.
+    QCOMPARE(stredPolicka(*okno, 2, 1), barva(Colors::Red));
+    QCOMPARE(stredPolicka(*okno, 1, 1), barva(Colors::White));
+    QCOMPARE(obraz.pixel(okno->OkrajX, okno->OkrajY + 10), barva(Colors::Black));
+    QCOMPARE(obraz.pixel(2 * 20 + okno->OkrajX + 10, okno->OkrajY), barva(Colors::White));
+    // The clue is written left of the grid.
+    bool legenda = false;
+    for (int x = 15; x < 60; ++x)
+        legenda |= obraz.pixel(x, okno->OkrajY + 10) != barva(Colors::White);
+    QVERIFY(legenda);
+
+    // A typed letter is drawn in the cell: black on white, white on red in the secret column.
+    okno->FormKeyPress('Q');
+    QVERIFY(vnitrekPolicka(*okno, 1, 1).contains(barva(Colors::Black)));
+    QVERIFY(vnitrekPolicka(*okno, 2, 1).contains(barva(Colors::Black))); // the cursor moved there
+    okno->FormKeyPress('W');
+    QVERIFY(vnitrekPolicka(*okno, 2, 1).contains(barva(Colors::White)));
+
+    // The cursor blinks on the ticks.
+    okno->Blik = 1;
+    okno->Timer1Timer();
+    QCOMPARE(stredPolicka(*okno, okno->KurzorX, okno->KurzorY), barva(Colors::Black));
+    okno->Timer1Timer();
+    QCOMPARE(stredPolicka(*okno, okno->KurzorX, okno->KurzorY), barva(Colors::Red)); // the cell's own colour
+    QCOMPARE(okno->Blik, 1);
+}
+
+void TestKrizovky::navigace_data() {
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<int>("cislo");
+    QTest::addColumn<bool>("predchozi");
+    QTest::addColumn<bool>("dalsi");
+    QTest::newRow("první") << kTriKrizovky << 1 << false << true;
+    QTest::newRow("prostřední") << kTriKrizovky << 2 << true << true;
+    QTest::newRow("poslední") << kTriKrizovky << 3 << true << false;
+    QTest::newRow("jediná") << QStringLiteral("1\n***\nK\n1\nAB\nl\n1\n") << 1 << false << false;
+}
+
+void TestKrizovky::navigace() {
+    QFETCH(QString, data);
+    QFETCH(int, cislo);
+    QFETCH(bool, predchozi);
+    QFETCH(bool, dalsi);
+    auto* okno = noveOkno(data);
+    auto* predchoziTlacitko = okno->findChild<QToolButton*>("SpeedButton1");
+    auto* dalsiTlacitko = okno->findChild<QToolButton*>("SpeedButton2");
+    for (int i = 1; i < cislo; ++i)
+        QTest::mouseClick(dalsiTlacitko, Qt::LeftButton);
+    QCOMPARE(okno->CisloKrizovky, cislo);
+    QCOMPARE(predchoziTlacitko->isEnabled(), predchozi);
+    QCOMPARE(dalsiTlacitko->isEnabled(), dalsi);
+    QCOMPARE(okno->findChild<QLabel*>("Label2")->text(),
+             QStringLiteral("%1/%2").arg(cislo).arg(okno->PocetKrizovek));
+    if (predchozi) {
+        QTest::mouseClick(predchoziTlacitko, Qt::LeftButton);
+        QCOMPARE(okno->CisloKrizovky, cislo - 1);
+    }
+    QVERIFY(chyby_->messages.isEmpty());
+}
+
+void TestKrizovky::prepnutiZahodiVyplnene() {
+    auto* okno = noveOkno();
+    okno->FormKeyPress('A');
+    okno->Vylustit();
+    okno->Timer1Timer();
+    QCOMPARE(okno->Vyreseno, 1);
+    okno->Plus();
+    okno->Minus();
+    QCOMPARE(okno->Vyplneno[1], "  .");
+    QCOMPARE(okno->Vyreseno, 0);
+    QCOMPARE(okno->Timer1->interval(), 400);
+    QCOMPARE(okno->findChild<QLabel*>("Panel_Nadpis")->text(), QStringLiteral("Malá"));
+}
+
+void TestKrizovky::chybaPriPrepnutiNechaOkno() {
+    auto* okno = noveOkno(QStringLiteral("2\n***\nK\n1\nAB\nl\n1\n***\nVadná\n1\nAB\nl\n7\n"));
+    okno->FormKeyPress('X');
+    QTest::mouseClick(okno->findChild<QToolButton*>("SpeedButton2"), Qt::LeftButton);
+    QCOMPARE(chyby_->messages.size(), 1);
+    QVERIFY(chyby_->messages.front().contains(QStringLiteral("KRIZOVKY.DAT, řádek 13")));
+    QCOMPARE(okno->CisloKrizovky, 1);
+    QCOMPARE(okno->Vyplneno[1], "X ");
+    QCOMPARE(okno->findChild<QLabel*>("Label2")->text(), QStringLiteral("1/2"));
+}
+
+void TestKrizovky::psaniVelkymPismenem_data() {
+    QTest::addColumn<QString>("napsano");
+    QTest::addColumn<QString>("ulozeno");
+    QTest::newRow("a") << "a"
+                       << "A";
+    QTest::newRow("č") << "č"
+                       << "Č";
+    QTest::newRow("ů") << "ů"
+                       << "Ů";
+    QTest::newRow("ž") << "ž"
+                       << "Ž";
+    QTest::newRow("velké Ř") << "Ř"
+                             << "Ř";
+    QTest::newRow("ö") << "ö"
+                       << "ö";
+    QTest::newRow("číslice") << "7"
+                             << "7";
+    QTest::newRow("pomlčka") << "-"
+                             << "-";
+}
+
+void TestKrizovky::psaniVelkymPismenem() {
+    QFETCH(QString, napsano);
+    QFETCH(QString, ulozeno);
+    auto* okno = noveOkno();
+    okno->FormKeyPress(toCp1250(napsano).front());
+    QCOMPARE(okno->Vyplneno[1].substr(0, 1), toCp1250(ulozeno));
+}
+
+void TestKrizovky::psaniPosouvaKurzor() {
+    auto* okno = noveOkno();
+    auto kurzor = [okno] { return QPoint(okno->KurzorX, okno->KurzorY); };
+    okno->FormKeyPress('x');
+    QCOMPARE(kurzor(), QPoint(2, 1));
+    // The next cell is "." : the first cell of the next row, which starts after its "."
+    okno->FormKeyPress('y');
+    QCOMPARE(kurzor(), QPoint(2, 2));
+    okno->FormKeyPress('z');
+    okno->FormKeyPress('w');
+    QCOMPARE(kurzor(), QPoint(1, 3)); // the last cell of the row
+    okno->FormKeyPress('e');
+    okno->FormKeyPress('f');
+    okno->FormKeyPress('g');
+    QCOMPARE(kurzor(), QPoint(1, 1)); // after the last row, row 1
+    QCOMPARE(okno->Vyplneno[1], "XY.");
+    QCOMPARE(okno->Vyplneno[2], ".ZW");
+    QCOMPARE(okno->Vyplneno[3], "EFG");
+    QCOMPARE(okno->PosledniVstup, ' ');
+}
+
+void TestKrizovky::backspaceTeckaAMezera() {
+    auto* okno = noveOkno();
+    okno->FormKeyPress('\b'); // nothing left of the first column
+    QCOMPARE(okno->KurzorX, 1);
+    okno->FormKeyPress('a');
+    okno->FormKeyPress('.');
+    okno->FormKeyPress(' ');
+    okno->FormKeyPress('\x1B'); // Escape types nothing
+    QCOMPARE(okno->Vyplneno[1], "A .");
+    QCOMPARE(okno->KurzorX, 2);
+    okno->FormKeyPress('\b');
+    QCOMPARE(okno->KurzorX, 1);
+    QCOMPARE(okno->Vyplneno[1], "  .");
+
+    // In row 2 the cell left of the first cell is "." : Backspace does nothing there.
+    okno->FormMouseUp(okno->OkrajX + 25, okno->OkrajY + 25);
+    QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), QPoint(2, 2));
+    okno->FormKeyPress('\b');
+    QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), QPoint(2, 2));
+}
+
+void TestKrizovky::sipkyAEnter() {
+    auto* okno = noveOkno();
+    auto kurzor = [okno] { return QPoint(okno->KurzorX, okno->KurzorY); };
+    okno->FormKeyUp(Qt::Key_Left); // off the grid
+    QCOMPARE(kurzor(), QPoint(1, 1));
+    okno->FormKeyUp(Qt::Key_Down); // onto "."
+    QCOMPARE(kurzor(), QPoint(1, 1));
+    okno->FormKeyUp(Qt::Key_Right);
+    okno->FormKeyUp(Qt::Key_Down);
+    okno->FormKeyUp(Qt::Key_Down);
+    QCOMPARE(kurzor(), QPoint(2, 3));
+    okno->FormKeyUp(Qt::Key_Down);
+    QCOMPARE(kurzor(), QPoint(2, 3));
+    okno->FormKeyUp(Qt::Key_Up);
+    okno->FormKeyUp(Qt::Key_Right);
+    QCOMPARE(kurzor(), QPoint(3, 2));
+    okno->FormKeyUp(Qt::Key_Return);
+    QCOMPARE(kurzor(), QPoint(1, 3));
+    okno->FormKeyUp(Qt::Key_Enter);
+    QCOMPARE(kurzor(), QPoint(1, 1));
+    okno->FormKeyUp(Qt::Key_A); // other keys do not move
+    QCOMPARE(kurzor(), QPoint(1, 1));
+}
+
+void TestKrizovky::klavesnicePresTlacitko() {
+    TForm1 hlavni(QSize(640, 480));
+    Form1 = &hlavni;
+    zapisKrizovky(*slozka_, kTriKrizovky);
+    hlavni.BitBtn_KrizovkyClick();
+    QPointer<TKrizovkyForm> okno = KrizovkyForm;
+    QVERIFY(okno);
+    auto* tlacitko = okno->findChild<QPushButton*>("BitBtn1");
+    QVERIFY(tlacitko->hasFocus() || okno->focusWidget() == tlacitko);
+    QCOMPARE(tlacitko->focusPolicy() != Qt::NoFocus, true);
+    for (const char* jmeno : {"SpeedButton1", "SpeedButton2", "SpeedButton3"})
+        QCOMPARE(okno->findChild<QToolButton*>(jmeno)->focusPolicy(), Qt::NoFocus);
+
+    // Letters typed on the focused button go into the grid; Enter, Space and Escape never work the button.
+    QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("č"));
+    QApplication::sendEvent(tlacitko, &stisk);
+    QCOMPARE(okno->Vyplneno[1].substr(0, 1), cp("Č"));
+    QTest::keyClick(tlacitko, Qt::Key_Return);
+    QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), QPoint(2, 2));
+    QTest::keyClick(tlacitko, Qt::Key_Space);
+    QTest::keyClick(tlacitko, Qt::Key_Escape);
+    QTest::keyClick(okno, Qt::Key_Escape);
+    QTest::keyClick(tlacitko, Qt::Key_Backspace);
+    QTest::keyClick(tlacitko, Qt::Key_Down);
+    QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), QPoint(2, 3));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(okno);
+    QVERIFY(okno->isVisible());
+    QVERIFY(!hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+    // The mouse does.
+    QTest::mouseClick(tlacitko, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!okno);
+    QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisibleTo(&hlavni));
+    QVERIFY(chyby_->messages.isEmpty());
+    Form1 = nullptr;
+}
+
+void TestKrizovky::spatnyRadekSeSmaze() {
+    auto* okno = noveOkno();
+    okno->FormMouseUp(okno->OkrajX + 5, okno->OkrajY + 45); // row 3
+    for (char znak : std::string("xyz"))
+        okno->FormKeyPress(znak);
+    okno->FormKeyPress('a'); // row 1, not full yet
+    okno->FormKeyPress('b'); // row 1 now right
+    okno->FormKeyPress('c'); // row 2 started
+    QCOMPARE(okno->Vyplneno[3], "XYZ");
+    okno->Timer1Timer();
+    QCOMPARE(okno->Vyplneno[3], "   ");
+    QCOMPARE(okno->Vyplneno[1], "AB.");
+    QCOMPARE(okno->Vyplneno[2], ".C ");
+    QVERIFY(!vnitrekPolicka(*okno, 1, 3).contains(barva(Colors::Black)));
+    okno->Timer1Timer();
+    QCOMPARE(okno->Vyplneno[1], "AB.");
+    QCOMPARE(okno->Vyreseno, 0);
+}
+
+void TestKrizovky::vyresenoPodleTajenky() {
+    auto* okno = noveOkno();
+    okno->Timer1->stop();
+    // Only the secret column, column 2, is typed.
+    const char* tajenka[] = {"b", "č", "f"};
+    for (int r = 1; r <= 3; ++r) {
+        okno->FormMouseUp(okno->OkrajX + 25, okno->OkrajY + 20 * (r - 1) + 5);
+        okno->FormKeyPress(cp(tajenka[r - 1]).front());
+    }
+    QCOMPARE(okno->Vyplneno[1], " B.");
+    QCOMPARE(okno->Vyplneno[2], cp(".Č "));
+    QCOMPARE(okno->Vyplneno[3], " F ");
+    okno->Timer1Timer();
+    QCOMPARE(okno->Vyreseno, 1);
+    QCOMPARE(okno->Timer1->interval(), 600);
+    QVERIFY(okno->Timer1->isActive());
+    // Solved: the keyboard does nothing any more.
+    const auto pred = okno->Vyplneno;
+    const QPoint kurzor(okno->KurzorX, okno->KurzorY);
+    okno->FormKeyPress('q');
+    okno->FormKeyUp(Qt::Key_Return);
+    QCOMPARE(okno->Vyplneno, pred);
+    QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), kurzor);
+}
+
+void TestKrizovky::vylustitABlikani() {
+    auto* okno = noveOkno();
+    okno->Timer1->stop();
+    QTest::mouseClick(okno->findChild<QToolButton*>("SpeedButton3"), Qt::LeftButton);
+    for (int r = 1; r <= 3; ++r)
+        QCOMPARE(okno->Vyplneno[r], okno->Reseni[r]);
+    okno->Blik = 1;
+    okno->Timer1Timer();
+    QCOMPARE(okno->Vyreseno, 1);
+    // The secret word blinks: hidden under plain red cells, then written again.
+    for (int r = 1; r <= 3; ++r) {
+        const QList<QRgb> skryto = vnitrekPolicka(*okno, 2, r);
+        QVERIFY(std::all_of(skryto.begin(), skryto.end(), [](QRgb b) { return b == barva(Colors::Red); }));
+    }
+    okno->Timer1Timer();
+    for (int r = 1; r <= 3; ++r)
+        QVERIFY(vnitrekPolicka(*okno, 2, r).contains(barva(Colors::White)));
+    QVERIFY(vnitrekPolicka(*okno, 1, 3).contains(barva(Colors::Black))); // the other letters stay
+    okno->Timer1Timer();
+    QVERIFY(!vnitrekPolicka(*okno, 2, 1).contains(barva(Colors::White)));
+    // A click on a solved crossword moves the cursor but leaves no cursor square in the grid.
+    const QList<QRgb> predKliknutim = vnitrekPolicka(*okno, 1, 3);
+    okno->FormMouseUp(okno->OkrajX + 5, okno->OkrajY + 45);
+    QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), QPoint(1, 3));
+    QCOMPARE(vnitrekPolicka(*okno, 1, 3), predKliknutim);
+}
+
+void TestKrizovky::mysVybiraPolicko_data() {
+    QTest::addColumn<QPoint>("odOkraje");
+    QTest::addColumn<QPoint>("kurzor");
+    QTest::newRow("19 vlevo") << QPoint(-19, 45) << QPoint(1, 3);
+    QTest::newRow("19 nad") << QPoint(25, -19) << QPoint(2, 1);
+    QTest::newRow("20 vlevo") << QPoint(-20, 45) << QPoint(3, 2);
+    QTest::newRow("20 nad") << QPoint(25, -20) << QPoint(3, 2);
+    QTest::newRow("tečka") << QPoint(45, 5) << QPoint(3, 2);
+    QTest::newRow("pod mřížkou") << QPoint(25, 60) << QPoint(3, 2);
+    QTest::newRow("vpravo od mřížky") << QPoint(60, 25) << QPoint(3, 2);
+    QTest::newRow("poslední") << QPoint(59, 59) << QPoint(3, 3);
+}
+
+void TestKrizovky::mysVybiraPolicko() {
+    QFETCH(QPoint, odOkraje);
+    QFETCH(QPoint, kurzor);
+    auto* okno = noveOkno();
+    okno->show();
+    QTest::mouseClick(okno, Qt::LeftButton, {}, QPoint(okno->OkrajX + 45, okno->OkrajY + 25));
+    QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), QPoint(3, 2));
+    QTest::mouseClick(okno, Qt::RightButton, {}, QPoint(okno->OkrajX, okno->OkrajY) + odOkraje);
+    QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), kurzor);
+    QCOMPARE(stredPolicka(*okno, kurzor.x(), kurzor.y()), barva(Colors::Black));
+}
+
+void TestKrizovky::spoustecAKonec() {
+    slozka_->copyFromRuntime(QStringLiteral("SLOUC.DAT")); // the main window's background
+    TForm1 hlavni(QSize(640, 480));
+    Form1 = &hlavni;
+    hlavni.show();
+    zapisKrizovky(*slozka_, kTriKrizovky);
+    DruhZkouseni = ZkouseniRovnic;
+    QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Krizovky"), Qt::LeftButton);
+    QPointer<TKrizovkyForm> okno = KrizovkyForm;
+    QVERIFY(okno);
+    QVERIFY(okno->isVisible());
+    QCOMPARE(okno->parentWidget(), static_cast<QWidget*>(&hlavni));
+    QCOMPARE(okno->CisloKrizovky, 1);
+    QCOMPARE(okno->Blik, 1);
+    QCOMPARE(okno->findChild<QLabel*>("Panel_Nadpis")->text(), QStringLiteral("Malá"));
+    QVERIFY(!hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+    // Centred over the main window.
+    QCOMPARE(okno->pos(), QPoint(hlavni.x() + (hlavni.width() - okno->width()) / 2,
+                                 hlavni.y() + (hlavni.height() - okno->height()) / 2));
+    // The crosswords are no examination: the kind of the last one stays and no other window opens.
+    QCOMPARE(DruhZkouseni, ZkouseniRovnic);
+    const QWidgetList okna = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(okna.begin(), okna.end(), [](const QWidget* w) { return w->isVisible(); }), 2);
+    // Showing the window starts the blinking.
+    QTRY_VERIFY(okno->Timer1->isActive());
+    QTest::mouseClick(okno->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!okno);
+    QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join(QStringLiteral(" | "))));
+    Form1 = nullptr;
+}
+
+void TestKrizovky::spoustecBezSouboru() {
+    slozka_->copyFromRuntime(QStringLiteral("SLOUC.DAT"));
+    TForm1 hlavni(QSize(640, 480));
+    Form1 = &hlavni;
+    hlavni.show();
+    QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Krizovky"), Qt::LeftButton);
+    QCOMPARE(chyby_->messages.size(), 1);
+    QVERIFY(chyby_->messages.front().contains(QStringLiteral("KRIZOVKY.DAT")));
+    QVERIFY(!KrizovkyForm);
+    QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+    Form1 = nullptr;
+}
+
+QTEST_MAIN(TestKrizovky)
+#include "tst_krizovky.moc"

@@ -1,0 +1,319 @@
+#include "common/Testing.h"
+#include "exercises/Obs_zkum.h"
+#include "flow/Chybodp.h"
+#include "flow/Hodnocen.h"
+#include "flow/Vol_obl.h"
+#include "flow/pocotaze.h"
+#include "platform/Controls.h"
+#include "platform/Cp1250.h"
+#include "platform/IoError.h"
+#include "platform/Random.h"
+#include "shell/Hla_form.h"
+#include "shell/Stav.h"
+#include "text/PrevPis.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+struct Zaznam {
+    const char* prvni;
+    const char* druhy;
+    int skupina;
+    int uroven;
+};
+
+std::string soubor(std::initializer_list<Zaznam> zaznamy) {
+    std::string s = std::to_string(zaznamy.size()) + "\r\n" + std::to_string(zaznamy.size()) + "\r\n";
+    for (const auto& z : zaznamy)
+        s += "+++\r\n" + std::string(z.prvni) + "\r\n" + toCp1250(QString::fromUtf8(z.druhy)) + "\r\n0\r\n" +
+             std::to_string(z.skupina) + "\r\n" + std::to_string(z.uroven) + "\r\n";
+    return s;
+}
+
+// Helium is selected but above the primary-school level; carbon is in a topic that is not selected; two
+// records share the name "sodík".
+std::string prvky() {
+    return soubor({{"H", "vodík", 1, 1},
+                   {"He", "helium", 1, 3},
+                   {"Na", "sodík", 1, 1},
+                   {"Nb", "sodík", 1, 1},
+                   {"C", "uhlík", 2, 1}});
+}
+
+QStringList polozky(QListWidget* list) {
+    QStringList texty;
+    for (int i = 0; i < list->count(); ++i)
+        texty << list->item(i)->text();
+    return texty;
+}
+
+} // namespace
+
+class TestNazvy : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void cteniSouboru();
+    void prilisMnohoZaznamu();
+    void seznamOdpovediASmer2();
+    void odpovediSeStejnymTextem();
+    void tecky_a_zapamatujiSi();
+    void celeZkouseniPresOkna();
+    void zadnaOtazka();
+    void chybejiciBanka();
+
+private:
+    TObsahZkumavekForm* zahaj(int druhDat, int smer, std::initializer_list<int> oblasti, int pocet);
+    QString zvolAOdpovez(const QString& text);
+
+    std::unique_ptr<TemporaryWorkingDir> slozka_;
+    std::unique_ptr<ErrorRecorder> chyby_;
+};
+
+void TestNazvy::init() {
+    slozka_ = std::make_unique<TemporaryWorkingDir>();
+    chyby_ = std::make_unique<ErrorRecorder>();
+    slozka_->copyFromRuntime("BANKA.MAP");
+    slozka_->copyFromRuntime("CONFIG.CFG");
+    slozka_->write("PRVKY.DAT", prvky());
+    slozka_->write("SLOUC.DAT", soubor({{"H2SO4", "kyselina sírová", 4, 1}, {"NaCl", "chlorid sodný", 1, 1}}));
+    Obtiznost = 1;
+    SeedRandom(11);
+    VytvorOkna();
+    Form1->show();
+    chyby_->messages.clear(); // the music window finds no tunes here
+}
+
+void TestNazvy::cleanup() {
+    delete Form1;
+    for (QWidget* okno : QApplication::topLevelWidgets())
+        delete okno;
+    chyby_.reset();
+    slozka_.reset();
+}
+
+TObsahZkumavekForm* TestNazvy::zahaj(int druhDat, int smer, std::initializer_list<int> oblasti, int pocet) {
+    VybraneOblasti.fill(0);
+    std::size_t i = 1;
+    for (int kod : oblasti)
+        VybraneOblasti[i++] = static_cast<std::uint8_t>(kod);
+    DruhZkouseni = ZkouseniNazvu;
+    auto* okno = new TObsahZkumavekForm(Form1);
+    HodnoceniForm = new THodnoceniForm(Form1);
+    okno->DruhDat = druhDat;
+    okno->Smer = smer;
+    okno->show();
+    onNextModal([pocet](QWidget* dialog) {
+        auto* volba = dynamic_cast<TVolbaPoctuOtazekForm*>(dialog);
+        QVERIFY(volba);
+        volba->ZobrazPocet(pocet);
+        volba->BitBtn1->click();
+    });
+    okno->ZahajZkouseni();
+    return okno;
+}
+
+QString TestNazvy::zvolAOdpovez(const QString& text) {
+    auto* okno = ObsahZkumavekForm ? ObsahZkumavekForm.data() : nullptr;
+    auto* list = Form1->findChild<QListWidget*>("ListBox_Odpoved");
+    Q_UNUSED(okno);
+    const auto nalezene = list->findItems(text, Qt::MatchExactly);
+    if (nalezene.isEmpty())
+        return QStringLiteral("nenalezeno");
+    clickListItem(list, list->row(nalezene.first()));
+    QTest::keyClick(list, Qt::Key_Return);
+    return text;
+}
+
+void TestNazvy::cteniSouboru() {
+    const auto zaznamy = NactiNazvy("PRVKY.DAT");
+    QCOMPARE(zaznamy.size(), std::size_t(5));
+    QCOMPARE(zaznamy[1].prvni, std::string("He"));
+    QCOMPARE(zaznamy[4].skupina, std::uint8_t(2));
+    QCOMPARE(zaznamy[1].uroven, std::uint8_t(3));
+
+    slozka_->write("DLOUHY.DAT", "1\r\n1\r\n+++\r\n" + std::string(45, 'X') + "\r\nn\r\n0\r\n1\r\n1\r\n");
+    QCOMPARE(NactiNazvy("DLOUHY.DAT")[0].prvni, std::string(40, 'X'));
+
+    slozka_->write("ZKRACENY.DAT", "2\r\n2\r\n+++\r\nH\r\nvodik\r\n0\r\n1\r\n");
+    try {
+        NactiNazvy("ZKRACENY.DAT");
+        QFAIL("no error");
+    } catch (const IoError& chyba) {
+        QVERIFY2(QString::fromUtf8(chyba.what()).startsWith("Soubor ZKRACENY.DAT, řádek 7"), chyba.what());
+    }
+}
+
+void TestNazvy::prilisMnohoZaznamu() {
+    slozka_->write("VELKY.DAT", "201\r\n201\r\n");
+    try {
+        NactiNazvy("VELKY.DAT");
+        QFAIL("no error");
+    } catch (const IoError& chyba) {
+        const QString zprava = QString::fromUtf8(chyba.what());
+        QVERIFY2(zprava.contains("VELKY.DAT") && zprava.contains("200"), chyba.what());
+    }
+}
+
+// Direction 2 lists the converted formulas and asks the name in the flask; the list is sorted by the stored
+// texts and starts with "...".
+void TestNazvy::seznamOdpovediASmer2() {
+    auto* okno = zahaj(2, 2, {1, 4}, 2);
+    auto* list = okno->findChild<QListWidget*>("ListBox_Odpoved");
+    QCOMPARE(polozky(list), (QStringList{"...", toQString(PrevodPisma("H2SO4")), "NaCl"}));
+    QCOMPARE(PocetOtazek, std::int16_t(2));
+    QCOMPARE(okno->findChild<QLabel*>("Label_Odpoved")->text(), QStringLiteral("..."));
+    QCOMPARE(list->currentRow(), 0);
+}
+
+// Both records named "sodík" are listed, and either item counts as right for both questions. Helium is listed
+// but never asked at level 1, and carbon's topic is not selected.
+void TestNazvy::odpovediSeStejnymTextem() {
+    auto* okno = zahaj(1, 1, {1}, 3);
+    auto* list = okno->findChild<QListWidget*>("ListBox_Odpoved");
+    QCOMPARE(polozky(list), (QStringList{"...", "helium", "sodík", "sodík", "vodík"}));
+    QCOMPARE(PocetOtazek, std::int16_t(3));
+    for (int otazka = 0; otazka < 3; ++otazka) {
+        const std::string spravne = okno->AktualniOtazka == 1 ? "vodík" : "sodík";
+        QVERIFY(okno->AktualniOtazka != 2);
+        const int radek = spravne == "vodík" ? 4 : 2 + otazka % 2;
+        clickListItem(list, radek);
+        QCOMPARE(okno->findChild<QLabel*>("Label_Odpoved")->text(), QString::fromUtf8(spravne.c_str()));
+        QTest::keyClick(list, Qt::Key_Return);
+        okno->Timer1Timer();
+    }
+    QCOMPARE(PocetChyb, std::int16_t(0));
+    QCOMPARE(ZbyvaOtazek, std::int16_t(0));
+    QVERIFY(!okno->findChild<QWidget*>("Panel_Ukonceni")->isHidden());
+    QVERIFY(!list->isEnabled());
+}
+
+// "..." confirms nothing; a wrong answer is recorded, corrected, and "Zapamatuji si" waits for the verdict.
+void TestNazvy::tecky_a_zapamatujiSi() {
+    auto* okno = zahaj(1, 1, {1}, 2);
+    auto* list = okno->findChild<QListWidget*>("ListBox_Odpoved");
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(ZbyvaOtazek, std::int16_t(2));
+
+    const int otazka = okno->AktualniOtazka;
+    clickListItem(list, 1, true); // "helium" is never right here
+    QCOMPARE(ZbyvaOtazek, std::int16_t(1));
+    QCOMPARE(PocetChyb, std::int16_t(1));
+    const std::string otazky[] = {"", "H", "He", "Na", "Nb"};
+    const std::string jmena[] = {"", "vod\xEDk", "helium", "sod\xEDk", "sod\xEDk"};
+    const std::string ocekavany = otazky[otazka] + " = " + jmena[otazka] + " - ur\xE8" "eno jako - helium";
+    QCOMPARE(SeznamChybForm->Radky(), std::vector<std::string>{ocekavany});
+    QVERIFY(!list->isEnabled());
+    QCOMPARE(okno->findChild<QLabel*>("Label4")->text(), toQString(jmena[otazka]));
+
+    auto* zapamatuji = okno->findChild<QPushButton*>("BitBtn1");
+    zapamatuji->click(); // "Špatně" still shows
+    QVERIFY(!okno->findChild<QWidget*>("Panel_Oprava")->isHidden());
+    QCOMPARE(okno->AktualniOtazka, otazka);
+    okno->Timer1Timer();
+    QVERIFY(okno->findChild<QWidget*>("Panel_Spatne")->isHidden());
+    zapamatuji->click();
+    QVERIFY(okno->findChild<QWidget*>("Panel_Oprava")->isHidden());
+    QVERIFY(okno->AktualniOtazka != otazka);
+    QVERIFY(list->isEnabled());
+}
+
+// The whole road: the button, the topic dialog, the question count, answers, the evaluation window, the end,
+// the recap and the menu again.
+void TestNazvy::celeZkouseniPresOkna() {
+    onNextModal([](QWidget* w) {
+        auto* dialog = dynamic_cast<TVolbaOblastiForm*>(w);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->Panel_Prvky->isHidden());
+        for (int i = 0; i < dialog->Prvky.size(); ++i)
+            dialog->Prvky[i]->setChecked(i == 0);
+        dialog->Prvky1_1->setChecked(true);
+        onNextModal([](QWidget* d) {
+            auto* volba = dynamic_cast<TVolbaPoctuOtazekForm*>(d);
+            QVERIFY(volba);
+            volba->ZobrazPocet(2);
+            volba->BitBtn1->click();
+        });
+        dialog->BitBtn1->click();
+    });
+    Form1->findChild<QPushButton*>("BitBtn1")->click();
+    QVERIFY(modalHandled());
+    QVERIFY(ObsahZkumavekForm);
+    QVERIFY(HodnoceniForm && HodnoceniForm->isVisible());
+    QVERIFY(Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());
+    QCOMPARE(ObsahZkumavekForm->windowTitle(), QStringLiteral("Značky prvků"));
+    QCOMPARE(ObsahZkumavekForm->Label1->text(), QStringLiteral("Název prvku:"));
+    QCOMPARE(PocetOtazek, std::int16_t(2));
+
+    auto* list = ObsahZkumavekForm->findChild<QListWidget*>("ListBox_Odpoved");
+    clickListItem(list, 1, true); // helium: wrong
+    ObsahZkumavekForm->Timer1Timer();
+    ObsahZkumavekForm->findChild<QPushButton*>("BitBtn1")->click();
+    const QString spravne = ObsahZkumavekForm->AktualniOtazka == 1 ? "vodík" : "sodík";
+    clickListItem(list, list->row(list->findItems(spravne, Qt::MatchExactly).first()), true);
+    QCOMPARE(HodnoceniForm->Label3->text(), QStringLiteral("1"));
+    QCOMPARE(HodnoceniForm->Label4->text(), QStringLiteral("50%"));
+
+    QStringList souhrn;
+    onNextModal([&souhrn](QWidget* w) {
+        auto* rekapitulace = dynamic_cast<TSeznamChybForm*>(w);
+        QVERIFY(rekapitulace);
+        souhrn = rekapitulace->Memo1->toPlainText().split('\n');
+        rekapitulace->OKBitBtn->click();
+    });
+    HodnoceniForm->BitBtn1->click();
+    QVERIFY(modalHandled());
+    QVERIFY(souhrn.first().contains("helium"));
+    QVERIFY(!ObsahZkumavekForm);
+    QVERIFY(!HodnoceniForm || HodnoceniForm->isHidden());
+    QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());
+}
+
+void TestNazvy::zadnaOtazka() {
+    slozka_->write("PRVKY.DAT", soubor({{"He", "helium", 1, 3}}));
+    QString zprava;
+    onNextModal([&zprava](QWidget* w) {
+        auto* dialog = dynamic_cast<TVolbaOblastiForm*>(w);
+        QVERIFY(dialog);
+        for (QCheckBox* box : dialog->Prvky)
+            box->setChecked(true);
+        onNextModal([&zprava](QWidget* box) { zprava = qobject_cast<QMessageBox*>(box)->text(); });
+        dialog->BitBtn1->click();
+    });
+    Form1->findChild<QPushButton*>("BitBtn1")->click();
+    QVERIFY(modalHandled());
+    QCOMPARE(zprava, QStringLiteral("Zvoleným oblastem a obtížnosti neodpovídá žádná otázka."));
+    QVERIFY(!ObsahZkumavekForm);
+    QVERIFY(!HodnoceniForm);
+    QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());
+}
+
+void TestNazvy::chybejiciBanka() {
+    QFile::remove("BANKA.MAP");
+    onNextModal([](QWidget* w) {
+        auto* dialog = dynamic_cast<TVolbaOblastiForm*>(w);
+        QVERIFY(dialog);
+        dialog->BitBtn1->click();
+    });
+    Form1->findChild<QPushButton*>("BitBtn2")->click();
+    QVERIFY(modalHandled());
+    QCOMPARE(chyby_->messages.size(), 1);
+    QVERIFY2(chyby_->messages[0].contains("BANKA.MAP"), qPrintable(chyby_->messages[0]));
+    QVERIFY(!ObsahZkumavekForm);
+    QVERIFY(!HodnoceniForm);
+    QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());
+}
+
+QTEST_MAIN(TestNazvy)
+#include "tst_nazvy.moc"

@@ -1,0 +1,646 @@
+#include "common/Testing.h"
+#include "exercises/Rovnice.h"
+#include "flow/Chybodp.h"
+#include "flow/Hodnocen.h"
+#include "flow/Vol_obl.h"
+#include "flow/pocotaze.h"
+#include "platform/Controls.h"
+#include "platform/Cp1250.h"
+#include "platform/Guard.h"
+#include "platform/IoError.h"
+#include "platform/Random.h"
+#include "shell/Hla_form.h"
+#include "shell/Stav.h"
+#include "text/PrevPis.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <map>
+#include <set>
+
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+// One block of a reaction file: title, left members, "-->", right members, "~", not used, group, level.
+std::string blok(const std::string& nazev, const std::vector<std::string>& leva,
+                 const std::vector<std::string>& prava, int skupina, int uroven) {
+    std::string s = nazev + "\r\n";
+    for (const auto& c : leva)
+        s += c + "\r\n";
+    s += "-->\r\n";
+    for (const auto& c : prava)
+        s += c + "\r\n";
+    return s + "~\r\n1\r\n" + std::to_string(skupina) + "\r\n" + std::to_string(uroven) + "\r\n";
+}
+
+std::string soubor(const std::vector<std::string>& bloky) {
+    std::string s = std::to_string(bloky.size()) + "\r\n" + std::to_string(bloky.size()) + "\r\n";
+    for (const auto& b : bloky)
+        s += b;
+    return s;
+}
+
+// Six reactions; ten pool entries with "...", so the columns hold 4, 3 and 3. "CO" is hidden after "Co" and
+// differs from it only in letter case.
+std::string zakladniReakce() {
+    return soubor({
+        blok("Zinek s kyselinou", {"?Zn", "?2HCl"}, {"ZnCl2", "?H2"}, 1, 1),
+        blok("Synteza vody", {"2H2", "?O2"}, {"?2H2O"}, 2, 2),
+        blok("Horeni uhliku", {"?C", "O2"}, {"?CO2"}, 2, 3),
+        blok("Chlorid kobaltnaty", {"?Co", "Cl2"}, {"CoCl2"}, 6, 1),
+        blok("Fosgen", {"?CO", "Cl2"}, {"COCl2"}, 4, 1),
+        blok("Chlorid sodny", {"2Na", "Cl2"}, {"?2NaCl"}, 6, 1),
+    });
+}
+
+std::string pis(const char* markup) {
+    return PrevodPisma(markup);
+}
+
+void nastavOblasti(std::initializer_list<int> kody) {
+    VybraneOblasti.fill(0);
+    std::size_t i = 1;
+    for (int k : kody)
+        VybraneOblasti[i++] = static_cast<std::uint8_t>(k);
+}
+
+// Answers the question-count dialog with n when it opens.
+void zvolPocet(int n) {
+    onNextModal([n](QWidget* w) {
+        auto* dialog = dynamic_cast<TVolbaPoctuOtazekForm*>(w);
+        QVERIFY(dialog);
+        dialog->ScrollBar1->setValue(n);
+        dialog->BitBtn1->click();
+    });
+}
+
+int radekSTextem(SeznamVolby* s, const std::string& text) {
+    for (int r = 0; r < s->count(); ++r)
+        if (s->text(r) == text)
+            return r;
+    return -1;
+}
+
+// The column and row of a pool entry; a null column when no column has it.
+std::pair<SeznamVolby*, int> najdi(TChemickeRovniceForm* okno, const std::string& text) {
+    for (int tag = 1; tag <= 3; ++tag) {
+        SeznamVolby* s = okno->ListBox_Odpoved[static_cast<std::size_t>(tag)];
+        if (const int r = radekSTextem(s, text); r >= 0) {
+            s->scrollToItem(s->item(r));
+            return {s, r};
+        }
+    }
+    return {nullptr, -1};
+}
+
+// Clicks an entry as the pupil does: a double-click confirms it.
+bool klikni(TChemickeRovniceForm* okno, const std::string& text, bool dvakrat) {
+    const auto [s, r] = najdi(okno, text);
+    if (!s)
+        return false;
+    clickListItem(s, r, dvakrat);
+    return true;
+}
+
+} // namespace
+
+class TestRovnice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void rozdeleniDoSloupcu_data();
+    void rozdeleniDoSloupcu();
+    void nabidka();
+    void odmitnuti_data();
+    void odmitnuti();
+    void zpusobile_data();
+    void zpusobile();
+    void losovaniBezOpakovani();
+    void dodanyObsah();
+
+    void nicNevybranoNicNemeni();
+    void vymenaSkrytychNaJedneStrane();
+    void vzorecZDruheStranyJeSpatne();
+    void dvaSkryteClenyJsouDveOtazky();
+    void opravaAZapamatujiSi();
+    void nahledPresPtanyClen();
+    void sipkyMeziSloupci_data();
+    void sipkyMeziSloupci();
+    void celeZkouseniSDodanymiDaty();
+    void zadnaOtazka();
+    void chybejiciSoubor();
+
+private:
+    TChemickeRovniceForm* otevri(const std::string& data, int pocet);
+
+    ErrorRecorder chyby_;
+    std::unique_ptr<TemporaryWorkingDir> slozka_;
+};
+
+void TestRovnice::initTestCase() {
+    // The chemical face comes from the runtime folder, the test's working directory at start.
+    Form1 = new TForm1(QSize(640, 480));
+    VolbaOblastiForm = new TVolbaOblastiForm();
+    SeznamChybForm = new TSeznamChybForm();
+    VolbaPoctuOtazekForm = new TVolbaPoctuOtazekForm();
+}
+
+void TestRovnice::cleanupTestCase() {
+    delete VolbaPoctuOtazekForm.data();
+    delete SeznamChybForm.data();
+    delete VolbaOblastiForm.data();
+    delete Form1.data();
+}
+
+void TestRovnice::init() {
+    slozka_ = std::make_unique<TemporaryWorkingDir>();
+    slozka_->copyFromRuntime("CONFIG.CFG");
+    Obtiznost = 3;
+    SeedRandom(7);
+    chyby_.messages.clear();
+}
+
+void TestRovnice::cleanup() {
+    delete ChemickeRovniceForm.data();
+    delete HodnoceniForm.data();
+    slozka_.reset();
+    QVERIFY2(chyby_.messages.isEmpty(), qPrintable(chyby_.messages.join('\n')));
+}
+
+// A window on the given reactions, started with the topics and difficulty set by the test.
+TChemickeRovniceForm* TestRovnice::otevri(const std::string& data, int pocet) {
+    slozka_->write("REAKCE.DAT", data);
+    DruhZkouseni = ZkouseniRovnic;
+    ChemickeRovniceForm = new TChemickeRovniceForm(Form1);
+    ChemickeRovniceForm->show();
+    zvolPocet(pocet);
+    ChemickeRovniceForm->ZahajZkouseni();
+    return ChemickeRovniceForm;
+}
+
+void TestRovnice::rozdeleniDoSloupcu_data() {
+    QTest::addColumn<int>("t");
+    QTest::addColumn<QList<int>>("prvni");
+    QTest::addColumn<QList<int>>("druhy");
+    QTest::addColumn<QList<int>>("treti");
+    QTest::newRow("T = 6") << 6 << QList<int>{0, 1} << QList<int>{2, 3} << QList<int>{4, 5};
+    QTest::newRow("T = 7") << 7 << QList<int>{0, 1, 6} << QList<int>{2, 3} << QList<int>{4, 5};
+    QTest::newRow("T = 8") << 8 << QList<int>{0, 1, 2} << QList<int>{3, 4, 5} << QList<int>{6, 7};
+    QTest::newRow("T = 1") << 1 << QList<int>{0} << QList<int>{} << QList<int>{};
+    QTest::newRow("T = 2") << 2 << QList<int>{0} << QList<int>{1} << QList<int>{};
+}
+
+void TestRovnice::rozdeleniDoSloupcu() {
+    QFETCH(int, t);
+    QFETCH(QList<int>, prvni);
+    QFETCH(QList<int>, druhy);
+    QFETCH(QList<int>, treti);
+    std::vector<std::string> nabidka;
+    for (int i = 0; i < t; ++i)
+        nabidka.push_back(std::to_string(i));
+    const auto sloupce = RozdelDoSloupcu(nabidka);
+    const QList<int> ocekavane[3] = {prvni, druhy, treti};
+    for (int s = 0; s < 3; ++s) {
+        QList<int> skutecne;
+        for (const auto& e : sloupce[static_cast<std::size_t>(s)])
+            skutecne << std::stoi(e);
+        QCOMPARE(skutecne, ocekavane[s]);
+    }
+}
+
+// One entry per formula, whatever the letter case and however often it is hidden; "..." heads the pool even
+// before a formula that begins with a parenthesis.
+void TestRovnice::nabidka() {
+    slozka_->write("R.DAT", soubor({
+                                blok("a", {"?Co", "?(NH4)2SO4"}, {"x"}, 1, 1),
+                                blok("b", {"?CO"}, {"?co", "?Co"}, 1, 1),
+                                blok("c", {"?Al"}, {"?Co"}, 1, 1),
+                            }));
+    const DataReakci data = NactiReakce("R.DAT");
+    QCOMPARE(data.odpovedi, (std::vector<std::string>{"Co", pis("(NH4)2SO4"), "Al"}));
+    const auto nabidka = SestavNabidku(data.odpovedi);
+    QCOMPARE(nabidka, (std::vector<std::string>{"...", pis("(NH4)2SO4"), "Al", "Co"}));
+    // The stored members keep their "?" and are cut after 20 characters.
+    QCOMPARE(data.reakce[0].cleny[2], "?" + pis("(NH4)2SO4"));
+    QCOMPARE(data.reakce[0].cleny[5], std::string("x"));
+    QCOMPARE(data.reakce[0].cleny[3], std::string("#"));
+}
+
+void TestRovnice::odmitnuti_data() {
+    QTest::addColumn<std::string>("data");
+    QTest::addColumn<QString>("zprava");
+    const std::string hlava = "1\r\n1\r\nNazev\r\n";
+    const std::string konec = "~\r\n1\r\n1\r\n1\r\n";
+    QTest::newRow("víc než 300 reakcí")
+        << std::string("301\r\n301\r\n") << "R.DAT, řádek 2: počet záznamů musí být 0 až 300, je 301";
+    QTest::newRow("záporný počet") << std::string("1\r\n-1\r\n") << "R.DAT, řádek 2: počet záznamů";
+    QTest::newRow("pět členů vlevo") << hlava + "?H2\r\nA\r\nB\r\nC\r\nD\r\n-->\r\nE\r\n" + konec
+                                     << "R.DAT, řádek 8: levá strana má víc než 4 členy";
+    QTest::newRow("pět členů vpravo") << hlava + "?H2\r\n-->\r\nA\r\nB\r\nC\r\nD\r\nE\r\n" + konec
+                                      << "R.DAT, řádek 10: pravá strana má víc než 4 členy";
+    QTest::newRow("nic vlevo") << hlava + "-->\r\n?H2\r\n" + konec
+                               << "R.DAT, řádek 4: levá strana nemá žádný člen";
+    QTest::newRow("nic vpravo") << hlava + "?H2\r\n-->\r\n" + konec
+                                << "R.DAT, řádek 6: pravá strana nemá žádný člen";
+    QTest::newRow("bez šipky") << hlava + "?H2\r\nO2\r\n" + konec
+                               << "R.DAT, řádek 6: záznam nemá řádek \"-->\"";
+    QTest::newRow("dvě šipky") << hlava + "?H2\r\n-->\r\nO2\r\n-->\r\nH\r\n" + konec
+                               << "R.DAT, řádek 7: druhý řádek \"-->\"";
+    QTest::newRow("bez skrytého členu")
+        << hlava + "H2\r\n-->\r\nH\r\n" + konec << "R.DAT, řádek 3: reakce \"Nazev\" nemá žádný skrytý člen";
+    QTest::newRow("konec před ~") << hlava + "?H2\r\n-->\r\nH\r\n"
+                                  << "R.DAT, řádek 6: soubor končí uprostřed záznamu 1, chybí řádek \"~\"";
+    QTest::newRow("konec před číslem") << hlava + "?H2\r\n-->\r\nH\r\n~\r\n1\r\n2\r\n"
+                                       << "R.DAT, řádek 9: soubor končí, očekáváno celé číslo";
+    QTest::newRow("méně záznamů") << std::string("2\r\n2\r\nA\r\n?H2\r\n-->\r\nH\r\n") + konec
+                                  << "R.DAT, řádek 10: soubor končí, chybí záznam 2 z 2";
+    QTest::newRow("skupina není číslo") << hlava + "?H2\r\n-->\r\nH\r\n~\r\n1\r\nplyny\r\n1\r\n"
+                                        << "R.DAT, řádek 9: očekáváno celé číslo";
+}
+
+void TestRovnice::odmitnuti() {
+    QFETCH(std::string, data);
+    QFETCH(QString, zprava);
+    slozka_->write("R.DAT", data);
+    try {
+        NactiReakce("R.DAT");
+        QFAIL("the file was accepted");
+    } catch (const IoError& e) {
+        QVERIFY2(QString::fromUtf8(e.what()).contains(zprava), e.what());
+    }
+}
+
+void TestRovnice::zpusobile_data() {
+    QTest::addColumn<int>("obtiznost");
+    QTest::addColumn<QList<int>>("oblasti");
+    QTest::addColumn<QList<int>>("reakce");
+    QTest::newRow("úroveň 1, skupina 2") << 1 << QList<int>{2} << QList<int>{};
+    QTest::newRow("úroveň 2, skupina 2") << 2 << QList<int>{2} << QList<int>{2};
+    QTest::newRow("úroveň 3, skupina 2") << 3 << QList<int>{2} << QList<int>{2, 3};
+    QTest::newRow("úroveň 1, skupiny 1 a 6") << 1 << QList<int>{1, 6} << QList<int>{1, 4, 6};
+    QTest::newRow("úroveň 3, vše") << 3 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << QList<int>{1, 2, 3, 4, 5, 6};
+    QTest::newRow("žádná oblast") << 3 << QList<int>{} << QList<int>{};
+    QTest::newRow("skupina zvolená dvakrát") << 1 << QList<int>{6, 6} << QList<int>{4, 6};
+}
+
+void TestRovnice::zpusobile() {
+    QFETCH(int, obtiznost);
+    QFETCH(QList<int>, oblasti);
+    QFETCH(QList<int>, reakce);
+    slozka_->write("R.DAT", zakladniReakce());
+    const DataReakci data = NactiReakce("R.DAT");
+    Tabulka<std::int32_t> skupiny{};
+    Tabulka<std::int32_t> urovne{};
+    for (std::size_t j = 0; j < data.reakce.size(); ++j) {
+        skupiny[j + 1] = data.reakce[j].skupina;
+        urovne[j + 1] = data.reakce[j].uroven;
+    }
+    VybraneOblasti.fill(0);
+    for (int i = 0; i < oblasti.size(); ++i)
+        VybraneOblasti[static_cast<std::size_t>(i) + 1] = static_cast<std::uint8_t>(oblasti[i]);
+    Obtiznost = obtiznost;
+    Tabulka<std::uint8_t> pouzito{};
+    QCOMPARE(OznacZpusobile(static_cast<int>(data.reakce.size()), skupiny, urovne, pouzito), reakce.size());
+    for (int j = 1; j <= kMaxRovnic; ++j)
+        QCOMPARE(pouzito[static_cast<std::size_t>(j)] == 0, reakce.contains(j));
+}
+
+// Every available record is drawn once and then nothing, even when more questions are asked for than remain.
+void TestRovnice::losovaniBezOpakovani() {
+    Tabulka<std::uint8_t> pouzito{};
+    pouzito.fill(1);
+    const QList<int> volne{2, 5, 6, 9};
+    for (int j : volne)
+        pouzito[static_cast<std::size_t>(j)] = 0;
+    QList<int> tazene;
+    for (int i = 0; i < 4; ++i)
+        tazene << LosujOtazku(10, 40, pouzito);
+    std::sort(tazene.begin(), tazene.end());
+    QCOMPARE(tazene, volne);
+    QCOMPARE(LosujOtazku(10, 3, pouzito), 0);
+}
+
+// The shipped reactions as the exercise reads them: enough of them in every group, each hiding one to three
+// members that can all be answered.
+void TestRovnice::dodanyObsah() {
+    const DataReakci data = NactiReakce(CHEMIE_SOURCE_DIR "/data/REAKCE.DAT");
+    QVERIFY(data.reakce.size() >= 80);
+    std::map<int, int> skupiny;
+    std::set<int> urovne;
+    for (const Reakce& r : data.reakce) {
+        ++skupiny[r.skupina];
+        urovne.insert(r.uroven);
+        const auto skryte = std::count_if(r.cleny.begin(), r.cleny.end(),
+                                          [](const std::string& c) { return c.starts_with('?'); });
+        QVERIFY(skryte >= 1 && skryte <= 3);
+        for (const std::string& c : r.cleny)
+            if (c.starts_with('?'))
+                QVERIFY2(std::find(data.odpovedi.begin(), data.odpovedi.end(), c.substr(1)) !=
+                             data.odpovedi.end(),
+                         "a hidden member matches no pool entry");
+    }
+    QCOMPARE(skupiny.size(), std::size_t{8});
+    for (const auto& [skupina, pocet] : skupiny) {
+        QVERIFY(skupina >= 1 && skupina <= 8);
+        QVERIFY2(pocet >= 8, qPrintable(QString("group %1 has %2 reactions").arg(skupina).arg(pocet)));
+    }
+    QCOMPARE(urovne, (std::set<int>{1, 2, 3}));
+}
+
+void TestRovnice::nicNevybranoNicNemeni() {
+    nastavOblasti({1});
+    auto* okno = otevri(zakladniReakce(), 1);
+    QCOMPARE(PocetOtazek, std::int16_t{3});
+    SeznamVolby* prvni = okno->ListBox_Odpoved[1];
+    QCOMPARE(prvni->text(0), std::string("..."));
+    QCOMPARE(prvni->vybrany(), 0);
+    clickListItem(prvni, 0, true);
+    QTest::keyClick(prvni, Qt::Key_Return);
+    QCOMPARE(ZbyvaOtazek, std::int16_t{3});
+    QCOMPARE(PocetChyb, std::int16_t{0});
+    QVERIFY(okno->Panel_Spravne->isHidden());
+    QVERIFY(okno->Panel_Spatne->isHidden());
+    QVERIFY(!okno->Timer1->isActive());
+}
+
+// Reaction 1 hides Zn at 1 and 2HCl at 2: naming 2HCl first is right, and position 2 then expects Zn.
+void TestRovnice::vymenaSkrytychNaJedneStrane() {
+    nastavOblasti({1});
+    auto* okno = otevri(zakladniReakce(), 1);
+    QCOMPARE(okno->AktualniReakce, 1);
+    QCOMPARE(okno->PocetSkrytych, 3);
+    QCOMPARE(okno->SkrytaMista[okno->PoradiSkryteho], 1);
+    QVERIFY(klikni(okno, "2HCl", true));
+    QVERIFY(!okno->Panel_Spravne->isHidden());
+    QCOMPARE(okno->Cleny[1][1], std::string("2HCl"));
+    QCOMPARE(okno->Cleny[1][2], std::string("?Zn"));
+    okno->Timer1Timer();
+    QVERIFY(okno->Panel_Spravne->isHidden());
+    QCOMPARE(okno->SkrytaMista[okno->PoradiSkryteho], 2);
+    QCOMPARE(toCp1250(okno->Label1->text()), std::string("2HCl + ..."));
+    QVERIFY(klikni(okno, "Zn", true));
+    QVERIFY(!okno->Panel_Spravne->isHidden());
+    QCOMPARE(okno->Cleny[1][2], std::string("Zn"));
+    QCOMPARE(PocetChyb, std::int16_t{0});
+    QCOMPARE(ZbyvaOtazek, std::int16_t{1});
+}
+
+void TestRovnice::vzorecZDruheStranyJeSpatne() {
+    nastavOblasti({1});
+    auto* okno = otevri(zakladniReakce(), 1);
+    // H2 is hidden on the right only.
+    QVERIFY(klikni(okno, pis("H2"), true));
+    QVERIFY(okno->Panel_Spravne->isHidden());
+    QVERIFY(!okno->Panel_Spatne->isHidden());
+    QVERIFY(!okno->Panel_Oprava->isHidden());
+    QCOMPARE(toCp1250(okno->Label5->text()), std::string("Zn"));
+    QCOMPARE(PocetChyb, std::int16_t{1});
+    QCOMPARE(ZbyvaOtazek, std::int16_t{2});
+    QCOMPARE(okno->Cleny[1][6], "?" + pis("H2"));
+    QCOMPARE(okno->Cleny[1][1], std::string("?Zn"));
+    // The comparison itself counts letter case.
+    QVERIFY(!okno->OverOdpoved("zn"));
+}
+
+// Reaction 2 hides two members: drawn, it raises both counters by one; answered, it has cost one question.
+void TestRovnice::dvaSkryteClenyJsouDveOtazky() {
+    nastavOblasti({2});
+    Obtiznost = 2;
+    auto* okno = otevri(zakladniReakce(), 1);
+    QCOMPARE(okno->AktualniReakce, 2);
+    QCOMPARE(PocetOtazek, std::int16_t{2});
+    QCOMPARE(ZbyvaOtazek, std::int16_t{2});
+    for (const char* vzorec : {"O2", "2H2O"}) {
+        QVERIFY(klikni(okno, pis(vzorec), true));
+        QVERIFY(!okno->Panel_Spravne->isHidden());
+        okno->Timer1Timer();
+    }
+    QCOMPARE(PocetOtazek, std::int16_t{2});
+    QCOMPARE(ZbyvaOtazek, std::int16_t{0});
+    QCOMPARE(PocetChyb, std::int16_t{0});
+    // The last member of the last reaction: the end.
+    QVERIFY(!okno->Panel_Ukonceni->isHidden());
+    for (int tag = 1; tag <= 3; ++tag)
+        QVERIFY(!okno->ListBox_Odpoved[static_cast<std::size_t>(tag)]->isEnabled());
+    QVERIFY(okno->Label6->isHidden());
+    QCOMPARE(toCp1250(okno->Label1->text()), pis("2H2 + O2"));
+    QCOMPARE(toCp1250(okno->Label2->text()), pis("2H2O"));
+}
+
+void TestRovnice::opravaAZapamatujiSi() {
+    nastavOblasti({1});
+    auto* okno = otevri(zakladniReakce(), 1);
+    const auto [s, radek] = najdi(okno, "C");
+    QVERIFY(s);
+    s->vyber(radek);
+    QTest::keyClick(s, Qt::Key_Return);
+    QVERIFY(!okno->Panel_Spatne->isHidden());
+    QVERIFY(!okno->BitBtn1->isEnabled());
+    for (int tag = 1; tag <= 3; ++tag)
+        QVERIFY(!okno->ListBox_Odpoved[static_cast<std::size_t>(tag)]->isEnabled());
+    // A second confirmation while the verdict stands counts nothing.
+    okno->Odpovida(s->property("Tag").toInt());
+    QCOMPARE(ZbyvaOtazek, std::int16_t{2});
+    okno->Timer1Timer();
+    QVERIFY(okno->Panel_Spatne->isHidden());
+    QVERIFY(okno->BitBtn1->isEnabled());
+    QTest::mouseClick(okno->BitBtn1, Qt::LeftButton);
+    QVERIFY(okno->Panel_Oprava->isHidden());
+    QCOMPARE(toCp1250(okno->Label1->text()), std::string("Zn + ..."));
+    QCOMPARE(okno->SkrytaMista[okno->PoradiSkryteho], 2);
+    QCOMPARE(okno->ListBox_Odpoved[1]->vybrany(), 0);
+    QCOMPARE(toCp1250(okno->Label6->text()), std::string("..."));
+    QVERIFY(okno->ListBox_Odpoved[1]->isEnabled());
+    QCOMPARE(PocetChyb, std::int16_t{1});
+    QCOMPARE(ZbyvaOtazek, std::int16_t{2});
+    QVERIFY(SeznamChybForm->Radky().empty()); // this exercise keeps no recap
+}
+
+// The chosen entry shows in red exactly where the asked member stands, on either side.
+void TestRovnice::nahledPresPtanyClen() {
+    nastavOblasti({1});
+    auto* okno = otevri(zakladniReakce(), 1);
+    const QFontMetrics miry(okno->Label1->font());
+    QVERIFY(klikni(okno, "Zn", false));
+    QCOMPARE(toCp1250(okno->Label1->text()), std::string("Zn + ..."));
+    QCOMPARE(toCp1250(okno->Label6->text()), std::string("Zn"));
+    QCOMPARE(okno->Label6->x(),
+             okno->Label1->x() + okno->Label1->width() - miry.horizontalAdvance("Zn + ..."));
+    QCOMPARE(okno->Label6->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QVERIFY(!okno->Label6->isHidden());
+    // Only one column holds the choice.
+    int vybranych = 0;
+    for (int tag = 1; tag <= 3; ++tag)
+        vybranych += okno->ListBox_Odpoved[static_cast<std::size_t>(tag)]->vybrany() >= 0;
+    QCOMPARE(vybranych, 1);
+
+    // Answer the two on the left; the third hidden member stands second on the right.
+    QVERIFY(klikni(okno, "Zn", true));
+    okno->Timer1Timer();
+    QVERIFY(klikni(okno, "2HCl", true));
+    okno->Timer1Timer();
+    QCOMPARE(okno->SkrytaMista[okno->PoradiSkryteho], 6);
+    QCOMPARE(toCp1250(okno->Label2->text()), pis("ZnCl2 + ..."));
+    QVERIFY(klikni(okno, pis("H2"), false));
+    QCOMPARE(toCp1250(okno->Label2->text()), pis("ZnCl2 + H2"));
+    QCOMPARE(toCp1250(okno->Label6->text()), pis("H2"));
+    QCOMPARE(okno->Label6->x(), okno->Label2->x() + miry.horizontalAdvance(toQString(pis("ZnCl2 + "))));
+}
+
+void TestRovnice::sipkyMeziSloupci_data() {
+    QTest::addColumn<int>("zdroj");
+    QTest::addColumn<int>("radek");
+    QTest::addColumn<int>("klavesa");
+    QTest::addColumn<int>("cil");
+    QTest::addColumn<int>("cilovyRadek");
+    // Columns of 4, 3 and 3 entries.
+    QTest::newRow("1 vpravo do 2") << 1 << 1 << int(Qt::Key_Right) << 2 << 1;
+    QTest::newRow("1 vlevo do 3") << 1 << 1 << int(Qt::Key_Left) << 3 << 1;
+    QTest::newRow("2 vpravo do 3") << 2 << 1 << int(Qt::Key_Right) << 3 << 1;
+    QTest::newRow("3 vpravo do 1") << 3 << 1 << int(Qt::Key_Right) << 1 << 1;
+    QTest::newRow("vlevo z prvního řádku") << 2 << 0 << int(Qt::Key_Left) << 1 << 1;
+    QTest::newRow("vpravo z posledního řádku") << 3 << 2 << int(Qt::Key_Right) << 1 << 1;
+    QTest::newRow("do kratšího sloupce") << 1 << 3 << int(Qt::Key_Left) << 3 << 2;
+    QTest::newRow("vpravo z posledního řádku delšího") << 1 << 3 << int(Qt::Key_Right) << 2 << 2;
+}
+
+void TestRovnice::sipkyMeziSloupci() {
+    QFETCH(int, zdroj);
+    QFETCH(int, radek);
+    QFETCH(int, klavesa);
+    QFETCH(int, cil);
+    QFETCH(int, cilovyRadek);
+    nastavOblasti({1});
+    auto* okno = otevri(zakladniReakce(), 1);
+    QCOMPARE(okno->ListBox_Odpoved[1]->count(), 4);
+    QCOMPARE(okno->ListBox_Odpoved[2]->count(), 3);
+    QCOMPARE(okno->ListBox_Odpoved[3]->count(), 3);
+    SeznamVolby* z = okno->ListBox_Odpoved[static_cast<std::size_t>(zdroj)];
+    clickListItem(z, radek);
+    QTest::keyClick(z, static_cast<Qt::Key>(klavesa));
+    SeznamVolby* c = okno->ListBox_Odpoved[static_cast<std::size_t>(cil)];
+    for (int tag = 1; tag <= 3; ++tag)
+        QCOMPARE(okno->ListBox_Odpoved[static_cast<std::size_t>(tag)]->vybrany(),
+                 tag == cil ? cilovyRadek : -1);
+    QCOMPARE(okno->focusWidget(), static_cast<QWidget*>(c));
+    QCOMPARE(toCp1250(okno->Label6->text()), c->text(cilovyRadek));
+}
+
+// One examination through the main window's button, the topic and count dialogs and the evaluation window,
+// on the shipped reactions, answering some members right and some wrong.
+void TestRovnice::celeZkouseniSDodanymiDaty() {
+    slozka_->copyFromRuntime("REAKCE.DAT");
+    onNextModal([](QWidget* w) {
+        auto* dialog = dynamic_cast<TVolbaOblastiForm*>(w);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->Panel_Rovnice->isHidden());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Doplňování chemických rovnic"));
+        for (QCheckBox* box : dialog->Rov)
+            box->setChecked(true);
+        zvolPocet(3);
+        dialog->BitBtn1->click();
+    });
+    Form1->findChild<QPushButton*>("BitBtn11")->click();
+    QVERIFY(modalHandled());
+    QVERIFY(ChemickeRovniceForm);
+    QVERIFY(HodnoceniForm);
+    auto* okno = ChemickeRovniceForm.data();
+    QCOMPARE(okno->pos(), QPoint(PosunX, PosunY));
+    QCOMPARE(HodnoceniForm->pos(), QPoint(PosunX + 570, PosunY + 370));
+    QCOMPARE(DruhZkouseni, std::int16_t{ZkouseniRovnic});
+    QVERIFY(Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());
+
+    int odpovezeno = 0;
+    int spatne = 0;
+    for (int krok = 0; krok < 40 && okno->Panel_Ukonceni->isHidden(); ++krok) {
+        // Every third member is answered with "H2O" (or "O2" where that is the answer), the rest correctly.
+        const std::string spravna =
+            okno->Cleny[static_cast<std::size_t>(okno->AktualniReakce)]
+                       [static_cast<std::size_t>(okno->SkrytaMista[okno->PoradiSkryteho])]
+                           .substr(1);
+        std::string odpoved = spravna;
+        if (krok % 3 == 1)
+            odpoved = spravna == pis("H2O") ? pis("O2") : pis("H2O");
+        QVERIFY2(klikni(okno, odpoved, true), "the answer is not in the pool");
+        ++odpovezeno;
+        QCOMPARE(HodnoceniForm->Label2->text().toInt(), ZbyvaOtazek);
+        // A wrong formula may still be hidden elsewhere on the asked side, and is then right.
+        if (!okno->Panel_Spravne->isHidden()) {
+            okno->Timer1Timer();
+        } else {
+            ++spatne;
+            QVERIFY(odpoved != spravna);
+            QCOMPARE(toCp1250(okno->Label5->text()), spravna);
+            okno->Timer1Timer();
+            okno->BitBtn1->click();
+        }
+    }
+    QVERIFY(!okno->Panel_Ukonceni->isHidden());
+    QCOMPARE(PocetOtazek - ZbyvaOtazek, odpovezeno);
+    QCOMPARE(ZbyvaOtazek, std::int16_t{0});
+    QCOMPARE(int(PocetChyb), spatne);
+    QVERIFY(spatne > 0);
+    QCOMPARE(HodnoceniForm->Label3->text(), QString::number(spatne));
+
+    // The end: no recap for this exercise, the menu is back and both windows are gone.
+    HodnoceniForm->BitBtn1->click();
+    QVERIFY(!ChemickeRovniceForm);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!HodnoceniForm);
+    QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());
+}
+
+// No reaction of the chosen group at this level: the pupil is told so and is back at the menu.
+void TestRovnice::zadnaOtazka() {
+    slozka_->write("REAKCE.DAT", zakladniReakce());
+    Obtiznost = 1;
+    QString zprava;
+    onNextModal([&zprava](QWidget* w) {
+        auto* dialog = dynamic_cast<TVolbaOblastiForm*>(w);
+        QVERIFY(dialog);
+        for (int i = 0; i < dialog->Rov.size(); ++i)
+            dialog->Rov[i]->setChecked(i == 2); // "Vznik solí": nothing in the file
+        onNextModal([&zprava](QWidget* box) { zprava = qobject_cast<QMessageBox*>(box)->text(); });
+        dialog->BitBtn1->click();
+    });
+    Form1->findChild<QPushButton*>("BitBtn11")->click();
+    QVERIFY(modalHandled());
+    QCOMPARE(zprava, QStringLiteral("Zvoleným oblastem a obtížnosti neodpovídá žádná otázka."));
+    QVERIFY(!ChemickeRovniceForm);
+    QVERIFY(!HodnoceniForm);
+    QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());
+}
+
+void TestRovnice::chybejiciSoubor() {
+    onNextModal([](QWidget* w) {
+        auto* dialog = dynamic_cast<TVolbaOblastiForm*>(w);
+        QVERIFY(dialog);
+        for (QCheckBox* box : dialog->Rov)
+            box->setChecked(true);
+        dialog->BitBtn1->click();
+    });
+    Form1->findChild<QPushButton*>("BitBtn11")->click();
+    QVERIFY(modalHandled());
+    QCOMPARE(chyby_.messages.size(), 1);
+    QVERIFY2(chyby_.messages[0].contains("REAKCE.DAT"), qPrintable(chyby_.messages[0]));
+    chyby_.messages.clear();
+    QVERIFY(!ChemickeRovniceForm);
+    QVERIFY(!HodnoceniForm);
+    QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());
+}
+
+QTEST_MAIN(TestRovnice)
+#include "tst_rovnice.moc"

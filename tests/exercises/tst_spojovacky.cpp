@@ -1,0 +1,671 @@
+#include "common/Testing.h"
+#include "exercises/Spojovan.h"
+#include "flow/Chybodp.h"
+#include "flow/Hodnocen.h"
+#include "flow/Nabidkat.h"
+#include "platform/Controls.h"
+#include "platform/Cp1250.h"
+#include "platform/Fonts.h"
+#include "platform/IoError.h"
+#include "platform/Random.h"
+#include "shell/Hla_form.h"
+#include "shell/Stav.h"
+#include "text/PrevPis.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace {
+
+std::string cp(const char* utf8) {
+    return toCp1250(QString::fromUtf8(utf8));
+}
+
+// Lines joined with CR LF, as the data files are written.
+std::string soubor(const std::vector<std::string>& radky) {
+    std::string data;
+    for (const auto& radek : radky)
+        data += radek + "\r\n";
+    return data;
+}
+
+// A matching file of n sets whose every line after the names holds its own line number, "r<line>".
+std::string ocislovanySoubor(int sad) {
+    std::vector<std::string> radky{std::to_string(sad)};
+    for (int s = 1; s <= sad; ++s)
+        radky.push_back("Sada " + std::to_string(s));
+    while (static_cast<int>(radky.size()) < 1 + sad + 21 * sad)
+        radky.push_back("r" + std::to_string(radky.size() + 1));
+    return soubor(radky);
+}
+
+// One set of ten pairs L1-P1 .. L10-P10.
+std::string jednaSada() {
+    std::vector<std::string> radky{"1", "Jedna sada", "Jedna sada"};
+    for (int i = 1; i <= 10; ++i) {
+        radky.push_back("L" + std::to_string(i));
+        radky.push_back("P" + std::to_string(i));
+    }
+    return soubor(radky);
+}
+
+std::string konfigurace() {
+    return std::string("\x5F\x00\x50\x00\x32\x00\x1E\x00", 8); // grades from 95, 80, 50, 30 %
+}
+
+std::string zdrojovaData(const char* jmeno) {
+    return readBytes(QStringLiteral(CHEMIE_SOURCE_DIR "/data/") + QLatin1String(jmeno));
+}
+
+// The chemical face as the program registers it; its ordinary letters are those of DejaVu Sans, which stands
+// in when the generated font is not there.
+QFont pismoDat(int vyska) {
+    static const bool registrovano =
+        QFontDatabase::addApplicationFont(QStringLiteral(CHEMIE_RUNTIME_DIR "/Chemical.ttf")) >= 0;
+    QFont pismo = registrovano ? chemicalFont(vyska) : QFont(QStringLiteral("DejaVu Sans"));
+    pismo.setPixelSize(vyska);
+    return pismo;
+}
+
+int misto(const TextySloupce& sloupec, const std::string& pojem) {
+    for (int k = 1; k <= 10; ++k)
+        if (sloupec[k] == pojem)
+            return k;
+    return 0;
+}
+
+QString chybaCteni(const std::function<void()>& cteni) {
+    try {
+        cteni();
+    } catch (const IoError& chyba) {
+        return QString::fromUtf8(chyba.what());
+    }
+    return {};
+}
+
+} // namespace
+
+class TestSpojovacky : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void cteniSady_data();
+    void cteniSady();
+    void orezaniNa40Znaku();
+    void odmitnutiVadnehoSouboru_data();
+    void odmitnutiVadnehoSouboru();
+    void dodaneSpojovacky();
+
+    void rozmisteniPodlePoradiLosovani();
+    void prazdnyPojemNechavaMistoVolne();
+
+    void zahajeniZkouseni();
+    void vyberAPotvrzeni();
+    void opakovanyKlikNechavaVyber();
+    void spravnaAChybnaDvojice();
+    void opakovaneOrezanePojmyJsouRovne();
+    void casovacSkryjeVerdikt();
+
+    void celeZkouseniPresSpoustec();
+    void navratZNabidky();
+    void vadnySouborPriSpusteni();
+    void ukonceniZHodnoceni();
+
+private:
+    TSpojovackyForm* noveOkno(const std::string& data = jednaSada(), int sada = 1);
+    void klik(int tag);
+    void dvojklik(int tag);
+    // Confirms left place k with the right place showing pravy: a click on the left term, a double click on
+    // the right.
+    void spoj(int levy, int pravy);
+
+    std::unique_ptr<TemporaryWorkingDir> slozka_;
+    std::unique_ptr<ErrorRecorder> chyby_;
+    QPointer<TSpojovackyForm> okno_;
+};
+
+void TestSpojovacky::initTestCase() {
+    SeznamChybForm = new TSeznamChybForm();
+}
+
+void TestSpojovacky::cleanupTestCase() {
+    delete SeznamChybForm.data();
+}
+
+void TestSpojovacky::init() {
+    slozka_ = std::make_unique<TemporaryWorkingDir>();
+    slozka_->write(QStringLiteral("CONFIG.CFG"), konfigurace());
+    slozka_->write(QStringLiteral("SLOUC.DAT"), zdrojovaData("SLOUC.DAT")); // the main window's background
+    chyby_ = std::make_unique<ErrorRecorder>();
+    SeznamChybForm->SmazSeznam();
+}
+
+void TestSpojovacky::cleanup() {
+    delete okno_.data();
+    delete HodnoceniForm.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    chyby_.reset();
+    slozka_.reset();
+}
+
+TSpojovackyForm* TestSpojovacky::noveOkno(const std::string& data, int sada) {
+    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), data);
+    delete okno_.data();
+    HodnoceniForm = new THodnoceniForm();
+    HodnoceniForm->show();
+    okno_ = new TSpojovackyForm();
+    okno_->JmenoSouboru = "SPOJOVAN.DAT";
+    okno_->CisloSady = sada;
+    okno_->show();
+    SeedRandom(7);
+    okno_->ZahajZkouseni();
+    return okno_;
+}
+
+void TestSpojovacky::klik(int tag) {
+    QTest::mouseClick(okno_->tlacitko(tag), Qt::LeftButton);
+}
+
+// As the window system delivers a double click: press, release, the second press as a double click, release.
+void TestSpojovacky::dvojklik(int tag) {
+    QTest::mouseClick(okno_->tlacitko(tag), Qt::LeftButton);
+    QTest::mouseDClick(okno_->tlacitko(tag), Qt::LeftButton);
+    QTest::mouseRelease(okno_->tlacitko(tag), Qt::LeftButton);
+}
+
+void TestSpojovacky::spoj(int levy, int pravy) {
+    klik(levy);
+    dvojklik(10 + pravy);
+}
+
+void TestSpojovacky::cteniSady_data() {
+    QTest::addColumn<int>("sada");
+    QTest::addColumn<int>("prvniPojem"); // line of the first term; the heading is the line before
+    QTest::newRow("první ze tří") << 1 << 6;
+    QTest::newRow("druhá ze tří") << 2 << 27;
+    QTest::newRow("třetí ze tří") << 3 << 48;
+}
+
+void TestSpojovacky::cteniSady() {
+    QFETCH(int, sada);
+    QFETCH(int, prvniPojem);
+    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), ocislovanySoubor(3));
+    const DvojiceSady dvojice = NactiSaduDvojic("SPOJOVAN.DAT", sada);
+    for (int i = 1; i <= 10; ++i) {
+        QCOMPARE(dvojice[i].Levy, "r" + std::to_string(prvniPojem + 2 * (i - 1)));
+        QCOMPARE(dvojice[i].Pravy, "r" + std::to_string(prvniPojem + 2 * (i - 1) + 1));
+    }
+    QCOMPARE(dvojice[10].Pravy, "r" + std::to_string(prvniPojem + 19));
+}
+
+void TestSpojovacky::orezaniNa40Znaku() {
+    const std::string ctyricet = cp("ž") + std::string(39, 'a');
+    std::vector<std::string> radky{"1", "S", "S", ctyricet + "XYZ", ctyricet, std::string(41, 'b'), ""};
+    for (int i = 3; i <= 10; ++i) {
+        radky.push_back("L" + std::to_string(i));
+        radky.push_back("P" + std::to_string(i));
+    }
+    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), soubor(radky));
+    const DvojiceSady dvojice = NactiSaduDvojic("SPOJOVAN.DAT", 1);
+    QCOMPARE(dvojice[1].Levy, ctyricet);
+    QCOMPARE(dvojice[1].Pravy, ctyricet);
+    QCOMPARE(dvojice[2].Levy, std::string(40, 'b'));
+    QCOMPARE(dvojice[2].Pravy, std::string());
+}
+
+void TestSpojovacky::odmitnutiVadnehoSouboru_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("sada");
+    QTest::addColumn<QString>("zprava");
+    const std::string tri = ocislovanySoubor(3);
+    const auto bez = [&tri](int radku) { // the numbered file cut after this many lines
+        std::size_t konec = 0;
+        for (int i = 0; i < radku; ++i)
+            konec = tri.find("\r\n", konec) + 2;
+        return QByteArray::fromStdString(tri.substr(0, konec));
+    };
+    QTest::newRow("sada 0") << QByteArray::fromStdString(tri) << 0 << "řádek 1: sada 0";
+    QTest::newRow("sada za posledni") << QByteArray::fromStdString(tri) << 4 << "řádek 1: sada 4";
+    QTest::newRow("první řádek není číslo") << QByteArray("tri\r\n") << 1 << "řádek 1: očekáváno celé číslo";
+    QTest::newRow("chybí jména") << bez(2) << 1 << "řádek 2: soubor končí, chybí název sady 2";
+    QTest::newRow("chybí přeskočený blok") << bez(30) << 3 << "řádek 30: soubor končí";
+    QTest::newRow("chybí nadpis") << bez(46) << 3 << "řádek 46: soubor končí, chybí nadpis sady 3";
+    QTest::newRow("chybí poslední pojem")
+        << bez(66) << 3 << "řádek 66: soubor končí, chybí pravý pojem 10. dvojice sady 3";
+    QTest::newRow("chybí první pojem") << bez(5) << 1 << "řádek 5: soubor končí, chybí levý pojem 1. dvojice";
+}
+
+void TestSpojovacky::odmitnutiVadnehoSouboru() {
+    QFETCH(QByteArray, data);
+    QFETCH(int, sada);
+    QFETCH(QString, zprava);
+    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), data.toStdString());
+    const QString chyba = chybaCteni([&] { NactiSaduDvojic("SPOJOVAN.DAT", sada); });
+    QVERIFY2(chyba.startsWith(QStringLiteral("Soubor SPOJOVAN.DAT, ")), qPrintable(chyba));
+    QVERIFY2(chyba.contains(zprava), qPrintable(chyba));
+
+    QVERIFY(chybaCteni([] { NactiSaduDvojic("CHYBI.DAT", 1); }).contains(QStringLiteral("CHYBI.DAT")));
+}
+
+// The shipped file: read by the reader and by the chooser's rule, terms within 40 characters, none empty, and
+// no term twice in one column of a set, which would make two buttons look alike.
+void TestSpojovacky::dodaneSpojovacky() {
+    const std::string data = zdrojovaData("SPOJOVAN.DAT");
+    QVERIFY(data.size() > 3000); // the updater recognises an installation by it
+    for (std::size_t i = data.find('\n'); i != std::string::npos; i = data.find('\n', i + 1))
+        QVERIFY2(i > 0 && data[i - 1] == '\r', "every line ends with CR LF");
+    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), data);
+
+    std::vector<std::string> radky;
+    for (std::size_t od = 0, konec; (konec = data.find("\r\n", od)) != std::string::npos; od = konec + 2)
+        radky.push_back(data.substr(od, konec - od));
+    const int sad = std::stoi(radky.front());
+    QVERIFY(sad >= 12);
+    QCOMPARE(static_cast<int>(radky.size()), 1 + sad + 21 * sad);
+    for (int s = 1; s <= sad; ++s) {
+        const DvojiceSady dvojice = NactiSaduDvojic("SPOJOVAN.DAT", s);
+        std::set<std::string> leve, prave;
+        for (int i = 1; i <= 10; ++i) {
+            const std::size_t radek = 1 + sad + 21 * (s - 1) + 2 * i - 1; // 0-based index of the left term
+            QVERIFY2(radky[radek].size() <= 40 && radky[radek + 1].size() <= 40, radky[radek].c_str());
+            QVERIFY(!dvojice[i].Levy.empty() && !dvojice[i].Pravy.empty());
+            QVERIFY(!PrevodPisma(dvojice[i].Levy).empty() && !PrevodPisma(dvojice[i].Pravy).empty());
+            leve.insert(dvojice[i].Levy);
+            prave.insert(dvojice[i].Pravy);
+        }
+        QVERIFY2(leve.size() == 10 && prave.size() == 10, radky[static_cast<std::size_t>(s)].c_str());
+    }
+
+    // Every term fits its button.
+    const QFontMetrics metriky(pismoDat(15));
+    QStringList siroke;
+    for (std::size_t i = 1 + static_cast<std::size_t>(sad); i < radky.size(); ++i)
+        if ((i - 1 - sad) % 21 != 0 && metriky.horizontalAdvance(toQString(PrevodPisma(radky[i]))) > 201 - 8)
+            siroke << toQString(radky[i]);
+    QVERIFY2(siroke.isEmpty(), qPrintable(siroke.join(QStringLiteral(" | "))));
+}
+
+// Left place of pair 1, right place of pair 1, left place of pair 2, ...: each a random start, then on to the
+// next free place, from 10 back to 1.
+void TestSpojovacky::rozmisteniPodlePoradiLosovani() {
+    for (std::uint32_t semeno : {1u, 7u, 2024u}) {
+        SeedRandom(semeno);
+        std::array<int, 21> tahy{};
+        for (int t = 1; t <= 20; ++t)
+            tahy[t] = Random(10) + 1;
+        std::array<bool, 11> levaObsazena{}, pravaObsazena{};
+        std::array<int, 11> ocekavaneLeve{}, ocekavanePrave{};
+        for (int i = 1; i <= 10; ++i) {
+            int l = tahy[2 * i - 1], p = tahy[2 * i];
+            while (levaObsazena[l])
+                l = l == 10 ? 1 : l + 1;
+            while (pravaObsazena[p])
+                p = p == 10 ? 1 : p + 1;
+            levaObsazena[l] = pravaObsazena[p] = true;
+            ocekavaneLeve[i] = l;
+            ocekavanePrave[i] = p;
+        }
+
+        DvojiceSady dvojice;
+        for (int i = 1; i <= 10; ++i)
+            dvojice[i] = {"L" + std::to_string(i), "P" + std::to_string(i)};
+        TextySloupce leve, prave;
+        SeedRandom(semeno);
+        RozmistiDvojice(dvojice, leve, prave);
+        for (int i = 1; i <= 10; ++i) {
+            QCOMPARE(misto(leve, dvojice[i].Levy), ocekavaneLeve[i]);
+            QCOMPARE(misto(prave, dvojice[i].Pravy), ocekavanePrave[i]);
+        }
+    }
+
+    // With nine places taken the last free one is found from any start, across the wrap.
+    for (int volne : {1, 5, 10}) {
+        for (std::uint32_t semeno = 1; semeno <= 20; ++semeno) {
+            TextySloupce sloupec;
+            for (int k = 1; k <= 10; ++k)
+                sloupec[k] = k == volne ? "" : "x";
+            SeedRandom(semeno);
+            UlozNaVolneMisto(sloupec, "novy");
+            QCOMPARE(sloupec[volne], std::string("novy"));
+        }
+    }
+}
+
+// An empty term leaves its place free, so a later term may land on it; the column keeps one empty button.
+void TestSpojovacky::prazdnyPojemNechavaMistoVolne() {
+    DvojiceSady dvojice;
+    for (int i = 1; i <= 10; ++i)
+        dvojice[i] = {i == 1 ? "" : "L" + std::to_string(i), "P" + std::to_string(i)};
+    for (std::uint32_t semeno = 1; semeno <= 30; ++semeno) {
+        TextySloupce leve, prave;
+        SeedRandom(semeno);
+        RozmistiDvojice(dvojice, leve, prave);
+        QCOMPARE(std::count(leve.begin() + 1, leve.end(), std::string()), 1);
+        for (int i = 2; i <= 10; ++i)
+            QVERIFY(misto(leve, dvojice[i].Levy) > 0);
+    }
+}
+
+void TestSpojovacky::zahajeniZkouseni() {
+    PocetChyb = 5;
+    SeznamChybForm->PridejRadek("stará chyba");
+    auto* okno = noveOkno(ocislovanySoubor(3), 2);
+    QCOMPARE(okno->windowTitle(), QStringLiteral("Spojovačky"));
+    QCOMPARE(okno->size(), QSize(427, 364));
+    QCOMPARE(SeznamChybForm->PocetRadku, 0);
+    QCOMPARE(PocetOtazek, 10);
+    QCOMPARE(ZbyvaOtazek, 10);
+    QCOMPARE(PocetChyb, 0);
+    QCOMPARE(HodnoceniForm->Label1->text(), QStringLiteral("10"));
+    QCOMPARE(okno->VybranyLevy, 0);
+    QCOMPARE(okno->VybranyPravy, 0);
+    for (int k = 1; k <= 10; ++k) {
+        const int i = (std::stoi(okno->LeveTexty[k].substr(1)) - 27) / 2 + 1; // pair of the term on left k
+        QCOMPARE(okno->Dvojice[i].Levy, okno->LeveTexty[k]);
+        QCOMPARE(okno->tlacitko(k)->text(), toQString(PrevodPisma(okno->LeveTexty[k])));
+        QCOMPARE(okno->tlacitko(10 + k)->text(), toQString(PrevodPisma(okno->PraveTexty[k])));
+        QCOMPARE(okno->tlacitko(k)->geometry(), QRect(8, 8 + 32 * (k - 1), 201, 25));
+        QCOMPARE(okno->tlacitko(10 + k)->geometry(), QRect(216, 8 + 32 * (k - 1), 201, 25));
+        QVERIFY(okno->tlacitko(k)->isVisible() && !okno->tlacitko(k)->isChecked());
+    }
+
+    // Captions are converted for display; the raw texts stay for comparing.
+    std::vector<std::string> radky{"1", "S", "S", "H2SO4", "Fe^^3+"};
+    for (int i = 2; i <= 10; ++i) {
+        radky.push_back("L" + std::to_string(i));
+        radky.push_back("P" + std::to_string(i));
+    }
+    noveOkno(soubor(radky));
+    const int k = misto(okno_->LeveTexty, "H2SO4");
+    QCOMPARE(okno_->tlacitko(k)->text(), toQString(PrevodPisma("H2SO4")));
+    QCOMPARE(okno_->tlacitko(10 + misto(okno_->PraveTexty, "Fe^^3+"))->text(),
+             toQString(PrevodPisma("Fe^^3+")));
+}
+
+// Left 3, then left 7, then a double click on a right term confirms the pair (7, right), not (3, right).
+void TestSpojovacky::vyberAPotvrzeni() {
+    auto* okno = noveOkno();
+    const std::string partner3 = okno->Dvojice[std::stoi(okno->LeveTexty[3].substr(1))].Pravy;
+    const std::string partner7 = okno->Dvojice[std::stoi(okno->LeveTexty[7].substr(1))].Pravy;
+    const int pravy = misto(okno->PraveTexty, partner3);
+
+    klik(3);
+    QCOMPARE(okno->VybranyLevy, 3);
+    klik(7);
+    QCOMPARE(okno->VybranyLevy, 7);
+    QVERIFY(!okno->tlacitko(3)->isChecked()); // one pressed button per column
+    QVERIFY(okno->tlacitko(7)->isChecked());
+    klik(10 + pravy);
+    QCOMPARE(okno->VybranyPravy, pravy);
+    QCOMPARE(PocetChyb, 0);
+    klik(10 + pravy); // the second click of the double click confirms
+
+    QCOMPARE(PocetChyb, 1);
+    QCOMPARE(SeznamChybForm->Radky(),
+             std::vector<std::string>{okno->LeveTexty[7] + cp(" - chybně spojeno s - ") + partner3 +
+                                      cp(" - místo s - ") + partner7});
+    QCOMPARE(okno->VybranyLevy, 0);
+    QCOMPARE(okno->VybranyPravy, 0);
+
+    // Selecting on the right first and confirming on the left works the same way.
+    const int levy = misto(okno->LeveTexty, "L4");
+    klik(10 + misto(okno->PraveTexty, "P4"));
+    dvojklik(levy);
+    QCOMPARE(ZbyvaOtazek, 9);
+    QVERIFY(okno->tlacitko(levy)->isHidden());
+}
+
+void TestSpojovacky::opakovanyKlikNechavaVyber() {
+    auto* okno = noveOkno();
+    klik(3);
+    klik(3);
+    QCOMPARE(okno->VybranyLevy, 3);
+    QVERIFY(!okno->tlacitko(3)->isChecked()); // shown released all the same
+    QCOMPARE(okno->VybranyPravy, 0);
+    QCOMPARE(PocetOtazek, 10);
+    QCOMPARE(ZbyvaOtazek, 10);
+    QCOMPARE(PocetChyb, 0);
+    QVERIFY(SeznamChybForm->Radky().empty());
+    QVERIFY(okno->Panel_Spravne->isHidden() && okno->Panel_Spatne->isHidden());
+}
+
+void TestSpojovacky::spravnaAChybnaDvojice() {
+    auto* okno = noveOkno();
+    const int l2 = misto(okno->LeveTexty, "L2"), p2 = misto(okno->PraveTexty, "P2");
+    const int p5 = misto(okno->PraveTexty, "P5");
+
+    spoj(l2, p5);
+    QCOMPARE(PocetOtazek, 11);
+    QCOMPARE(ZbyvaOtazek, 10);
+    QCOMPARE(PocetChyb, 1);
+    QCOMPARE(SeznamChybForm->Radky(),
+             std::vector<std::string>{cp("L2 - chybně spojeno s - P5 - místo s - P2")});
+    QVERIFY(okno->Panel_Spatne->isVisible());
+    QVERIFY(okno->Timer1->isActive());
+    for (int tag = 1; tag <= 20; ++tag)
+        QVERIFY(okno->tlacitko(tag)->isVisible() && !okno->tlacitko(tag)->isChecked());
+    QCOMPARE(HodnoceniForm->Label1->text(), QStringLiteral("11"));
+    QCOMPARE(HodnoceniForm->Label3->text(), QStringLiteral("1"));
+
+    spoj(l2, p2);
+    QCOMPARE(PocetOtazek, 11);
+    QCOMPARE(ZbyvaOtazek, 9);
+    QCOMPARE(PocetChyb, 1);
+    QCOMPARE(SeznamChybForm->PocetRadku, 1);
+    QVERIFY(okno->Panel_Spravne->isVisible());
+    QVERIFY(okno->tlacitko(l2)->isHidden());
+    QVERIFY(okno->tlacitko(10 + p2)->isHidden());
+    // The other buttons keep their places.
+    QCOMPARE(okno->tlacitko(10 + p5)->geometry().topLeft(), QPoint(216, 8 + 32 * (p5 - 1)));
+    QCOMPARE(HodnoceniForm->Label2->text(), QStringLiteral("9"));
+    QCOMPARE(HodnoceniForm->Label4->text(), QStringLiteral("50%"));
+}
+
+// Terms equal in their first 40 characters are one term: either left button matches either partner.
+void TestSpojovacky::opakovaneOrezanePojmyJsouRovne() {
+    const std::string spolecny(40, 'k');
+    std::vector<std::string> radky{"1", "S", "S", spolecny + "1", "A", spolecny + "2", "B"};
+    for (int i = 3; i <= 10; ++i) {
+        radky.push_back("L" + std::to_string(i));
+        radky.push_back("P" + std::to_string(i));
+    }
+    auto* okno = noveOkno(soubor(radky));
+    QCOMPARE(okno->Dvojice[1].Levy, okno->Dvojice[2].Levy);
+    int prvni = 0, druhy = 0;
+    for (int k = 1; k <= 10; ++k)
+        if (okno->LeveTexty[k] == spolecny)
+            (prvni ? druhy : prvni) = k;
+    QVERIFY(prvni && druhy);
+    spoj(prvni, misto(okno->PraveTexty, "B"));
+    spoj(druhy, misto(okno->PraveTexty, "A"));
+    QCOMPARE(ZbyvaOtazek, 8);
+    QCOMPARE(PocetChyb, 0);
+}
+
+void TestSpojovacky::casovacSkryjeVerdikt() {
+    auto* okno = noveOkno();
+    QCOMPARE(okno->Timer1->interval(), 1000);
+    spoj(misto(okno->LeveTexty, "L1"), misto(okno->PraveTexty, "P2"));
+    spoj(misto(okno->LeveTexty, "L1"), misto(okno->PraveTexty, "P1"));
+    // Both verdicts are up until the one tick.
+    QVERIFY(okno->Panel_Spatne->isVisible() && okno->Panel_Spravne->isVisible());
+    okno->Timer1Timer();
+    QVERIFY(okno->Panel_Spatne->isHidden() && okno->Panel_Spravne->isHidden());
+    QVERIFY(!okno->Timer1->isActive());
+}
+
+// The whole examination through the main window, on the shipped file: ten wrong confirmations and ten pairs.
+void TestSpojovacky::celeZkouseniPresSpoustec() {
+    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), zdrojovaData("SPOJOVAN.DAT"));
+    TForm1 hlavni(QSize(640, 480));
+    Form1 = &hlavni;
+    hlavni.show();
+    SeedRandom(11);
+
+    QString titulek;
+    onNextModal([&](QWidget* dialog) {
+        auto* volba = dynamic_cast<TNabidkaTestuForm*>(dialog);
+        QVERIFY(volba);
+        titulek = volba->windowTitle();
+        QCOMPARE(volba->Label1->text(), QStringLiteral("Zvolte si spojovačku:"));
+        clickListItem(volba->ListBox1, 2, true);
+    });
+    QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn7"), Qt::LeftButton);
+    QVERIFY(modalHandled());
+    QCOMPARE(titulek, QStringLiteral("Spojovačky"));
+    QVERIFY(!NabidkaTestuForm);
+    okno_ = SpojovackyForm;
+    QVERIFY(okno_);
+    QVERIFY(okno_->isVisible());
+    QCOMPARE(okno_->parentWidget(), static_cast<QWidget*>(&hlavni));
+    QCOMPARE(okno_->CisloSady, 3);
+    QCOMPARE(okno_->JmenoSouboru, std::string("SPOJOVAN.DAT"));
+    QCOMPARE(DruhZkouseni, ZkouseniSpojovacek);
+    QCOMPARE(okno_->pos(), QPoint(PosunX + 4, PosunY + 60));
+    QVERIFY(HodnoceniForm && HodnoceniForm->isVisible());
+    QCOMPARE(HodnoceniForm->pos(), QPoint(PosunX + 635 - HodnoceniForm->width(), PosunY + 60));
+    QCOMPARE(HodnoceniForm->Label1->text(), QStringLiteral("10"));
+    QVERIFY(!hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+    QCOMPARE(okno_->Dvojice, NactiSaduDvojic("SPOJOVAN.DAT", 3));
+
+    std::vector<std::string> ocekavaneRadky;
+    for (int i = 1; i <= 10; ++i) {
+        const DvojicePojmu& dvojice = okno_->Dvojice[i];
+        const DvojicePojmu& jina = okno_->Dvojice[i % 10 + 1];
+        ocekavaneRadky.push_back(dvojice.Levy + cp(" - chybně spojeno s - ") + jina.Pravy +
+                                 cp(" - místo s - ") + dvojice.Pravy);
+        spoj(misto(okno_->LeveTexty, dvojice.Levy), misto(okno_->PraveTexty, jina.Pravy));
+    }
+    QCOMPARE(PocetChyb, 10);
+    for (int i = 1; i < 10; ++i) {
+        const DvojicePojmu& dvojice = okno_->Dvojice[i];
+        spoj(misto(okno_->LeveTexty, dvojice.Levy), misto(okno_->PraveTexty, dvojice.Pravy));
+    }
+    QCOMPARE(ZbyvaOtazek, 1);
+
+    // The last pair ends the examination: the window goes, the recap shows its lines and the summary.
+    QPointer<THodnoceniForm> hodnoceni = HodnoceniForm;
+    std::vector<std::string> rekapitulace;
+    bool oknoBehemRekapitulace = true;
+    onNextModal([&](QWidget* dialog) {
+        QCOMPARE(dialog, static_cast<QWidget*>(SeznamChybForm.data()));
+        rekapitulace = SeznamChybForm->Radky();
+        oknoBehemRekapitulace = okno_ && okno_->isVisible();
+        QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+        QTest::mouseClick(SeznamChybForm->OKBitBtn, Qt::LeftButton);
+    });
+    spoj(misto(okno_->LeveTexty, okno_->Dvojice[10].Levy),
+         misto(okno_->PraveTexty, okno_->Dvojice[10].Pravy));
+    QVERIFY(modalHandled());
+    QVERIFY(!oknoBehemRekapitulace);
+    QCOMPARE(PocetOtazek, 20);
+    QCOMPARE(ZbyvaOtazek, 0);
+    QCOMPARE(PocetChyb, 10);
+    QVERIFY(rekapitulace.size() > 10);
+    QCOMPARE(std::vector<std::string>(rekapitulace.begin(), rekapitulace.begin() + 10), ocekavaneRadky);
+    QVERIFY(std::find(rekapitulace.begin(), rekapitulace.end(), cp("Úspěšnost: 50 %")) != rekapitulace.end());
+    QVERIFY(hodnoceni && !hodnoceni->isVisible());
+    QCOMPARE(hodnoceni->Label5->text(), QStringLiteral("3"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!okno_);
+    QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
+    Form1 = nullptr;
+}
+
+void TestSpojovacky::navratZNabidky() {
+    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), jednaSada());
+    TForm1 hlavni(QSize(640, 480));
+    Form1 = &hlavni;
+    hlavni.show();
+    DruhZkouseni = ZkouseniRovnic;
+    onNextModal([](QWidget* dialog) {
+        QTest::mouseClick(static_cast<TNabidkaTestuForm*>(dialog)->BitBtn2, Qt::LeftButton);
+    });
+    QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn7"), Qt::LeftButton);
+    QVERIFY(modalHandled());
+    QVERIFY(!SpojovackyForm && !HodnoceniForm && !NabidkaTestuForm);
+    QCOMPARE(DruhZkouseni, ZkouseniRovnic);
+    QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+    Form1 = nullptr;
+}
+
+// A set cut short is refused before the counters change; the launcher's windows go and the menu comes back.
+void TestSpojovacky::vadnySouborPriSpusteni() {
+    std::string data = jednaSada();
+    data.resize(data.rfind("P10"));
+    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), data);
+    TForm1 hlavni(QSize(640, 480));
+    Form1 = &hlavni;
+    hlavni.show();
+    PocetOtazek = 33;
+    ZbyvaOtazek = 22;
+    PocetChyb = 11;
+    onNextModal([](QWidget* dialog) {
+        QTest::mouseClick(static_cast<TNabidkaTestuForm*>(dialog)->BitBtn1, Qt::LeftButton);
+    });
+    QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn7"), Qt::LeftButton);
+    QVERIFY(modalHandled());
+    QVERIFY2(chyby_->messages.size() == 1, qPrintable(chyby_->messages.join('\n')));
+    QVERIFY2(
+        chyby_->messages.front().startsWith(QStringLiteral("Soubor SPOJOVAN.DAT, řádek 22: soubor končí")),
+        qPrintable(chyby_->messages.front()));
+    QCOMPARE(PocetOtazek, 33);
+    QCOMPARE(ZbyvaOtazek, 22);
+    QCOMPARE(PocetChyb, 11);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!SpojovackyForm);
+    QVERIFY(!HodnoceniForm);
+    QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+    Form1 = nullptr;
+}
+
+// "&Konec zkoušení" in the evaluation window ends the matching early: window released, recap, menu.
+void TestSpojovacky::ukonceniZHodnoceni() {
+    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), jednaSada());
+    TForm1 hlavni(QSize(640, 480));
+    Form1 = &hlavni;
+    hlavni.show();
+    onNextModal([](QWidget* dialog) {
+        QTest::mouseClick(static_cast<TNabidkaTestuForm*>(dialog)->BitBtn1, Qt::LeftButton);
+    });
+    QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn7"), Qt::LeftButton);
+    QVERIFY(modalHandled());
+    okno_ = SpojovackyForm;
+    QVERIFY(okno_);
+    spoj(misto(okno_->LeveTexty, "L1"), misto(okno_->PraveTexty, "P3"));
+
+    std::vector<std::string> rekapitulace;
+    onNextModal([&](QWidget* dialog) {
+        QCOMPARE(dialog, static_cast<QWidget*>(SeznamChybForm.data()));
+        rekapitulace = SeznamChybForm->Radky();
+        QTest::mouseClick(SeznamChybForm->OKBitBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(HodnoceniForm->BitBtn1, Qt::LeftButton);
+    QVERIFY(modalHandled());
+    QVERIFY(!okno_);
+    QVERIFY(!rekapitulace.empty());
+    QCOMPARE(rekapitulace.front(), cp("L1 - chybně spojeno s - P3 - místo s - P1"));
+    QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
+    Form1 = nullptr;
+}
+
+QTEST_MAIN(TestSpojovacky)
+#include "tst_spojovacky.moc"

@@ -1,0 +1,767 @@
+#include "common/Testing.h"
+#include "exercises/Testy.h"
+#include "flow/Chybodp.h"
+#include "flow/Hodnocen.h"
+#include "flow/Nabidkat.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Cp1250.h"
+#include "platform/Fonts.h"
+#include "platform/IoError.h"
+#include "platform/Random.h"
+#include "shell/Hla_form.h"
+#include "shell/Stav.h"
+#include "text/PrevPis.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+std::string cp(const char* utf8) {
+    return toCp1250(QString::fromUtf8(utf8));
+}
+
+// UTF-8 lines written as the data files are: code page 1250, CR LF.
+std::string soubor(const std::vector<std::string>& radky) {
+    std::string data;
+    for (const auto& radek : radky)
+        data += toCp1250(QString::fromStdString(radek)) + "\r\n";
+    return data;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Two tests: the first of three questions (1, 3 and 1 lines; 3, 8 and 3 answers), the second of two.
+const std::vector<std::string> kDvaTesty = {
+    "2",
+    "První test",
+    "Druhý test",
+    "poznámka před prvním testem",
+    "***",
+    "3 otázky",
+    "+++",
+    "Otázka A1",
+    "~H2SO4",
+    "*H2SO3",
+    "*H2S",
+    "+++",
+    "A2 první řádek",
+    "A2 druhý",
+    "A2 třetí",
+    "*w1",
+    "~sA2",
+    "*w2",
+    "*w3",
+    "*w4",
+    "*w5",
+    "*w6",
+    "*w7",
+    "+++",
+    "Otázka A3",
+    "~sA3",
+    "*x",
+    "*y",
+    "***",
+    "2",
+    "+++",
+    "B1",
+    "~sB1",
+    "*b",
+    "+++",
+    "B2",
+    "~sB2",
+    "*b",
+    "***",
+};
+
+// One test of n questions "Otázka i" with the correct answer "s<i>" and two wrong ones.
+std::vector<std::string> testOtazek(int n) {
+    std::vector<std::string> radky{"1", "Očíslovaný", "***", std::to_string(n)};
+    for (int i = 1; i <= n; ++i)
+        radky =
+            radky + std::vector<std::string>{"+++", "Otázka " + std::to_string(i), "~s" + std::to_string(i),
+                                             "*a" + std::to_string(i), "*b" + std::to_string(i)};
+    return radky + std::vector<std::string>{"***"};
+}
+
+// One test of one question with q question lines and n answers.
+std::vector<std::string> jednaOtazka(int q, int n) {
+    std::vector<std::string> radky{"1", "Jedna", "***", "1", "+++"};
+    for (int i = 1; i <= q; ++i)
+        radky.push_back("Řádek " + std::to_string(i) + " s CO2");
+    radky.push_back("~správně Fe^3");
+    for (int i = 2; i <= n; ++i)
+        radky.push_back("*chybně " + std::to_string(i));
+    radky.push_back("+++");
+    return radky;
+}
+
+std::string konfigurace() {
+    return std::string("\x5F\x00\x50\x00\x32\x00\x1E\x00", 8); // grades from 95, 80, 50, 30 %
+}
+
+std::string zdrojovaData(const char* jmeno) {
+    return readBytes(QStringLiteral(CHEMIE_SOURCE_DIR "/data/") + QLatin1String(jmeno));
+}
+
+QString chybaCteni(const std::function<void()>& cteni) {
+    try {
+        cteni();
+    } catch (const IoError& chyba) {
+        return QString::fromUtf8(chyba.what());
+    }
+    return {};
+}
+
+// The chemical face as the program registers it; its ordinary letters are those of DejaVu Sans, which stands
+// in when the generated font is not there.
+QFont pismoDat(int vyska) {
+    static const bool registrovano =
+        QFontDatabase::addApplicationFont(QStringLiteral(CHEMIE_RUNTIME_DIR "/Chemical.ttf")) >= 0;
+    QFont pismo = registrovano ? chemicalFont(vyska) : QFont(QStringLiteral("DejaVu Sans"));
+    pismo.setPixelSize(vyska);
+    return pismo;
+}
+
+QColor pozadi(const QLabel* label) {
+    return label->palette().color(QPalette::Window);
+}
+
+// Runs action and tells whether a modal dialog opened meanwhile (one that did is closed).
+bool otevreloModalniOkno(const std::function<void()>& action) {
+    bool otevrelo = false;
+    QTimer hlidac;
+    hlidac.setInterval(0);
+    QObject::connect(&hlidac, &QTimer::timeout, [&] {
+        if (QWidget* okno = QApplication::activeModalWidget()) {
+            otevrelo = true;
+            okno->close();
+        }
+    });
+    hlidac.start();
+    action();
+    QCoreApplication::processEvents();
+    return otevrelo;
+}
+
+} // namespace
+
+class TestTesty : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void cteniTestuAOtazek();
+    void znackyJsouCeleRadky();
+    void odpovediZaOsmymMistemSePreskoci();
+    void orezaniNa100Znaku();
+    void odmitnutiVadnehoSouboru_data();
+    void odmitnutiVadnehoSouboru();
+    void dodaneTesty();
+
+    void kazdaOtazkaPraveJednou();
+    void michaniOdpovedi();
+
+    void rozvrzeniOtazky_data();
+    void rozvrzeniOtazky();
+    void zvyrazneniPodMysi();
+    void spravnaOdpoved();
+    void chybnaOdpovedAOprava();
+    void zaverecnyPanel_data();
+    void zaverecnyPanel();
+
+    void celyTestPresSpoustec();
+    void vadnySouborPriSpusteni();
+    void ukonceniZHodnoceni();
+
+private:
+    TTestyForm* noveOkno(const std::vector<std::string>& radky, int test = 1);
+    QLabel* spravna() const { return okno_->Odp[okno_->PoziceSpravne]; }
+    QLabel* chybna() const { return okno_->Odp[okno_->PoziceSpravne == 1 ? 2 : 1]; }
+
+    std::unique_ptr<TemporaryWorkingDir> slozka_;
+    std::unique_ptr<ErrorRecorder> chyby_;
+    QPointer<TTestyForm> okno_;
+};
+
+void TestTesty::initTestCase() {
+    SeznamChybForm = new TSeznamChybForm();
+}
+
+void TestTesty::cleanupTestCase() {
+    delete SeznamChybForm.data();
+}
+
+void TestTesty::init() {
+    slozka_ = std::make_unique<TemporaryWorkingDir>();
+    slozka_->write(QStringLiteral("CONFIG.CFG"), konfigurace());
+    slozka_->write(QStringLiteral("SLOUC.DAT"), zdrojovaData("SLOUC.DAT")); // the main window's background
+    chyby_ = std::make_unique<ErrorRecorder>();
+    SeznamChybForm->SmazSeznam();
+}
+
+void TestTesty::cleanup() {
+    delete okno_.data();
+    delete HodnoceniForm.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
+    chyby_.reset();
+    slozka_.reset();
+}
+
+TTestyForm* TestTesty::noveOkno(const std::vector<std::string>& radky, int test) {
+    slozka_->write(QStringLiteral("TESTY.DAT"), soubor(radky));
+    delete okno_.data();
+    HodnoceniForm = new THodnoceniForm();
+    HodnoceniForm->show();
+    DruhZkouseni = ZkouseniTestu;
+    okno_ = new TTestyForm();
+    okno_->JmenoSouboru = "TESTY.DAT";
+    okno_->CisloTestu = test;
+    okno_->show();
+    SeedRandom(5);
+    okno_->ZahajZkouseni();
+    return okno_;
+}
+
+void TestTesty::cteniTestuAOtazek() {
+    slozka_->write(QStringLiteral("TESTY.DAT"), soubor(kDvaTesty));
+    const HlavickaTestu prvni = NactiTest("TESTY.DAT", 1);
+    QCOMPARE(prvni.Nazev, cp("První test"));
+    QCOMPARE(prvni.PocetOtazek, 3);
+    const HlavickaTestu druhy = NactiTest("TESTY.DAT", 2);
+    QCOMPARE(druhy.Nazev, cp("Druhý test"));
+    QCOMPARE(druhy.PocetOtazek, 2);
+
+    const OtazkaTestu a1 = NactiOtazku("TESTY.DAT", 1, 1);
+    QCOMPARE(a1.PocetRadku, 1);
+    QCOMPARE(a1.Zadani[1], cp("Otázka A1"));
+    QCOMPARE(a1.PocetOdpovedi, 3);
+    QCOMPARE(a1.Odpovedi[1], std::string("H2SO4"));
+    QCOMPARE(a1.Odpovedi[2], std::string("H2SO3"));
+    QCOMPARE(a1.Odpovedi[3], std::string("H2S"));
+
+    // The correct answer takes place 1 wherever its line stands.
+    const OtazkaTestu a2 = NactiOtazku("TESTY.DAT", 1, 2);
+    QCOMPARE(a2.PocetRadku, 3);
+    QCOMPARE(a2.Zadani[3], cp("A2 třetí"));
+    QCOMPARE(a2.PocetOdpovedi, 8);
+    QCOMPARE(a2.Odpovedi[1], std::string("sA2"));
+    QCOMPARE(a2.Odpovedi[2], std::string("w1"));
+    QCOMPARE(a2.Odpovedi[8], std::string("w7"));
+
+    QCOMPARE(NactiOtazku("TESTY.DAT", 1, 3).Odpovedi[1], std::string("sA3"));
+    QCOMPARE(NactiOtazku("TESTY.DAT", 2, 2).Zadani[1], std::string("B2"));
+}
+
+// Markers are whole lines: with more characters, or a trailing blank, the line is read by its first
+// character. The line after "***" is the count whatever it looks like.
+void TestTesty::znackyJsouCeleRadky() {
+    slozka_->write(QStringLiteral("TESTY.DAT"), soubor({"1", "T", "***", "1 Kolik je 1 + 1?", "+++", "Zadání",
+                                                        "***x", "+++ ", "*** ", "~ok", "+++"}));
+    QCOMPARE(NactiTest("TESTY.DAT", 1).PocetOtazek, 1);
+    const OtazkaTestu o = NactiOtazku("TESTY.DAT", 1, 1);
+    QCOMPARE(o.PocetRadku, 2);
+    QCOMPARE(o.Zadani[2], std::string("+++ "));
+    QCOMPARE(o.PocetOdpovedi, 3);
+    QCOMPARE(o.Odpovedi[1], std::string("ok"));
+    QCOMPARE(o.Odpovedi[2], std::string("**x"));
+    QCOMPARE(o.Odpovedi[3], std::string("** "));
+
+    slozka_->write(QStringLiteral("TESTY.DAT"),
+                   soubor({"1", "T", "***", "Kolik je 1 + 1?", "+++", "~2", "+++"}));
+    QVERIFY(chybaCteni([] {
+                NactiTest("TESTY.DAT", 1);
+            }).contains(QStringLiteral("řádek 4: očekáváno celé číslo")));
+}
+
+// Once eight answer places are in use the rest of the question is skipped: a later "~", a ninth answer, a
+// fourth question line and even an empty line.
+void TestTesty::odpovediZaOsmymMistemSePreskoci() {
+    slozka_->write(
+        QStringLiteral("TESTY.DAT"),
+        soubor({"1",  "T",  "***", "1",  "+++",     "Zadání",  "~první",  "*1",      "*2", "*3", "*4",
+                "*5", "*6", "*7",  "*8", "~pozdní", "Řádek 2", "Řádek 3", "Řádek 4", "",   "+++"}));
+    const OtazkaTestu o = NactiOtazku("TESTY.DAT", 1, 1);
+    QCOMPARE(NactiTest("TESTY.DAT", 1).PocetOtazek, 1);
+    QCOMPARE(o.PocetOdpovedi, 8);
+    QCOMPARE(o.Odpovedi[1], cp("první"));
+    QCOMPARE(o.Odpovedi[8], std::string("7"));
+    QCOMPARE(o.PocetRadku, 1);
+
+    // A later "~" replaces an earlier one while places are free.
+    slozka_->write(QStringLiteral("TESTY.DAT"),
+                   soubor({"1", "T", "***", "1", "+++", "Z", "~a", "*b", "~c", "+++"}));
+    QCOMPARE(NactiOtazku("TESTY.DAT", 1, 1).Odpovedi[1], std::string("c"));
+    QCOMPARE(NactiOtazku("TESTY.DAT", 1, 1).PocetOdpovedi, 2);
+}
+
+void TestTesty::orezaniNa100Znaku() {
+    const std::string sto = cp("č") + std::string(99, 'x');
+    slozka_->write(QStringLiteral("TESTY.DAT"), cp("1\r\nT\r\n***\r\n1\r\n+++\r\n") + sto + "AB\r\n~" + sto +
+                                                    "CD\r\n*" + sto + "\r\n+++\r\n");
+    const OtazkaTestu o = NactiOtazku("TESTY.DAT", 1, 1);
+    QCOMPARE(o.Zadani[1], sto);
+    QCOMPARE(o.Odpovedi[1], sto);
+    QCOMPARE(o.Odpovedi[2], sto);
+}
+
+void TestTesty::odmitnutiVadnehoSouboru_data() {
+    QTest::addColumn<QStringList>("radky");
+    QTest::addColumn<int>("test");
+    QTest::addColumn<QString>("zprava");
+    const QStringList hlava{"1", "T", "***"};
+    auto r = [&hlava](std::initializer_list<const char*> dalsi) {
+        QStringList radky = hlava;
+        for (const char* radek : dalsi)
+            radky << QString::fromUtf8(radek);
+        return radky;
+    };
+    QTest::newRow("bez ~") << r({"1", "+++", "Z", "*a", "*b", "+++"}) << 1
+                           << "řádek 9: otázka 1 nemá správnou";
+    QTest::newRow("prázdná ~") << r({"1", "+++", "Z", "~", "*b", "+++"}) << 1 << "řádek 7: správná odpověď";
+    QTest::newRow("~ až za sedmi chybnými")
+        << r({"1", "+++", "*1", "*2", "*3", "*4", "*5", "*6", "*7", "~ok", "+++"}) << 1
+        << "řádek 14: otázka 1 nemá";
+    QTest::newRow("čtvrtý řádek zadání") << r({"1", "+++", "Z1", "Z2", "Z3", "~ok", "Z4", "+++"}) << 1
+                                         << "řádek 10: otázka 1 má víc než 3 řádky";
+    QTest::newRow("prázdný řádek") << r({"1", "+++", "Z", "~ok", "", "*b", "+++"}) << 1
+                                   << "řádek 8: prázdný řádek";
+    QTest::newRow("méně otázek než počet")
+        << r({"3", "+++", "Z", "~a", "+++", "Z", "~b", "***"}) << 1 << "řádek 11: test 1 má jen 2 otázek";
+    QTest::newRow("žádná otázka") << r({"1", "***", "+++", "Z", "~a", "+++"}) << 1
+                                  << "řádek 5: test 1 nemá žádnou otázku";
+    QTest::newRow("počet 501") << r({"501", "+++", "Z", "~a", "+++"}) << 1 << "řádek 4: počet otázek";
+    QTest::newRow("počet 0") << r({"0", "+++", "Z", "~a", "+++"}) << 1 << "řádek 4: počet otázek";
+    QTest::newRow("počet záporný") << r({"-2", "+++", "Z", "~a", "+++"}) << 1 << "řádek 4: počet otázek";
+    QTest::newRow("bez koncové značky")
+        << r({"1", "+++", "Z", "~a"}) << 1 << "řádek 7: soubor končí, otázka 1";
+    QTest::newRow("poslední bez značky")
+        << r({"2", "+++", "Z", "~a", "+++", "Z", "~a"}) << 1 << "řádek 10: soubor končí, otázka 2";
+    QTest::newRow("test 0") << r({"1", "+++", "Z", "~a", "+++"}) << 0 << "řádek 1: test 0 v souboru není";
+    QTest::newRow("test za posledním") << r({"1", "+++", "Z", "~a", "+++"}) << 2 << "řádek 1: test 2";
+    QTest::newRow("chybí ***") << QStringList{"2", "T", "U", "***", "1", "+++", "Z", "~a", "+++"} << 2
+                               << "řádek 9: soubor končí, chybí začátek testu 2";
+}
+
+void TestTesty::odmitnutiVadnehoSouboru() {
+    QFETCH(QStringList, radky);
+    QFETCH(int, test);
+    QFETCH(QString, zprava);
+    std::vector<std::string> data;
+    for (const QString& radek : radky)
+        data.push_back(radek.toStdString());
+    slozka_->write(QStringLiteral("TESTY.DAT"), soubor(data));
+    const QString chyba = chybaCteni([test] { NactiTest("TESTY.DAT", test); });
+    QVERIFY2(chyba.startsWith(QStringLiteral("Soubor TESTY.DAT, ")), qPrintable(chyba));
+    QVERIFY2(chyba.contains(zprava), qPrintable(chyba));
+}
+
+// The shipped tests: each parses, has at least 15 questions, exactly as many as its count says, 3 to 8
+// distinct answers with one "~" line, 1 to 3 question lines, and no text beyond 100 characters.
+void TestTesty::dodaneTesty() {
+    const std::string data = zdrojovaData("TESTY.DAT");
+    for (std::size_t i = data.find('\n'); i != std::string::npos; i = data.find('\n', i + 1))
+        QVERIFY2(i > 0 && data[i - 1] == '\r', "every line ends with CR LF");
+    slozka_->write(QStringLiteral("TESTY.DAT"), data);
+    std::vector<std::string> radky;
+    for (std::size_t od = 0, konec; (konec = data.find("\r\n", od)) != std::string::npos; od = konec + 2)
+        radky.push_back(data.substr(od, konec - od));
+
+    const int testu = std::stoi(radky.front());
+    QVERIFY(testu >= 8);
+    std::size_t radek = 0;
+    for (int t = 1; t <= testu; ++t) {
+        const HlavickaTestu test = NactiTest("TESTY.DAT", t);
+        QCOMPARE(test.Nazev, radky[static_cast<std::size_t>(t)]);
+        QVERIFY2(test.PocetOtazek >= 15, test.Nazev.c_str());
+
+        while (radky[radek] != "***")
+            ++radek;
+        std::vector<std::pair<int, int>> otazky; // of each question: its "~" lines and all its answer lines
+        for (++radek; radek < radky.size() && radky[radek] != "***"; ++radek) {
+            const std::string& r = radky[radek];
+            QVERIFY2(r.size() <= 100 || (r.size() == 101 && (r[0] == '~' || r[0] == '*')), r.c_str());
+            if (r == "+++") {
+                otazky.emplace_back(0, 0);
+            } else if (!otazky.empty() && !r.empty() && (r[0] == '~' || r[0] == '*')) {
+                otazky.back().first += r[0] == '~';
+                ++otazky.back().second;
+            }
+        }
+        QCOMPARE(static_cast<int>(otazky.size()), test.PocetOtazek);
+        for (const auto& [spravnych, odpovedi] : otazky)
+            QVERIFY(spravnych == 1 && odpovedi <= 8);
+
+        std::set<std::string> zadani;
+        for (int i = 1; i <= test.PocetOtazek; ++i) {
+            const OtazkaTestu o = NactiOtazku("TESTY.DAT", t, i);
+            QVERIFY(o.PocetRadku >= 1 && o.PocetRadku <= 3);
+            QVERIFY(o.PocetOdpovedi >= 3 && o.PocetOdpovedi <= 8);
+            std::set<std::string> ruzne;
+            for (int k = 1; k <= o.PocetOdpovedi; ++k) {
+                QVERIFY(!PrevodPisma(o.Odpovedi[k]).empty());
+                ruzne.insert(o.Odpovedi[k]);
+            }
+            QVERIFY2(static_cast<int>(ruzne.size()) == o.PocetOdpovedi, o.Zadani[1].c_str());
+            zadani.insert(o.Zadani[1] + o.Zadani[2] + o.Zadani[3]);
+        }
+        QCOMPARE(static_cast<int>(zadani.size()), test.PocetOtazek);
+    }
+
+    // Every question line and answer fits its label.
+    const QFontMetrics metriky(pismoDat(13));
+    QStringList siroke;
+    bool vOtazce = false;
+    for (const std::string& r : radky) {
+        if (r == "***" || r == "+++") {
+            vOtazce = r == "+++";
+            continue;
+        }
+        const std::string text = vOtazce && (r[0] == '~' || r[0] == '*') ? r.substr(1) : r;
+        if (vOtazce && metriky.horizontalAdvance(toQString(PrevodPisma(text))) > 506)
+            siroke << toQString(r);
+    }
+    QVERIFY2(siroke.isEmpty(), qPrintable(siroke.join(QStringLiteral("\n"))));
+    QCOMPARE(radky.back(), std::string("***")); // the last question is closed too
+}
+
+void TestTesty::kazdaOtazkaPraveJednou() {
+    for (std::uint32_t semeno : {1u, 2u, 3u, 99u}) {
+        std::array<std::uint8_t, kNejviceOtazekTestu + 1> pouzito{};
+        SeedRandom(semeno);
+        const int prvniTah = Random(17) + 1;
+        SeedRandom(semeno);
+        std::set<int> polozene;
+        for (int i = 1; i <= 17; ++i) {
+            const int otazka = VyberOtazku(pouzito, 17);
+            if (i == 1)
+                QCOMPARE(otazka, prvniTah);
+            QVERIFY(otazka >= 1 && otazka <= 17);
+            polozene.insert(otazka);
+        }
+        QCOMPARE(static_cast<int>(polozene.size()), 17);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, VyberOtazku(pouzito, 17));
+    }
+    // Probing goes up and wraps from the last question back to the first.
+    for (int volna : {1, 3, 5}) {
+        for (std::uint32_t semeno = 1; semeno <= 10; ++semeno) {
+            std::array<std::uint8_t, kNejviceOtazekTestu + 1> pouzito{};
+            for (int i = 1; i <= 5; ++i)
+                pouzito[i] = i != volna;
+            SeedRandom(semeno);
+            QCOMPARE(VyberOtazku(pouzito, 5), volna);
+        }
+    }
+}
+
+// Answer l goes to a random place or the next free one, from the last back to 1; PoziceSpravne follows
+// answer 1.
+void TestTesty::michaniOdpovedi() {
+    for (int n = 1; n <= 8; ++n) {
+        OtazkaTestu o;
+        o.PocetOdpovedi = n;
+        for (int l = 1; l <= n; ++l)
+            o.Odpovedi[l] = "o" + std::to_string(l);
+        std::set<int> pozice;
+        for (std::uint32_t semeno = 1; semeno <= 60; ++semeno) {
+            SeedRandom(semeno);
+            std::array<int, 9> ocekavane{};
+            std::array<bool, 9> obsazeno{};
+            for (int l = 1; l <= n; ++l) {
+                int m = Random(n) + 1;
+                while (obsazeno[m])
+                    m = m == n ? 1 : m + 1;
+                obsazeno[m] = true;
+                ocekavane[m] = l;
+            }
+            SeedRandom(semeno);
+            std::int32_t spravna = 0;
+            const auto mista = ZamichejOdpovedi(o, spravna);
+            for (int m = 1; m <= 8; ++m)
+                QCOMPARE(mista[m], m <= n ? "o" + std::to_string(ocekavane[m]) : std::string());
+            QCOMPARE(mista[spravna], std::string("o1"));
+            pozice.insert(spravna);
+        }
+        QCOMPARE(static_cast<int>(pozice.size()), n);
+    }
+}
+
+void TestTesty::rozvrzeniOtazky_data() {
+    QTest::addColumn<int>("radku");
+    QTest::addColumn<int>("odpovedi");
+    QTest::addColumn<int>("vyskaZadani");
+    QTest::addColumn<int>("vyskaOdpovedi");
+    QTest::newRow("1 řádek, 3 odpovědi") << 1 << 3 << 40 << 64;
+    QTest::newRow("2 řádky, 5 odpovědí") << 2 << 5 << 56 << 96;
+    QTest::newRow("3 řádky, 8 odpovědí") << 3 << 8 << 72 << 144;
+}
+
+void TestTesty::rozvrzeniOtazky() {
+    QFETCH(int, radku);
+    QFETCH(int, odpovedi);
+    QFETCH(int, vyskaZadani);
+    QFETCH(int, vyskaOdpovedi);
+    auto* okno = noveOkno(jednaOtazka(radku, odpovedi));
+    QCOMPARE(okno->windowTitle(), QStringLiteral("Testy - Jedna"));
+    QCOMPARE(okno->Panel_Zadani->geometry(), QRect(0, 0, 521, vyskaZadani));
+    QCOMPARE(okno->Panel_Odpovedi->geometry(), QRect(0, vyskaZadani + 1, 521, vyskaOdpovedi));
+    QCOMPARE(okno->size(), QSize(521, vyskaZadani + 1 + vyskaOdpovedi));
+    for (int k = 1; k <= 3; ++k) {
+        QCOMPARE(okno->Zadani[k]->isVisible(), k <= radku);
+        QCOMPARE(okno->Zadani[k]->geometry(), QRect(7, 12 + 16 * (k - 1), 508, 16));
+    }
+    QCOMPARE(okno->Zadani[1]->text(), toQString(PrevodPisma(cp("Řádek 1 s CO2"))));
+    std::set<QString> texty;
+    for (int k = 1; k <= 8; ++k) {
+        QCOMPARE(okno->Odp[k]->isVisible(), k <= odpovedi);
+        QCOMPARE(okno->Odp[k]->geometry(), QRect(7, 8 + 16 * (k - 1), 506, 16));
+        if (k <= odpovedi)
+            texty.insert(okno->Odp[k]->text());
+    }
+    QCOMPARE(static_cast<int>(texty.size()), odpovedi);
+    QVERIFY(okno->PoziceSpravne >= 1 && okno->PoziceSpravne <= odpovedi);
+    QCOMPARE(spravna()->text(), toQString(PrevodPisma(cp("správně Fe^3"))));
+}
+
+void TestTesty::zvyrazneniPodMysi() {
+    auto* okno = noveOkno(jednaOtazka(1, 4));
+    auto pohyb = [](QLabel* label) {
+        QMouseEvent udalost(QEvent::MouseMove, QPointF(20, 8), label->mapToGlobal(QPointF(20, 8)),
+                            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &udalost);
+    };
+    QVERIFY(okno->Odp[2]->hasMouseTracking());
+    pohyb(okno->Odp[2]);
+    QCOMPARE(pozadi(okno->Odp[2]), Colors::Teal);
+    QCOMPARE(pozadi(okno->Odp[1]), Colors::buttonFace());
+    pohyb(okno->Odp[4]);
+    QCOMPARE(pozadi(okno->Odp[4]), Colors::Teal);
+    QCOMPARE(pozadi(okno->Odp[2]), Colors::buttonFace());
+    QCOMPARE(PocetChyb, 0); // moving answers nothing
+    QCOMPARE(ZbyvaOtazek, 1);
+}
+
+void TestTesty::spravnaOdpoved() {
+    auto* okno = noveOkno(testOtazek(4));
+    SeznamChybForm->SmazSeznam();
+    const QString prvni = okno->Zadani[1]->text();
+    const int vyska = okno->height();
+    QTest::mouseClick(spravna(), Qt::LeftButton);
+    QCOMPARE(ZbyvaOtazek, 3);
+    QCOMPARE(PocetChyb, 0);
+    QCOMPARE(PocetOtazek, 4);
+    QVERIFY(okno->Panel_Spravne->isVisible());
+    QCOMPARE(okno->Panel_Spravne->geometry(), QRect(168, (vyska - 41) / 2, 185, 41));
+    QVERIFY(okno->Zadani[1]->text() != prvni); // the next question follows at once
+    QVERIFY(okno->Panel_Odpovedi->isEnabled());
+    QCOMPARE(HodnoceniForm->Label2->text(), QStringLiteral("3"));
+    QCOMPARE(HodnoceniForm->Label4->text(), QStringLiteral("100%"));
+    QVERIFY(SeznamChybForm->Radky().empty());
+    okno->Timer1Timer();
+    QVERIFY(okno->Panel_Spravne->isHidden());
+}
+
+void TestTesty::chybnaOdpovedAOprava() {
+    auto* okno = noveOkno(testOtazek(4));
+    const QString prvni = okno->Zadani[1]->text();
+    const QString spravnyText = spravna()->text();
+    QTest::mouseClick(chybna(), Qt::LeftButton);
+    QCOMPARE(ZbyvaOtazek, 3);
+    QCOMPARE(PocetChyb, 1);
+    QCOMPARE(okno->Label5->text(), spravnyText);
+    QVERIFY(okno->Panel_Oprava->isVisible());
+    QCOMPARE(okno->Panel_Oprava->geometry(), QRect(4, (okno->height() - 89) / 2, 513, 89));
+    QVERIFY(okno->Panel_Spatne->isVisible());
+    QCOMPARE(okno->Panel_Spatne->y(), (okno->height() - 41) / 2);
+    // The verdict lies over the correction.
+    const QPoint stred = okno->Panel_Spatne->geometry().center();
+    QCOMPARE(okno->childAt(stred)->objectName(), QStringLiteral("Panel_Spatne"));
+    QVERIFY(!okno->Panel_Odpovedi->isEnabled());
+    QCOMPARE(HodnoceniForm->Label3->text(), QStringLiteral("1"));
+
+    // Answers are closed until "&Zapamatuji si".
+    QTest::mouseClick(spravna(), Qt::LeftButton);
+    QCOMPARE(ZbyvaOtazek, 3);
+    QCOMPARE(okno->Zadani[1]->text(), prvni);
+    okno->Timer1Timer();
+    QVERIFY(okno->Panel_Spatne->isHidden());
+    QVERIFY(okno->Panel_Oprava->isVisible());
+
+    QTest::mouseClick(okno->BitBtn1, Qt::LeftButton);
+    QVERIFY(okno->Panel_Oprava->isHidden());
+    QVERIFY(okno->Panel_Odpovedi->isEnabled());
+    QVERIFY(okno->Zadani[1]->text() != prvni);
+    QCOMPARE(ZbyvaOtazek, 3);
+    QVERIFY(SeznamChybForm->Radky().empty()); // tests keep no recap
+}
+
+// Each question once; after the last answer the closing panel, after a wrong one only past the correction.
+void TestTesty::zaverecnyPanel_data() {
+    QTest::addColumn<bool>("posledniSpravne");
+    QTest::newRow("poslední správně") << true;
+    QTest::newRow("poslední špatně") << false;
+}
+
+void TestTesty::zaverecnyPanel() {
+    QFETCH(bool, posledniSpravne);
+    auto* okno = noveOkno(testOtazek(6));
+    std::set<QString> polozene;
+    for (int i = 1; i <= 6; ++i) {
+        QVERIFY(okno->Panel_Konec->isHidden());
+        polozene.insert(okno->Zadani[1]->text());
+        const bool spravne = i < 6 ? i % 2 == 0 : posledniSpravne;
+        QTest::mouseClick(spravne ? spravna() : chybna(), Qt::LeftButton);
+        if (!spravne) {
+            QVERIFY(okno->Panel_Konec->isHidden());
+            QTest::mouseClick(okno->BitBtn1, Qt::LeftButton);
+        }
+    }
+    QCOMPARE(static_cast<int>(polozene.size()), 6);
+    QVERIFY(okno->Panel_Konec->isVisible());
+    QCOMPARE(okno->Panel_Konec->geometry(), QRect(68, 32, 385, 65));
+    QVERIFY(!okno->Panel_Odpovedi->isEnabled());
+    QCOMPARE(ZbyvaOtazek, 0);
+    QCOMPARE(PocetOtazek, 6);
+    QCOMPARE(PocetChyb, posledniSpravne ? 3 : 4);
+    QCOMPARE(HodnoceniForm->Label2->text(), QStringLiteral("0"));
+}
+
+// The whole examination through the main window, on the shipped file.
+void TestTesty::celyTestPresSpoustec() {
+    slozka_->write(QStringLiteral("TESTY.DAT"), zdrojovaData("TESTY.DAT"));
+    TForm1 hlavni(QSize(640, 480));
+    Form1 = &hlavni;
+    hlavni.show();
+    SeedRandom(3);
+    QString titulek, vyzva, nazev;
+    onNextModal([&](QWidget* dialog) {
+        auto* volba = dynamic_cast<TNabidkaTestuForm*>(dialog);
+        QVERIFY(volba);
+        titulek = volba->windowTitle();
+        vyzva = volba->Label1->text();
+        nazev = volba->ListBox1->item(1)->text();
+        clickListItem(volba->ListBox1, 1, true);
+    });
+    QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Testy"), Qt::LeftButton);
+    QVERIFY(modalHandled());
+    QCOMPARE(titulek, QStringLiteral("Testy"));
+    QCOMPARE(vyzva, QStringLiteral("Zvolte si testy:"));
+    QVERIFY(!NabidkaTestuForm);
+    okno_ = TestyForm;
+    QVERIFY(okno_ && okno_->isVisible());
+    QCOMPARE(okno_->parentWidget(), static_cast<QWidget*>(&hlavni));
+    QCOMPARE(okno_->windowTitle(), QStringLiteral("Testy - ") + nazev);
+    QCOMPARE(okno_->CisloTestu, 2);
+    QCOMPARE(okno_->pos(), QPoint(PosunX + 4, PosunY + 60));
+    QCOMPARE(DruhZkouseni, ZkouseniTestu);
+    QPointer<THodnoceniForm> hodnoceni = HodnoceniForm;
+    QVERIFY(hodnoceni && hodnoceni->isVisible());
+    QCOMPARE(hodnoceni->pos(), QPoint(PosunX + 635 - hodnoceni->width(), PosunY + 60));
+    QVERIFY(!hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+
+    const int otazek = NactiTest("TESTY.DAT", 2).PocetOtazek;
+    QCOMPARE(PocetOtazek, otazek);
+    QCOMPARE(hodnoceni->Label1->text(), QString::number(otazek));
+    std::set<QString> polozene;
+    for (int i = 1; i <= otazek; ++i) {
+        polozene.insert(okno_->Zadani[1]->text() + okno_->Zadani[2]->text());
+        QCOMPARE(okno_->height(), okno_->Panel_Odpovedi->y() + okno_->Panel_Odpovedi->height());
+        if (i % 3 == 0) {
+            QTest::mouseClick(chybna(), Qt::LeftButton);
+            QTest::mouseClick(okno_->BitBtn1, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(spravna(), Qt::LeftButton);
+        }
+    }
+    QCOMPARE(static_cast<int>(polozene.size()), otazek);
+    QCOMPARE(PocetChyb, otazek / 3);
+    QVERIFY(okno_->Panel_Konec->isVisible());
+
+    const bool rekapitulace = otevreloModalniOkno([&] { QTest::mouseClick(okno_->BitBtn2, Qt::LeftButton); });
+    QVERIFY(!rekapitulace);
+    QVERIFY(okno_ && !okno_->isVisible());
+    QVERIFY(hodnoceni && !hodnoceni->isVisible());
+    QCOMPARE(hodnoceni->Label4->text(),
+             QString::number(std::lround(100.0 * (otazek - otazek / 3) / otazek)) + QLatin1Char('%'));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!okno_);
+    QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+    Form1 = nullptr;
+}
+
+// A broken test is refused before the counters change; the launcher's windows go and the menu comes back.
+void TestTesty::vadnySouborPriSpusteni() {
+    std::vector<std::string> radky = testOtazek(5);
+    radky[3] = "6"; // one question more than the test has
+    slozka_->write(QStringLiteral("TESTY.DAT"), soubor(radky));
+    TForm1 hlavni(QSize(640, 480));
+    Form1 = &hlavni;
+    hlavni.show();
+    PocetOtazek = 33;
+    ZbyvaOtazek = 22;
+    PocetChyb = 11;
+    onNextModal([](QWidget* dialog) {
+        QTest::mouseClick(static_cast<TNabidkaTestuForm*>(dialog)->BitBtn1, Qt::LeftButton);
+    });
+    QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Testy"), Qt::LeftButton);
+    QVERIFY(modalHandled());
+    QVERIFY2(chyby_->messages.size() == 1, qPrintable(chyby_->messages.join('\n')));
+    QVERIFY2(
+        chyby_->messages.front().startsWith(QStringLiteral("Soubor TESTY.DAT, řádek 30: test 1 má jen 5")),
+        qPrintable(chyby_->messages.front()));
+    chyby_->messages.clear();
+    QCOMPARE(PocetOtazek, 33);
+    QCOMPARE(ZbyvaOtazek, 22);
+    QCOMPARE(PocetChyb, 11);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!TestyForm);
+    QVERIFY(!HodnoceniForm);
+    QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+    Form1 = nullptr;
+}
+
+// "&Konec zkoušení" in the evaluation window ends a test early: the window is released, no recap, the menu.
+void TestTesty::ukonceniZHodnoceni() {
+    slozka_->write(QStringLiteral("TESTY.DAT"), soubor(testOtazek(4)));
+    TForm1 hlavni(QSize(640, 480));
+    Form1 = &hlavni;
+    hlavni.show();
+    onNextModal([](QWidget* dialog) {
+        QTest::mouseClick(static_cast<TNabidkaTestuForm*>(dialog)->BitBtn1, Qt::LeftButton);
+    });
+    QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Testy"), Qt::LeftButton);
+    QVERIFY(modalHandled());
+    okno_ = TestyForm;
+    QVERIFY(okno_);
+    QTest::mouseClick(chybna(), Qt::LeftButton);
+    const bool rekapitulace =
+        otevreloModalniOkno([] { QTest::mouseClick(HodnoceniForm->BitBtn1, Qt::LeftButton); });
+    QVERIFY(!rekapitulace);
+    QVERIFY(!okno_);
+    QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+    Form1 = nullptr;
+}
+
+QTEST_MAIN(TestTesty)
+#include "tst_testy.moc"

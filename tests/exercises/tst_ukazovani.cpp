@@ -1,0 +1,493 @@
+#include "common/Testing.h"
+#include "exercises/Ukazovan.h"
+#include "flow/Chybodp.h"
+#include "flow/Hodnocen.h"
+#include "platform/Canvas.h"
+#include "platform/Colors.h"
+#include "platform/Cp1250.h"
+#include "platform/IoError.h"
+#include "platform/Random.h"
+#include "shell/Hla_form.h"
+#include "shell/Stav.h"
+#include "text/Grafika.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <set>
+
+namespace {
+
+std::string cp(const QString& text) {
+    return toCp1250(text);
+}
+
+// A set file from UTF-8 lines, written as the program's data files are: code page 1250, CR LF.
+void zapisText(const TemporaryWorkingDir& slozka, const QString& jmeno, QString text) {
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    slozka.write(jmeno, cp(text));
+}
+
+// Picture k of the fixture series is one black line across row 10 k, so a picture tells its number.
+std::string obrazekSerie(int k) {
+    return {'\0', 10, static_cast<char>(10 * k), 90, static_cast<char>(10 * k)};
+}
+
+// A series file holding pictures od .. do.
+std::string souborSerie(int od, int po) {
+    std::string bajty(1, static_cast<char>(po - od + 1));
+    for (int k = od; k <= po; ++k)
+        bajty += std::string("\x05\x00", 2); // five bytes: one line record
+    for (int k = od; k <= po; ++k)
+        bajty += obrazekSerie(k);
+    return bajty;
+}
+
+// The set "SADA" of P pictures named "Osoba 1" .. "Osoba P", with a record that does not count after the
+// first one, over two series files.
+void zapisSadu(const TemporaryWorkingDir& slozka, int pocet) {
+    QString text = QStringLiteral("Zkušební sada\n%1\n").arg(pocet);
+    for (int k = 1; k <= pocet; ++k) {
+        text += QStringLiteral("Osoba %1\n%2\n10\n").arg(k).arg(1800 + k);
+        if (k == 1)
+            text += QStringLiteral("Nepočítaná osoba\n1900\n7\n");
+    }
+    zapisText(slozka, QStringLiteral("SADA.DAT"), text);
+    const int prvniSoubor = std::min(4, pocet);
+    slozka.write(QStringLiteral("SADA#1.SMP"), souborSerie(1, prvniSoubor));
+    slozka.write(QStringLiteral("SADA#2.SMP"), souborSerie(prvniSoubor + 1, pocet));
+}
+
+// The shipped set of scientists: VEDCI.DAT and every file of its series.
+void kopirujVedce(const TemporaryWorkingDir& slozka) {
+    slozka.copyFromRuntime(QStringLiteral("VEDCI.DAT"));
+    for (const QString& soubor :
+         QDir(QStringLiteral(CHEMIE_RUNTIME_DIR)).entryList({QStringLiteral("VEDCI#*.SMP")}))
+        slozka.copyFromRuntime(soubor);
+}
+
+// The number of the fixture picture an image shows, 0 when none.
+int cisloObrazku(ImageControl* obrazek) {
+    int cislo = 0;
+    for (int k = 1; k <= 9; ++k)
+        if (obrazek->picture().pixel(50, 10 * k) == Colors::Black.rgb())
+            cislo = cislo ? -1 : k;
+    return cislo;
+}
+
+QString jmeno(int k) {
+    return QStringLiteral("Osoba %1").arg(k);
+}
+
+// Closes every recap that opens with its own "&Zavřít", counting them and keeping the lines each showed.
+class ZaviracRekapitulace {
+public:
+    ZaviracRekapitulace() {
+        casovac_.setInterval(5);
+        QObject::connect(&casovac_, &QTimer::timeout, [this] {
+            TSeznamChybForm* rekapitulace = SeznamChybForm;
+            if (!rekapitulace || QApplication::activeModalWidget() != rekapitulace)
+                return;
+            ++pocet;
+            radky.clear();
+            for (const std::string& radek : rekapitulace->Radky())
+                radky << toQString(radek);
+            rekapitulace->OKBitBtn->click();
+        });
+        casovac_.start();
+    }
+    int pocet = 0;
+    QStringList radky;
+
+private:
+    QTimer casovac_;
+};
+
+} // namespace
+
+// A failure inside the helper ends the test, as it would in the test's own body.
+#define OVER_OTAZKU()                                                                                        \
+    do {                                                                                                     \
+        overOtazku();                                                                                        \
+        if (QTest::currentTestFailed())                                                                      \
+            return;                                                                                          \
+    } while (false)
+
+class TestUkazovani : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void cteniSady();
+    void odmitnutiSady_data();
+    void odmitnutiSady();
+    void dodanaSada();
+
+    void losSeSestiObrazky();
+    void losKazdyObrazekJednou();
+
+    void zahajeni();
+    void spravnaOdpoved();
+    void spatnaOdpoved_data();
+    void spatnaOdpoved();
+    void celeZkouseniAKonec();
+    void konecZOknaHodnoceni();
+    void chybejiciObrazek();
+
+    void spoustec();
+    void spoustecOdmitneSadu();
+
+private:
+    TUkazovaniForm* noveOkno(int pocet);
+    ImageControl* obrazek(int k) { return okno_->findChild<ImageControl*>(QStringLiteral("Image%1").arg(k)); }
+    QWidget* prvek(const char* jmeno) { return okno_->findChild<QWidget*>(QString::fromLatin1(jmeno)); }
+    QString text(const char* jmeno) { return okno_->findChild<QLabel*>(QString::fromLatin1(jmeno))->text(); }
+    // Checks that the six images show the drawn pictures and the prompt names the one asked.
+    void overOtazku();
+
+    std::unique_ptr<TemporaryWorkingDir> slozka_;
+    std::unique_ptr<ErrorRecorder> chyby_;
+    QPointer<TUkazovaniForm> okno_;
+};
+
+void TestUkazovani::init() {
+    slozka_ = std::make_unique<TemporaryWorkingDir>();
+    chyby_ = std::make_unique<ErrorRecorder>();
+    slozka_->write(QStringLiteral("CONFIG.CFG"), std::string("\x5F\0\x50\0\x32\0\x1E\0", 8)); // 95 80 50 30
+    SeedRandom(8);
+    SeznamChybForm = new TSeznamChybForm();
+    HodnoceniForm = new THodnoceniForm();
+}
+
+void TestUkazovani::cleanup() {
+    delete okno_.data();
+    delete HodnoceniForm.data();
+    delete SeznamChybForm.data();
+    chyby_.reset();
+    slozka_.reset();
+}
+
+TUkazovaniForm* TestUkazovani::noveOkno(int pocet) {
+    zapisSadu(*slozka_, pocet);
+    DruhZkouseni = ZkouseniPoznavacek;
+    okno_ = new TUkazovaniForm(nullptr);
+    ZaregistrujOknoZkouseni(okno_);
+    okno_->NazevSady = "SADA";
+    okno_->ZahajZkouseni();
+    okno_->show();
+    return okno_;
+}
+
+void TestUkazovani::overOtazku() {
+    for (int j = 1; j <= 6; ++j) {
+        QVERIFY(obrazek(j)->isVisible());
+        QCOMPARE(cisloObrazku(obrazek(j)), okno_->Vybrane[j]);
+        QCOMPARE(toQString(okno_->Jmena[j]), jmeno(okno_->Vybrane[j]));
+    }
+    QCOMPARE(text("Label2"), QStringLiteral("Na kterém obrázku je"));
+    QCOMPARE(text("Label1"), jmeno(okno_->Vybrane[okno_->SpravnyObrazek]));
+    // The picture frame: silver inside a red border.
+    QCOMPARE(obrazek(1)->picture().pixel(1, 50), Colors::Red.rgb());
+    QCOMPARE(obrazek(1)->picture().pixel(50, 5), Colors::Silver.rgb());
+}
+
+void TestUkazovani::cteniSady() {
+    zapisText(*slozka_, QStringLiteral("S.DAT"),
+              QStringLiteral("Titulek\n6\nJedna\n1\n10\nNe\n0\n3\nDva\n2\n10\n%1\n3\n10\nČtyři\n4\n10\n"
+                             "Pět\n5\n10\nŠest\n6\n10\nNavíc\n7\n10\n")
+                  .arg(QString(45, QLatin1Char('x'))));
+    QCOMPARE(NactiSaduObrazku("S.DAT"),
+             (std::vector<std::string>{"Jedna", "Dva", std::string(40, 'x'), cp(QStringLiteral("Čtyři")),
+                                       cp(QStringLiteral("Pět")), cp(QStringLiteral("Šest"))}));
+}
+
+void TestUkazovani::odmitnutiSady_data() {
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("zprava");
+    QString sest;
+    for (int k = 1; k <= 6; ++k)
+        sest += QStringLiteral("Osoba\n0\n10\n");
+    QTest::newRow("pět obrázků") << QStringLiteral("T\n5\n") + sest << "S.DAT, řádek 2:";
+    QTest::newRow("501 obrázků") << QStringLiteral("T\n501\n") + sest << "S.DAT, řádek 2:";
+    QTest::newRow("méně záznamů") << QStringLiteral("T\n7\n") + sest << "S.DAT, řádek 20: ohlášeno 7";
+    QTest::newRow("nepočítané chybí")
+        << QStringLiteral("T\n6\n") + sest.replace(QStringLiteral("\n10\n"), QStringLiteral("\n9\n"))
+        << "ohlášeno 6";
+    QTest::newRow("useknutý záznam") << QStringLiteral("T\n6\nOsoba\n0\n") << "S.DAT, řádek 4: soubor končí";
+    QTest::newRow("počet není číslo") << QStringLiteral("T\nšest\n") << "S.DAT, řádek 2:";
+}
+
+void TestUkazovani::odmitnutiSady() {
+    QFETCH(QString, data);
+    QFETCH(QString, zprava);
+    zapisText(*slozka_, QStringLiteral("S.DAT"), data);
+    try {
+        NactiSaduObrazku("S.DAT");
+        QFAIL("the set was accepted");
+    } catch (const IoError& chyba) {
+        QVERIFY2(QString::fromUtf8(chyba.what()).contains(zprava), chyba.what());
+    }
+}
+
+void TestUkazovani::dodanaSada() {
+    kopirujVedce(*slozka_);
+    const std::vector<std::string> jmena = NactiSaduObrazku("VEDCI.DAT");
+    QVERIFY(jmena.size() >= 24);
+    QCOMPARE(std::set<std::string>(jmena.begin(), jmena.end()).size(), jmena.size());
+    // Every picture of the set is in the series and draws something of its own.
+    QImage prazdny(100, 100, QImage::Format_RGB32);
+    prazdny.fill(Colors::Silver);
+    QSet<QByteArray> obrazky;
+    for (int n = 1; n <= static_cast<int>(jmena.size()); ++n) {
+        QImage obraz = prazdny.copy();
+        Canvas platno(obraz);
+        KresliSMP(platno, 0, 0, "VEDCI#", n);
+        QVERIFY2(obraz != prazdny, jmena[static_cast<std::size_t>(n - 1)].c_str());
+        obrazky.insert(QByteArray(reinterpret_cast<const char*>(obraz.constBits()), obraz.sizeInBytes()));
+    }
+    QCOMPARE(obrazky.size(), static_cast<qsizetype>(jmena.size()));
+}
+
+void TestUkazovani::losSeSestiObrazky() {
+    std::array<std::uint8_t, kMaxObrazkuSady + 1> pouzito{};
+    for (int otazka = 1; otazka <= 6; ++otazka) {
+        const OtazkaObrazku o = VylosujOtazku(6, pouzito);
+        QCOMPARE(o.vybrane[static_cast<std::size_t>(o.slot)], o.obrazek);
+        QCOMPARE(std::set<int>(o.vybrane.begin() + 1, o.vybrane.end()), (std::set<int>{1, 2, 3, 4, 5, 6}));
+    }
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, VylosujOtazku(6, pouzito));
+}
+
+void TestUkazovani::losKazdyObrazekJednou() {
+    for (std::uint32_t seed : {1u, 2u, 3u, 77u}) {
+        SeedRandom(seed);
+        const int pocet = 9;
+        std::array<std::uint8_t, kMaxObrazkuSady + 1> pouzito{};
+        std::set<int> polozene;
+        for (int otazka = 1; otazka <= pocet; ++otazka) {
+            const int zbyva = pocet - otazka + 1;
+            int jediny = 0;
+            if (zbyva == 1)
+                for (int k = 1; k <= pocet; ++k)
+                    if (!pouzito[static_cast<std::size_t>(k)])
+                        jediny = k;
+            const OtazkaObrazku o = VylosujOtazku(pocet, pouzito);
+            if (zbyva == 1)
+                QCOMPARE(o.obrazek, jediny);
+            QVERIFY(polozene.insert(o.obrazek).second);
+            QVERIFY(o.slot >= 1 && o.slot <= 6);
+            const std::set<int> sest(o.vybrane.begin() + 1, o.vybrane.end());
+            QCOMPARE(sest.size(), std::size_t(6));
+            QVERIFY(*sest.begin() >= 1 && *sest.rbegin() <= pocet);
+        }
+        QCOMPARE(polozene.size(), std::size_t(pocet));
+    }
+}
+
+void TestUkazovani::zahajeni() {
+    PocetChyb = 3;
+    noveOkno(7);
+    QCOMPARE(okno_->windowTitle(), QStringLiteral("Osobnosti vědy a techniky"));
+    QCOMPARE(PocetOtazek, 7);
+    QCOMPARE(ZbyvaOtazek, 7);
+    QCOMPARE(PocetChyb, 0);
+    OVER_OTAZKU();
+    QCOMPARE(HodnoceniForm->Label1->text(), QStringLiteral("7"));
+    for (const char* skryty : {"Panel_Spatne", "Panel_Spravne", "Panel_Inf", "Panel_Ne", "Panel_OznamKonec"})
+        QVERIFY2(!prvek(skryty)->isVisible(), skryty);
+    QCOMPARE(prvek("Odpoved")->geometry(), QRect(0, 3, 340, 229));
+    QCOMPARE(obrazek(5)->geometry(), QRect(120, 121, 100, 100));
+    QCOMPARE(okno_->size(), QSize(340, 285));
+}
+
+void TestUkazovani::spravnaOdpoved() {
+    noveOkno(6);
+    const int spravny = okno_->SpravnyObrazek;
+    const int obrazekPred = okno_->Vybrane[spravny];
+    QTest::mouseClick(obrazek(spravny), Qt::LeftButton);
+    QCOMPARE(ZbyvaOtazek, 5);
+    QCOMPARE(PocetChyb, 0);
+    QVERIFY(prvek("Panel_Spravne")->isVisible());
+    QVERIFY(okno_->Timer1->isActive());
+    QVERIFY(okno_->Pouzito[static_cast<std::size_t>(obrazekPred)]);
+    QVERIFY(okno_->Vybrane[okno_->SpravnyObrazek] != obrazekPred); // the next question is already shown
+    OVER_OTAZKU();
+    QCOMPARE(HodnoceniForm->Label2->text(), QStringLiteral("5"));
+    okno_->Timer1Timer();
+    QVERIFY(!prvek("Panel_Spravne")->isVisible());
+    QVERIFY(!okno_->Timer1->isActive());
+    QVERIFY(SeznamChybForm->Radky().empty());
+}
+
+void TestUkazovani::spatnaOdpoved_data() {
+    QTest::addColumn<QString>("potvrzeni");
+    QTest::newRow("panel") << "Panel_Spatne";
+    QTest::newRow("nápis") << "Label3";
+    QTest::newRow("obrázek") << "Image7";
+    QTest::newRow("tlačítko") << "BitBtn1";
+}
+
+void TestUkazovani::spatnaOdpoved() {
+    QFETCH(QString, potvrzeni);
+    noveOkno(8);
+    const int spravny = okno_->SpravnyObrazek;
+    const int spatny = spravny % 6 + 1;
+    const int hledany = okno_->Vybrane[spravny], kliknuty = okno_->Vybrane[spatny];
+    QTest::mouseClick(obrazek(spatny), Qt::LeftButton);
+    QCOMPARE(ZbyvaOtazek, 7);
+    QCOMPARE(PocetChyb, 1);
+    QCOMPARE(SeznamChybForm->Radky(),
+             std::vector<std::string>{cp(jmeno(hledany) + " - zaměněno za - " + jmeno(kliknuty))});
+    for (const char* videt : {"Panel_Spatne", "Panel_Inf", "Panel_Ne"})
+        QVERIFY2(prvek(videt)->isVisible(), videt);
+    QCOMPARE(text("Label7"), jmeno(kliknuty));
+    QCOMPARE(text("Label3"), QStringLiteral("Správná odpověď je:"));
+    QCOMPARE(cisloObrazku(obrazek(7)), hledany);
+    QCOMPARE(HodnoceniForm->Label3->text(), QStringLiteral("0")); // refreshed with the next question
+
+    // The pictures do not answer now; "Špatně" goes with the tick, the correction stays.
+    QTest::mouseClick(obrazek(spravny), Qt::LeftButton);
+    QCOMPARE(ZbyvaOtazek, 7);
+    okno_->Timer1Timer();
+    QVERIFY(!prvek("Panel_Ne")->isVisible());
+    QVERIFY(prvek("Panel_Spatne")->isVisible());
+    QVERIFY(prvek("Panel_Inf")->isVisible());
+
+    QTest::mouseClick(okno_->findChild<QWidget*>(potvrzeni), Qt::LeftButton, {}, QPoint(3, 3));
+    QVERIFY(!prvek("Panel_Spatne")->isVisible());
+    QVERIFY(!prvek("Panel_Inf")->isVisible());
+    QVERIFY(obrazek(1)->isEnabled());
+    QVERIFY(okno_->Pouzito[static_cast<std::size_t>(hledany)]);
+    OVER_OTAZKU();
+    QCOMPARE(HodnoceniForm->Label3->text(), QStringLiteral("1"));
+    QCOMPARE(HodnoceniForm->Label4->text(), QStringLiteral("0%"));
+}
+
+void TestUkazovani::celeZkouseniAKonec() {
+    TForm1 hlavni(QSize(640, 480));
+    Form1 = &hlavni;
+    hlavni.SkryjMenu();
+    noveOkno(7);
+    HodnoceniForm->show();
+    std::set<int> polozene;
+    for (int otazka = 1; otazka <= 7; ++otazka) {
+        OVER_OTAZKU();
+        const int spravny = okno_->SpravnyObrazek;
+        QVERIFY(polozene.insert(okno_->Vybrane[spravny]).second);
+        if (otazka % 3 == 0) {
+            QTest::mouseClick(obrazek(spravny % 6 + 1), Qt::LeftButton);
+            QTest::mouseClick(prvek("BitBtn1"), Qt::LeftButton);
+        } else
+            QTest::mouseClick(obrazek(spravny), Qt::LeftButton);
+    }
+    QCOMPARE(polozene.size(), std::size_t(7));
+    QCOMPARE(ZbyvaOtazek, 0);
+    QCOMPARE(PocetChyb, 2);
+    QVERIFY(prvek("Panel_OznamKonec")->isVisible());
+    QVERIFY(!prvek("Odpoved")->isEnabled());
+    QCOMPARE(text("Label4"), QStringLiteral("Otázky jsou vyčerpány,"));
+    QCOMPARE(HodnoceniForm->Label2->text(), QStringLiteral("0"));
+    QCOMPARE(HodnoceniForm->Label4->text(), QStringLiteral("71%"));
+    QCOMPARE(HodnoceniForm->Label5->text(), QStringLiteral("3"));
+
+    // Nothing but the end button leads on.
+    QTest::mouseClick(obrazek(1), Qt::LeftButton);
+    QCOMPARE(ZbyvaOtazek, 0);
+
+    ZaviracRekapitulace rekapitulace;
+    QTest::mouseClick(prvek("BitBtn2"), Qt::LeftButton);
+    QCOMPARE(rekapitulace.pocet, 1);
+    QCOMPARE(rekapitulace.radky.size(), 2 + 1 + 5);
+    QVERIFY(rekapitulace.radky.front().contains(QStringLiteral(" - zaměněno za - ")));
+    QVERIFY(rekapitulace.radky.contains(QStringLiteral("Úspěšnost: 71 %")));
+    QVERIFY(rekapitulace.radky.contains(QStringLiteral("Známka: 3")));
+    QVERIFY(SeznamChybForm->Radky().empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!okno_);
+    QVERIFY(HodnoceniForm); // only hidden
+    QVERIFY(!HodnoceniForm->isVisible());
+    QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisibleTo(&hlavni));
+    QVERIFY(chyby_->messages.isEmpty());
+    Form1 = nullptr;
+}
+
+void TestUkazovani::konecZOknaHodnoceni() {
+    noveOkno(6);
+    HodnoceniForm->show();
+    QTest::mouseClick(obrazek(okno_->SpravnyObrazek % 6 + 1), Qt::LeftButton);
+    ZaviracRekapitulace rekapitulace;
+    QTest::mouseClick(HodnoceniForm->BitBtn1, Qt::LeftButton);
+    QCOMPARE(rekapitulace.pocet, 1);
+    QVERIFY(rekapitulace.radky.contains(QStringLiteral("Nezodpovězeno: 5 (Zkoušení předčasně ukončeno)")));
+    QVERIFY(rekapitulace.radky.contains(QStringLiteral("Chybně: 1")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!okno_);
+    QVERIFY(!HodnoceniForm);
+    QVERIFY(chyby_->messages.isEmpty());
+}
+
+void TestUkazovani::chybejiciObrazek() {
+    zapisSadu(*slozka_, 6);
+    slozka_->write(QStringLiteral("SADA#2.SMP"), std::string()); // pictures 5 and 6 are gone
+    okno_ = new TUkazovaniForm(nullptr);
+    okno_->NazevSady = "SADA";
+    // With six pictures every question shows all of them.
+    try {
+        okno_->ZahajZkouseni();
+        QFAIL("the missing pictures went unnoticed");
+    } catch (const IoError& chyba) {
+        QVERIFY2(QString::fromUtf8(chyba.what()).contains(QStringLiteral("SADA#2.SMP")), chyba.what());
+    }
+}
+
+void TestUkazovani::spoustec() {
+    kopirujVedce(*slozka_);
+    slozka_->copyFromRuntime(QStringLiteral("SLOUC.DAT")); // the main window's background
+    delete HodnoceniForm.data();
+    TForm1 hlavni(QSize(700, 520));
+    Form1 = &hlavni;
+    hlavni.show();
+    QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn8"), Qt::LeftButton);
+    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join(QStringLiteral(" | "))));
+    okno_ = UkazovaniForm;
+    QVERIFY(okno_);
+    QVERIFY(HodnoceniForm);
+    QVERIFY(okno_->isVisible());
+    QVERIFY(HodnoceniForm->isVisible());
+    QCOMPARE(DruhZkouseni, ZkouseniPoznavacek);
+    QCOMPARE(RegistrovaneOknoZkouseni(), okno_.data());
+    QCOMPARE(okno_->NazevSady, "VEDCI");
+    QVERIFY(PocetOtazek >= 24);
+    QCOMPARE(HodnoceniForm->Label1->text(), QString::number(PocetOtazek));
+    QCOMPARE(HodnoceniForm->pos(), QPoint(PosunX + 635 - HodnoceniForm->width(), PosunY + 60));
+    QCOMPARE(okno_->pos(), QPoint(PosunX + 605 - okno_->width() - HodnoceniForm->width(), PosunY + 110));
+    QVERIFY(!hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+    QCOMPARE(HraniceZnamek[2], 80); // showing the evaluation window loaded the scale
+    Form1 = nullptr;
+}
+
+void TestUkazovani::spoustecOdmitneSadu() {
+    slozka_->copyFromRuntime(QStringLiteral("SLOUC.DAT"));
+    zapisText(*slozka_, QStringLiteral("VEDCI.DAT"), QStringLiteral("Vědci\n5\n"));
+    delete HodnoceniForm.data();
+    TForm1 hlavni(QSize(640, 480));
+    Form1 = &hlavni;
+    hlavni.show();
+    QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn8"), Qt::LeftButton);
+    QCOMPARE(chyby_->messages.size(), 1);
+    QVERIFY(chyby_->messages.front().contains(QStringLiteral("VEDCI.DAT, řádek 2")));
+    QVERIFY(!UkazovaniForm);
+    QVERIFY(!HodnoceniForm);
+    QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+    Form1 = nullptr;
+}
+
+QTEST_MAIN(TestUkazovani)
+#include "tst_ukazovani.moc"

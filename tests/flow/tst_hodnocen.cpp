@@ -1,0 +1,291 @@
+// The evaluation window: rate and grade, the scale read at every showing, and the end of the examination.
+#include "Pomocnik.h"
+#include "common/Testing.h"
+#include "flow/Chybodp.h"
+#include "flow/Hodnocen.h"
+#include "platform/Canvas.h"
+#include "shell/Hla_form.h"
+#include "shell/Stav.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+using Slova = QList<int>;
+
+// An exercise window as the end of the examination sees it: it counts its close events.
+class Cviceni : public QDialog {
+public:
+    using QDialog::QDialog;
+    ~Cviceni() override { denik() << QStringLiteral("uvolněno"); }
+    static QStringList& denik() {
+        static QStringList zaznamy;
+        return zaznamy;
+    }
+    int zavreni = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        ++zavreni;
+        denik() << QStringLiteral("zavřeno");
+        QDialog::closeEvent(event);
+    }
+};
+
+void nastavPocty(int pocet, int zbyva, int chyb) {
+    PocetOtazek = static_cast<std::int16_t>(pocet);
+    ZbyvaOtazek = static_cast<std::int16_t>(zbyva);
+    PocetChyb = static_cast<std::int16_t>(chyb);
+}
+
+void zapisStupnici(const TemporaryWorkingDir& slozka, const Slova& slova) {
+    std::string bajty;
+    for (int s : slova)
+        bajty += words({s});
+    slozka.write(QStringLiteral("CONFIG.CFG"), bajty);
+}
+
+QList<int> hranice() {
+    return {HraniceZnamek[1], HraniceZnamek[2], HraniceZnamek[3], HraniceZnamek[4]};
+}
+
+} // namespace
+
+class TestHodnoceni : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Form1 = new TForm1(QSize(640, 480));
+        SeznamChybForm = new TSeznamChybForm();
+    }
+
+    void cleanupTestCase() {
+        delete SeznamChybForm.data();
+        delete Form1.data();
+    }
+
+    void obnovHodnoceni_data() {
+        QTest::addColumn<int>("pocet");
+        QTest::addColumn<int>("zbyva");
+        QTest::addColumn<int>("chyb");
+        QTest::addColumn<Slova>("stupnice");
+        QTest::addColumn<QString>("uspesnost");
+        QTest::addColumn<QString>("znamka");
+        const Slova doporucena{95, 80, 50, 30};
+        // Halves go to the even neighbour.
+        QTest::newRow("1 z 8") << 8 << 0 << 7 << doporucena << "12%"
+                               << "5";
+        QTest::newRow("3 z 8") << 8 << 0 << 5 << doporucena << "38%"
+                               << "4";
+        QTest::newRow("5 z 8") << 10 << 2 << 3 << doporucena << "62%"
+                               << "3";
+        QTest::newRow("7 z 8") << 8 << 0 << 1 << doporucena << "88%"
+                               << "2";
+        QTest::newRow("přesně 80") << 10 << 0 << 2 << doporucena << "80%"
+                                   << "2";
+        QTest::newRow("79") << 100 << 0 << 21 << doporucena << "79%"
+                            << "3";
+        QTest::newRow("29") << 100 << 0 << 71 << doporucena << "29%"
+                            << "5";
+        QTest::newRow("přesně 30") << 10 << 0 << 7 << doporucena << "30%"
+                                   << "4";
+        QTest::newRow("95") << 20 << 0 << 1 << doporucena << "95%"
+                            << "1";
+        QTest::newRow("bez chyby") << 3 << 0 << 0 << doporucena << "100%"
+                                   << "1";
+        QTest::newRow("záporná úspěšnost") << 5 << 3 << 3 << doporucena << "-50%"
+                                           << "5";
+        QTest::newRow("záporná hranice") << 5 << 3 << 3 << Slova{0xFFC4, 0xFFC4, 0xFFC4, 0xFFC4} << "-50%"
+                                         << "1";
+        QTest::newRow("nic nezodpovězeno") << 10 << 10 << 0 << doporucena << ""
+                                           << "";
+        QTest::newRow("záporný počet otázek") << -1 << 0 << 0 << doporucena << ""
+                                              << "";
+        QTest::newRow("zbývá víc, než bylo") << 5 << 7 << 0 << doporucena << ""
+                                             << "";
+    }
+
+    void obnovHodnoceni() {
+        QFETCH(int, pocet);
+        QFETCH(int, zbyva);
+        QFETCH(int, chyb);
+        QFETCH(Slova, stupnice);
+        QFETCH(QString, uspesnost);
+        QFETCH(QString, znamka);
+
+        TemporaryWorkingDir slozka;
+        zapisStupnici(slozka, stupnice);
+        ErrorRecorder chyby;
+        THodnoceniForm okno(Form1);
+        okno.show();
+        QCOMPARE(chyby.messages, QStringList());
+        nastavPocty(pocet, zbyva, chyb);
+        okno.ObnovHodnoceni();
+        QCOMPARE(okno.Label1->text(), QString::number(pocet));
+        QCOMPARE(okno.Label2->text(), QString::number(zbyva));
+        QCOMPARE(okno.Label3->text(), QString::number(chyb));
+        QCOMPARE(okno.Label4->text(), uspesnost);
+        QCOMPARE(okno.Label5->text(), znamka);
+    }
+
+    // Every showing reads the scale; a file that is missing or short is reported and the window shows anyway,
+    // keeping what was read.
+    void nacteniStupnice() {
+        TemporaryWorkingDir slozka;
+        ErrorRecorder chyby;
+        zapisStupnici(slozka, {90, 70, 40, 20, 7, 7});
+        THodnoceniForm okno(Form1);
+        okno.show();
+        QCOMPARE(hranice(), (QList<int>{90, 70, 40, 20}));
+
+        okno.hide();
+        slozka.write(QStringLiteral("CONFIG.CFG"), words({85, 65, 35}));
+        okno.show();
+        QVERIFY(okno.isVisible());
+        QCOMPARE(chyby.messages.size(), 1);
+        QVERIFY(chyby.messages[0].contains(QStringLiteral("CONFIG.CFG")));
+        QCOMPARE(hranice(), (QList<int>{85, 65, 35, 20}));
+
+        okno.hide();
+        QFile::remove(slozka.path() + QStringLiteral("/CONFIG.CFG"));
+        slozka.write(QStringLiteral("config.cfg"), words({99, 98, 97, 96}));
+        okno.show();
+        QCOMPARE(hranice(), (QList<int>{99, 98, 97, 96}));
+
+        okno.hide();
+        QFile::remove(slozka.path() + QStringLiteral("/config.cfg"));
+        okno.show();
+        QVERIFY(okno.isVisible());
+        QCOMPARE(chyby.messages.size(), 2);
+        QVERIFY(chyby.messages[1].contains(QStringLiteral("CONFIG.CFG")));
+        QCOMPARE(hranice(), (QList<int>{99, 98, 97, 96}));
+    }
+
+    // The frame and Escape do not close it; closing it from the program only hides it.
+    void zavreniJenSkryje() {
+        TemporaryWorkingDir slozka;
+        zapisStupnici(slozka, {95, 80, 50, 30});
+        QPointer<THodnoceniForm> okno = new THodnoceniForm(Form1);
+        okno->show();
+        QTest::keyClick(okno, Qt::Key_Escape);
+        QVERIFY(okno->isVisible());
+        zavriRamem(okno);
+        QVERIFY(okno->isVisible());
+        okno->close();
+        QVERIFY(!okno->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(okno);
+        // The next examination's evaluation window releases the hidden one.
+        HodnoceniForm = okno;
+        HodnoceniForm = new THodnoceniForm(Form1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!okno);
+        delete HodnoceniForm.data();
+    }
+
+    void ukonciZkouseni_data() {
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<bool>("rekapitulace");
+        QTest::newRow("názvy") << 1 << true;
+        QTest::newRow("spojovačky") << 2 << true;
+        QTest::newRow("doplňování rovnic") << 3 << false;
+        QTest::newRow("testy") << 4 << false;
+        QTest::newRow("poznávačky") << 5 << false;
+        QTest::newRow("vyrovnávání") << 6 << true;
+    }
+
+    void ukonciZkouseni() {
+        QFETCH(int, druh);
+        QFETCH(bool, rekapitulace);
+        TemporaryWorkingDir slozka;
+        zapisStupnici(slozka, {95, 80, 50, 30});
+        ErrorRecorder chyby;
+
+        Form1->SkryjMenu();
+        Form1->Image1->hide();
+        DruhZkouseni = static_cast<std::int16_t>(druh);
+        SeznamChybForm->SmazSeznam();
+        QPointer<Cviceni> cviceni = new Cviceni(Form1);
+        ZaregistrujOknoZkouseni(cviceni);
+        cviceni->show();
+        // An exercise of another kind, left behind by an earlier examination, is not touched.
+        DruhZkouseni = static_cast<std::int16_t>(druh == 1 ? 2 : 1);
+        QPointer<Cviceni> jine = new Cviceni(Form1);
+        ZaregistrujOknoZkouseni(jine);
+        DruhZkouseni = static_cast<std::int16_t>(druh);
+
+        HodnoceniForm = new THodnoceniForm(Form1);
+        QPointer<THodnoceniForm> hodnoceni = HodnoceniForm;
+        HodnoceniForm->show();
+        SeznamChybForm->PridejRadek("H2O = voda");
+        nastavPocty(10, 5, 1); // 4 of 5 right: 80 %
+        HodnoceniForm->ObnovHodnoceni();
+        QCOMPARE(HodnoceniForm->Label5->text(), QStringLiteral("2"));
+
+        QStringList souhrn;
+        const QStringList dialogy =
+            modalsDuring([&] { QTest::mouseClick(HodnoceniForm->BitBtn1, Qt::LeftButton); },
+                         [&](QWidget*) {
+                             souhrn = SeznamChybForm->Memo1->toPlainText().split('\n');
+                             QVERIFY(!cviceni); // already released
+                             QTest::mouseClick(SeznamChybForm->OKBitBtn, Qt::LeftButton);
+                         });
+        QCOMPARE(dialogy, rekapitulace ? QStringList{QStringLiteral("SeznamChybForm")} : QStringList{});
+        if (rekapitulace)
+            QCOMPARE(souhrn.last(), QStringLiteral("Známka: 2"));
+        QVERIFY(!cviceni);
+        QVERIFY(jine && jine->zavreni == 0);
+        QVERIFY(!Form1->findChild<QWidget*>(QStringLiteral("Panel_Hlavni"))->isHidden());
+        QVERIFY(!Form1->Image1->isHidden());
+        QVERIFY(!hodnoceni->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!hodnoceni);
+        QVERIFY(!HodnoceniForm);
+        QCOMPARE(chyby.messages, QStringList());
+        delete jine.data();
+    }
+
+    // The exercise's own close handler runs before the window is released; outside the known kinds no
+    // exercise window is touched, and the examination still ends.
+    void ukonciZkouseniJinyDruh() {
+        TemporaryWorkingDir slozka;
+        zapisStupnici(slozka, {95, 80, 50, 30});
+        DruhZkouseni = ZkouseniPoznavacek;
+        QPointer<Cviceni> cviceni = new Cviceni(Form1);
+        ZaregistrujOknoZkouseni(cviceni);
+
+        DruhZkouseni = 0;
+        QCOMPARE(RegistrovaneOknoZkouseni(), nullptr);
+        ZaregistrujOknoZkouseni(new Cviceni(Form1)); // ignored: no kind in force
+        Form1->SkryjMenu();
+        HodnoceniForm = new THodnoceniForm(Form1);
+        HodnoceniForm->show();
+        QCOMPARE(modalsDuring([&] { QTest::mouseClick(HodnoceniForm->BitBtn1, Qt::LeftButton); }),
+                 QStringList{});
+        QVERIFY(cviceni && cviceni->zavreni == 0);
+        QVERIFY(!Form1->findChild<QWidget*>(QStringLiteral("Panel_Hlavni"))->isHidden());
+
+        DruhZkouseni = ZkouseniPoznavacek;
+        QCOMPARE(RegistrovaneOknoZkouseni(), cviceni.data());
+        HodnoceniForm = new THodnoceniForm(Form1);
+        HodnoceniForm->show();
+        Cviceni::denik().clear();
+        QTest::mouseClick(HodnoceniForm->BitBtn1, Qt::LeftButton);
+        QCOMPARE(Cviceni::denik(), (QStringList{QStringLiteral("zavřeno"), QStringLiteral("uvolněno")}));
+        QVERIFY(!cviceni);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qDeleteAll(Form1->findChildren<Cviceni*>());
+    }
+};
+
+QObject* novyTestHodnoceni() {
+    return new TestHodnoceni;
+}
+
+#include "tst_hodnocen.moc"
