@@ -368,6 +368,10 @@ void TKrizovkyForm::KresliPismeno(int sloupec, int radek, char znak) {
     if (znak == '.')
         return;
     const bool tajenka = sloupec == TajenkaSloupec;
+    // The whole inside of the cell first: accents and wide letters reach beyond the cell of the text, and
+    // nothing of the letter written before may stay.
+    const int x = (sloupec - 1) * 20 + OkrajX, y = (radek - 1) * 20 + OkrajY;
+    Obdelnik(x + 1, y + 1, x + 20, y + 20, barvaPolicka(sloupec), 1, barvaPolicka(sloupec));
     const QFont predtim = platno_.font();
     platno_.setFont(pismoMrizky());
     platno_.setFontColour(Paleta(tajenka ? 15 : 0));
@@ -603,8 +607,6 @@ void TKrizovkyForm::paintEvent(QPaintEvent*) {
 
 void TKrizovkyForm::Stisk(QKeyEvent* event) {
     event->accept();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return;
     if (event->key() == Qt::Key_Backspace) {
         runGuarded([this] { FormKeyPress('\b'); });
         return;

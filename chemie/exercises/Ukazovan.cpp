@@ -292,6 +292,9 @@ void TUkazovaniForm::closeEvent(QCloseEvent* event) {
     event->accept();
     runGuarded([this] {
         Timer1->stop();
+        // The recap quotes the grade: after a wrong last click the evaluation has not caught up yet.
+        if (HodnoceniForm)
+            HodnoceniForm->ObnovHodnoceni();
         if (SeznamChybForm)
             SeznamChybForm->exec();
         if (Form1)

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -476,8 +477,10 @@ void TestKrizovky::klavesnicePresTlacitko() {
     QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("č"));
     QApplication::sendEvent(tlacitko, &stisk);
     QCOMPARE(okno->Vyplneno[1].substr(0, 1), cp("Č"));
+    okno->PosledniVstup = 'a';
     QTest::keyClick(tlacitko, Qt::Key_Return);
     QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), QPoint(2, 2));
+    QCOMPARE(okno->PosledniVstup, ' '); // a key, not the mouse, was the last input
     QTest::keyClick(tlacitko, Qt::Key_Space);
     QTest::keyClick(tlacitko, Qt::Key_Escape);
     QTest::keyClick(okno, Qt::Key_Escape);
@@ -500,17 +503,22 @@ void TestKrizovky::klavesnicePresTlacitko() {
 void TestKrizovky::spatnyRadekSeSmaze() {
     auto* okno = noveOkno();
     okno->FormMouseUp(okno->OkrajX + 5, okno->OkrajY + 45); // row 3
-    for (char znak : std::string("xyz"))
+    for (char znak : cp("ůwž")) // an accent above and letters as wide as the face allows
         okno->FormKeyPress(znak);
     okno->FormKeyPress('a'); // row 1, not full yet
     okno->FormKeyPress('b'); // row 1 now right
     okno->FormKeyPress('c'); // row 2 started
-    QCOMPARE(okno->Vyplneno[3], "XYZ");
+    QCOMPARE(okno->Vyplneno[3], cp("ŮWŽ"));
     okno->Timer1Timer();
     QCOMPARE(okno->Vyplneno[3], "   ");
     QCOMPARE(okno->Vyplneno[1], "AB.");
     QCOMPARE(okno->Vyplneno[2], ".C ");
-    QVERIFY(!vnitrekPolicka(*okno, 1, 3).contains(barva(Colors::Black)));
+    // Nothing of the wiped letters stays.
+    for (int c = 1; c <= 3; ++c) {
+        const QList<QRgb> vnitrek = vnitrekPolicka(*okno, c, 3);
+        const QRgb pozadi = barva(c == 2 ? Colors::Red : Colors::White);
+        QVERIFY(std::all_of(vnitrek.begin(), vnitrek.end(), [pozadi](QRgb b) { return b == pozadi; }));
+    }
     okno->Timer1Timer();
     QCOMPARE(okno->Vyplneno[1], "AB.");
     QCOMPARE(okno->Vyreseno, 0);

@@ -427,6 +427,7 @@ void TestUkazovani::konecZOknaHodnoceni() {
     QCOMPARE(rekapitulace.pocet, 1);
     QVERIFY(rekapitulace.radky.contains(QStringLiteral("Nezodpovězeno: 5 (Zkoušení předčasně ukončeno)")));
     QVERIFY(rekapitulace.radky.contains(QStringLiteral("Chybně: 1")));
+    QVERIFY(rekapitulace.radky.contains(QStringLiteral("Známka: 5"))); // the wrong click is graded too
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!okno_);
     QVERIFY(!HodnoceniForm);
