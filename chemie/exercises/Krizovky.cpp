@@ -584,10 +584,8 @@ void TKrizovkyForm::Konec_Click() {
 
 void TKrizovkyForm::closeEvent(QCloseEvent* event) {
     // The window has no close box; only "Zpět do menu" closes it.
-    if (event->spontaneous()) {
-        event->ignore();
+    if (refuseCloseFromFrame(event))
         return;
-    }
     event->accept();
     runGuarded([this] {
         Timer1->stop();

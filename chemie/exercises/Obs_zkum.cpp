@@ -300,10 +300,7 @@ void spustNazvy(TForm1* hlavni, int druhDat) {
     okno->show();
     okno->ZahajZkouseni();
 
-    HodnoceniForm = new THodnoceniForm(hlavni);
-    HodnoceniForm->move(PosunX + 455, PosunY + 280);
-    HodnoceniForm->show();
-    HodnoceniForm->ObnovHodnoceni();
+    ZobrazHodnoceni(hlavni, PosunX + 455, PosunY + 280)->ObnovHodnoceni();
     okno->activateWindow();
 }
 

@@ -663,10 +663,9 @@ void TChemickeRovniceForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TChemickeRovniceForm::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous())
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
+    if (refuseCloseFromFrame(event))
+        return;
+    QDialog::closeEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -689,10 +688,7 @@ void TForm1::Rovnice() {
     ChemickeRovniceForm->show();
     ChemickeRovniceForm->ZahajZkouseni();
 
-    HodnoceniForm = new THodnoceniForm(this);
-    HodnoceniForm->move(PosunX + 570, PosunY + 370);
-    HodnoceniForm->show();
-    HodnoceniForm->ObnovHodnoceni();
+    ZobrazHodnoceni(this, PosunX + 570, PosunY + 370)->ObnovHodnoceni();
     ChemickeRovniceForm->activateWindow();
     ChemickeRovniceForm->setFocus();
 }

@@ -260,10 +260,8 @@ void TSpojovackyForm::Timer1Timer() {
 }
 
 void TSpojovackyForm::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous()) {
-        event->ignore();
+    if (refuseCloseFromFrame(event))
         return;
-    }
     event->accept();
     runGuarded([this] {
         Timer1->stop();
@@ -276,25 +274,14 @@ void TSpojovackyForm::closeEvent(QCloseEvent* event) {
 // The launcher
 
 void TForm1::ZapniSpojovacky() {
-    std::int32_t sada = 0;
-    {
-        auto* volba = new TNabidkaTestuForm(this);
-        NabidkaTestuForm = volba;
-        volba->Titulek = QStringLiteral("Spojovačky");
-        volba->Vyzva = QStringLiteral("Zvolte si spojovačku:");
-        volba->JmenoSouboru = "SPOJOVAN.DAT";
-        volba->exec();
-        sada = volba->VybranaSada;
-        delete volba;
-    }
+    const std::int32_t sada = VyberSadu(this, QStringLiteral("Spojovačky"),
+                                        QStringLiteral("Zvolte si spojovačku:"), "SPOJOVAN.DAT");
     if (sada <= 0)
         return;
 
     SkryjMenu();
     DruhZkouseni = ZkouseniSpojovacek;
-    HodnoceniForm = new THodnoceniForm(this);
-    HodnoceniForm->move(PosunX + 635 - HodnoceniForm->width(), PosunY + 60);
-    HodnoceniForm->show();
+    ZobrazHodnoceni(this, PosunX + 635, PosunY + 60, RohHodnoceni::PravyHorni);
 
     auto* okno = new TSpojovackyForm(this);
     SpojovackyForm = okno;

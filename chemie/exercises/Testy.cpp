@@ -390,10 +390,8 @@ bool TTestyForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TTestyForm::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous()) {
-        event->ignore();
+    if (refuseCloseFromFrame(event))
         return;
-    }
     event->accept();
     runGuarded([this] {
         Timer1->stop();
@@ -406,25 +404,14 @@ void TTestyForm::closeEvent(QCloseEvent* event) {
 // The launcher
 
 void TForm1::ZapniTesty() {
-    std::int32_t test = 0;
-    {
-        auto* volba = new TNabidkaTestuForm(this);
-        NabidkaTestuForm = volba;
-        volba->Titulek = QStringLiteral("Testy");
-        volba->Vyzva = QStringLiteral("Zvolte si testy:");
-        volba->JmenoSouboru = "TESTY.DAT";
-        volba->exec();
-        test = volba->VybranaSada;
-        delete volba;
-    }
+    const std::int32_t test =
+        VyberSadu(this, QStringLiteral("Testy"), QStringLiteral("Zvolte si testy:"), "TESTY.DAT");
     if (test <= 0)
         return;
 
     SkryjMenu();
     DruhZkouseni = ZkouseniTestu;
-    HodnoceniForm = new THodnoceniForm(this);
-    HodnoceniForm->move(PosunX + 635 - HodnoceniForm->width(), PosunY + 60);
-    HodnoceniForm->show();
+    ZobrazHodnoceni(this, PosunX + 635, PosunY + 60, RohHodnoceni::PravyHorni);
 
     auto* okno = new TTestyForm(this);
     TestyForm = okno;

@@ -285,10 +285,8 @@ void TUkazovaniForm::BitBtn2Click() {
 
 void TUkazovaniForm::closeEvent(QCloseEvent* event) {
     // The window has no close box; only the program closes it.
-    if (event->spontaneous()) {
-        event->ignore();
+    if (refuseCloseFromFrame(event))
         return;
-    }
     event->accept();
     runGuarded([this] {
         Timer1->stop();

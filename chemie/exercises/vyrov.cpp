@@ -524,10 +524,9 @@ void TVyrovRovnicForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TVyrovRovnicForm::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous())
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
+    if (refuseCloseFromFrame(event))
+        return;
+    QDialog::closeEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -547,9 +546,6 @@ void TForm1::DoplnovaniRovnic() {
     VyrovRovnicForm->show();
     VyrovRovnicForm->ZahajZkouseni();
 
-    HodnoceniForm = new THodnoceniForm(this);
-    HodnoceniForm->move(PosunX + 570, PosunY + 370);
-    HodnoceniForm->show();
-    HodnoceniForm->ObnovHodnoceni();
+    ZobrazHodnoceni(this, PosunX + 570, PosunY + 370)->ObnovHodnoceni();
     VyrovRovnicForm->activateWindow();
 }

@@ -253,8 +253,7 @@ void TSeznamChybForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TSeznamChybForm::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous())
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
+    if (refuseCloseFromFrame(event))
+        return;
+    QDialog::closeEvent(event);
 }

@@ -80,6 +80,13 @@ THodnoceniForm::THodnoceniForm(QWidget* parent) : QDialog(parent) {
     connect(BitBtn1, &QPushButton::clicked, this, guarded(this, &THodnoceniForm::UkonciZkouseni));
 }
 
+THodnoceniForm* ZobrazHodnoceni(QWidget* vlastnik, int x, int y, RohHodnoceni roh) {
+    HodnoceniForm = new THodnoceniForm(vlastnik);
+    HodnoceniForm->move(roh == RohHodnoceni::PravyHorni ? x - HodnoceniForm->width() : x, y);
+    HodnoceniForm->show();
+    return HodnoceniForm;
+}
+
 void THodnoceniForm::NactiStupnici() {
     BinaryFile soubor("CONFIG.CFG");
     for (int i = 1; i <= 4; ++i)
@@ -143,8 +150,7 @@ void THodnoceniForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void THodnoceniForm::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous())
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
+    if (refuseCloseFromFrame(event))
+        return;
+    QDialog::closeEvent(event);
 }

@@ -9,11 +9,7 @@ class QPushButton;
 // The running evaluation beside the exercise window: questions, questions left, wrong answers, success rate
 // and grade. Every showing reloads the grading scale from CONFIG.CFG; "&Konec zkoušení" ends the examination.
 //
-// A launcher, after it has set DruhZkouseni:
-//   HodnoceniForm = new THodnoceniForm(Form1);
-//   HodnoceniForm->move(PosunX + 455, PosunY + 280);
-//   HodnoceniForm->show();
-//   HodnoceniForm->ObnovHodnoceni();
+// A launcher, after it has set DruhZkouseni, opens it with ZobrazHodnoceni (below).
 // Creating a new evaluation window releases one that an exercise ending by itself only hid.
 class THodnoceniForm : public QDialog {
 public:
@@ -41,6 +37,14 @@ protected:
 };
 
 extern QPointer<THodnoceniForm> HodnoceniForm;
+
+// Which corner of the new evaluation window ZobrazHodnoceni puts at the given point: the top right one lets a
+// launcher line the window up with the right edge of its layout.
+enum class RohHodnoceni { LevyHorni, PravyHorni };
+// Creates the evaluation window of a new examination as HodnoceniForm (the launcher has set DruhZkouseni),
+// places the given corner at (x, y) and shows it. Refreshing the figures is left to the caller, as some
+// launchers set the counters only afterwards.
+THodnoceniForm* ZobrazHodnoceni(QWidget* vlastnik, int x, int y, RohHodnoceni roh = RohHodnoceni::LevyHorni);
 
 // The exercise windows plug into the end of the examination here: a launcher registers the window it creates,
 // after it has set DruhZkouseni, and UkonciZkouseni closes and releases the window registered for the

@@ -83,3 +83,16 @@ bool TNabidkaTestuForm::eventFilter(QObject* watched, QEvent* event) {
     }
     return QDialog::eventFilter(watched, event);
 }
+
+std::int32_t VyberSadu(QWidget* vlastnik, const QString& titulek, const QString& vyzva,
+                       const char* jmenoSouboru) {
+    auto* volba = new TNabidkaTestuForm(vlastnik);
+    NabidkaTestuForm = volba;
+    volba->Titulek = titulek;
+    volba->Vyzva = vyzva;
+    volba->JmenoSouboru = jmenoSouboru;
+    volba->exec();
+    const std::int32_t sada = volba->VybranaSada;
+    delete volba;
+    return sada;
+}

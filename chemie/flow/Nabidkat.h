@@ -10,15 +10,7 @@ class QListWidget;
 class QPushButton;
 
 // The chooser of a matching set or a test: lists the set names from the head of a data file and returns
-// the 1-based number of the chosen set, or 0 for going back to the menu. A launcher:
-//   auto* volba = new TNabidkaTestuForm(Form1);
-//   NabidkaTestuForm = volba;
-//   volba->Titulek = QStringLiteral("Testy");
-//   volba->Vyzva = QStringLiteral("Zvolte si testy:");
-//   volba->JmenoSouboru = "TESTY.DAT";
-//   volba->exec();
-//   const std::int32_t sada = volba->VybranaSada;
-//   delete volba;
+// the 1-based number of the chosen set, or 0 for going back to the menu. A launcher asks with VyberSadu.
 class TNabidkaTestuForm : public QDialog {
 public:
     explicit TNabidkaTestuForm(QWidget* parent = nullptr);
@@ -43,3 +35,8 @@ protected:
 };
 
 extern QPointer<TNabidkaTestuForm> NabidkaTestuForm;
+
+// Shows the chooser (as NabidkaTestuForm, released afterwards) over the sets of the data file jmenoSouboru
+// and returns the chosen set's number, or 0 for going back to the menu.
+std::int32_t VyberSadu(QWidget* vlastnik, const QString& titulek, const QString& vyzva,
+                       const char* jmenoSouboru);

@@ -149,10 +149,9 @@ void TVolbaOblastiForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TVolbaOblastiForm::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous())
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
+    if (refuseCloseFromFrame(event))
+        return;
+    QDialog::closeEvent(event);
 }
 
 bool JeVybranaOblast(int code) {

@@ -23,41 +23,6 @@ namespace {
 
 const char* const kSoubor = "CONFIG.CFG";
 constexpr std::size_t kNejviceSlov = 400;
-
-// Arrow and page keys move a horizontal bar as on the Windows desktop: right and down go up the scale. (Qt's
-// own horizontal scroll bar takes the right arrow down the scale.)
-bool posunKlavesou(QScrollBar* bar, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    QAbstractSlider::SliderAction akce = QAbstractSlider::SliderNoAction;
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        akce = QAbstractSlider::SliderSingleStepAdd;
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        akce = QAbstractSlider::SliderSingleStepSub;
-        break;
-    case Qt::Key_PageDown:
-        akce = QAbstractSlider::SliderPageStepAdd;
-        break;
-    case Qt::Key_PageUp:
-        akce = QAbstractSlider::SliderPageStepSub;
-        break;
-    case Qt::Key_Home:
-        akce = QAbstractSlider::SliderToMinimum;
-        break;
-    case Qt::Key_End:
-        akce = QAbstractSlider::SliderToMaximum;
-        break;
-    default:
-        return false;
-    }
-    bar->triggerAction(akce);
-    return true;
-}
-
 } // namespace
 
 void UlozStupnici(const std::array<std::int16_t, 4>& stupnice) {
@@ -182,7 +147,7 @@ void TZnamkovaciStupnice::BitBtn2Click() {
 
 bool TZnamkovaciStupnice::eventFilter(QObject* watched, QEvent* event) {
     for (QScrollBar* bar : ScrollBar)
-        if (watched == bar && posunKlavesou(bar, event))
+        if (watched == bar && stepScrollBarByKey(bar, event))
             return true;
     return QDialog::eventFilter(watched, event);
 }

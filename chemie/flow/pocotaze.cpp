@@ -41,41 +41,6 @@ QToolButton* sipka(QWidget* rodic, const char* jmeno, Qt::ArrowType smer, int y)
     tlacitko->setFocusPolicy(Qt::NoFocus);
     return tlacitko;
 }
-
-// Arrow and page keys move a horizontal bar as on the Windows desktop: right and down go up the scale. (Qt's
-// own horizontal scroll bar takes the right arrow down the scale.)
-bool posunKlavesou(QScrollBar* bar, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    QAbstractSlider::SliderAction akce = QAbstractSlider::SliderNoAction;
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        akce = QAbstractSlider::SliderSingleStepAdd;
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        akce = QAbstractSlider::SliderSingleStepSub;
-        break;
-    case Qt::Key_PageDown:
-        akce = QAbstractSlider::SliderPageStepAdd;
-        break;
-    case Qt::Key_PageUp:
-        akce = QAbstractSlider::SliderPageStepSub;
-        break;
-    case Qt::Key_Home:
-        akce = QAbstractSlider::SliderToMinimum;
-        break;
-    case Qt::Key_End:
-        akce = QAbstractSlider::SliderToMaximum;
-        break;
-    default:
-        return false;
-    }
-    bar->triggerAction(akce);
-    return true;
-}
-
 } // namespace
 
 QString VetaVolby(std::int32_t n) {
@@ -247,7 +212,7 @@ bool TVolbaPoctuOtazekForm::eventFilter(QObject* watched, QEvent* event) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (text.size() == 1 && text[0].unicode() < 0x80)
             runGuarded([&] { ZpracujZnak(static_cast<char>(text[0].unicode())); });
-        if (watched == ScrollBar1 && posunKlavesou(ScrollBar1, event))
+        if (watched == ScrollBar1 && stepScrollBarByKey(ScrollBar1, event))
             return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -6,6 +6,10 @@
 #include <QLabel>
 #include <QString>
 
+class QCloseEvent;
+class QEvent;
+class QScrollBar;
+
 // Every control is a child widget named by its given name and placed at its design coordinates.
 template <class W> W* place(W* control, const char* name, int x, int y, int width, int height) {
     control->setObjectName(QString::fromLatin1(name));
@@ -39,3 +43,13 @@ void applyWindowStyle(QWidget* window, WindowStyle style);
 // Fixes the size of the window's client area, as the windows are designed for fixed sizes.
 void setClientSize(QWidget* window, int width, int height);
 void setBackground(QWidget* widget, const QColor& colour);
+
+// Arrow and page keys move a horizontal bar as on the Windows desktop: right and down go up the scale. (Qt's
+// own horizontal scroll bar takes the right arrow down the scale.) For an event filter: true when the event
+// was a key press that moved the bar.
+bool stepScrollBarByKey(QScrollBar* bar, QEvent* event);
+
+// For closeEvent of a window that only the program closes (exercise, evaluation and choice windows have no
+// close box, but the window manager may still offer one): ignores a close that came from the window frame and
+// returns true, so that the handler returns at once.
+bool refuseCloseFromFrame(QCloseEvent* event);

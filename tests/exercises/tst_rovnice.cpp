@@ -1,4 +1,5 @@
 #include "common/Testing.h"
+#include "common/Zkouseni.h"
 #include "exercises/Rovnice.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
@@ -29,40 +30,17 @@ Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
-// One block of a reaction file: title, left members, "-->", right members, "~", not used, group, level.
-std::string blok(const std::string& nazev, const std::vector<std::string>& leva,
-                 const std::vector<std::string>& prava, int skupina, int uroven) {
-    std::string s = nazev + "\r\n";
-    for (const auto& c : leva)
-        s += c + "\r\n";
-    s += "-->\r\n";
-    for (const auto& c : prava)
-        s += c + "\r\n";
-    return s + "~\r\n1\r\n" + std::to_string(skupina) + "\r\n" + std::to_string(uroven) + "\r\n";
-}
-
-std::string soubor(const std::vector<std::string>& bloky) {
-    std::string s = std::to_string(bloky.size()) + "\r\n" + std::to_string(bloky.size()) + "\r\n";
-    for (const auto& b : bloky)
-        s += b;
-    return s;
-}
-
 // Six reactions; ten pool entries with "...", so the columns hold 4, 3 and 3. "CO" is hidden after "Co" and
 // differs from it only in letter case.
 std::string zakladniReakce() {
-    return soubor({
-        blok("Zinek s kyselinou", {"?Zn", "?2HCl"}, {"ZnCl2", "?H2"}, 1, 1),
-        blok("Synteza vody", {"2H2", "?O2"}, {"?2H2O"}, 2, 2),
-        blok("Horeni uhliku", {"?C", "O2"}, {"?CO2"}, 2, 3),
-        blok("Chlorid kobaltnaty", {"?Co", "Cl2"}, {"CoCl2"}, 6, 1),
-        blok("Fosgen", {"?CO", "Cl2"}, {"COCl2"}, 4, 1),
-        blok("Chlorid sodny", {"2Na", "Cl2"}, {"?2NaCl"}, 6, 1),
+    return souborReakci({
+        blokReakce("Zinek s kyselinou", {"?Zn", "?2HCl"}, {"ZnCl2", "?H2"}, 1, 1),
+        blokReakce("Synteza vody", {"2H2", "?O2"}, {"?2H2O"}, 2, 2),
+        blokReakce("Horeni uhliku", {"?C", "O2"}, {"?CO2"}, 2, 3),
+        blokReakce("Chlorid kobaltnaty", {"?Co", "Cl2"}, {"CoCl2"}, 6, 1),
+        blokReakce("Fosgen", {"?CO", "Cl2"}, {"COCl2"}, 4, 1),
+        blokReakce("Chlorid sodny", {"2Na", "Cl2"}, {"?2NaCl"}, 6, 1),
     });
-}
-
-std::string pis(const char* markup) {
-    return PrevodPisma(markup);
 }
 
 void nastavOblasti(std::initializer_list<int> kody) {
@@ -70,16 +48,6 @@ void nastavOblasti(std::initializer_list<int> kody) {
     std::size_t i = 1;
     for (int k : kody)
         VybraneOblasti[i++] = static_cast<std::uint8_t>(k);
-}
-
-// Answers the question-count dialog with n when it opens.
-void zvolPocet(int n) {
-    onNextModal([n](QWidget* w) {
-        auto* dialog = dynamic_cast<TVolbaPoctuOtazekForm*>(w);
-        QVERIFY(dialog);
-        dialog->ScrollBar1->setValue(n);
-        dialog->BitBtn1->click();
-    });
 }
 
 int radekSTextem(SeznamVolby* s, const std::string& text) {
@@ -152,17 +120,11 @@ private:
 
 void TestRovnice::initTestCase() {
     // The chemical face comes from the runtime folder, the test's working directory at start.
-    Form1 = new TForm1(QSize(640, 480));
-    VolbaOblastiForm = new TVolbaOblastiForm();
-    SeznamChybForm = new TSeznamChybForm();
-    VolbaPoctuOtazekForm = new TVolbaPoctuOtazekForm();
+    vytvorOknaRovnic();
 }
 
 void TestRovnice::cleanupTestCase() {
-    delete VolbaPoctuOtazekForm.data();
-    delete SeznamChybForm.data();
-    delete VolbaOblastiForm.data();
-    delete Form1.data();
+    uvolniOknaRovnic();
 }
 
 void TestRovnice::init() {
@@ -224,10 +186,10 @@ void TestRovnice::rozdeleniDoSloupcu() {
 // One entry per formula, whatever the letter case and however often it is hidden; "..." heads the pool even
 // before a formula that begins with a parenthesis.
 void TestRovnice::nabidka() {
-    slozka_->write("R.DAT", soubor({
-                                blok("a", {"?Co", "?(NH4)2SO4"}, {"x"}, 1, 1),
-                                blok("b", {"?CO"}, {"?co", "?Co"}, 1, 1),
-                                blok("c", {"?Al"}, {"?Co"}, 1, 1),
+    slozka_->write("R.DAT", souborReakci({
+                                blokReakce("a", {"?Co", "?(NH4)2SO4"}, {"x"}, 1, 1),
+                                blokReakce("b", {"?CO"}, {"?co", "?Co"}, 1, 1),
+                                blokReakce("c", {"?Al"}, {"?Co"}, 1, 1),
                             }));
     const DataReakci data = NactiReakce("R.DAT");
     QCOMPARE(data.odpovedi, (std::vector<std::string>{"Co", pis("(NH4)2SO4"), "Al"}));

@@ -1,4 +1,5 @@
 #include "common/Testing.h"
+#include "common/Zkouseni.h"
 #include "exercises/Spojovan.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
@@ -60,38 +61,11 @@ std::string jednaSada() {
     return soubor(radky);
 }
 
-std::string konfigurace() {
-    return std::string("\x5F\x00\x50\x00\x32\x00\x1E\x00", 8); // grades from 95, 80, 50, 30 %
-}
-
-std::string zdrojovaData(const char* jmeno) {
-    return readBytes(QStringLiteral(CHEMIE_SOURCE_DIR "/data/") + QLatin1String(jmeno));
-}
-
-// The chemical face as the program registers it; its ordinary letters are those of DejaVu Sans, which stands
-// in when the generated font is not there.
-QFont pismoDat(int vyska) {
-    static const bool registrovano =
-        QFontDatabase::addApplicationFont(QStringLiteral(CHEMIE_RUNTIME_DIR "/Chemical.ttf")) >= 0;
-    QFont pismo = registrovano ? chemicalFont(vyska) : QFont(QStringLiteral("DejaVu Sans"));
-    pismo.setPixelSize(vyska);
-    return pismo;
-}
-
 int misto(const TextySloupce& sloupec, const std::string& pojem) {
     for (int k = 1; k <= 10; ++k)
         if (sloupec[k] == pojem)
             return k;
     return 0;
-}
-
-QString chybaCteni(const std::function<void()>& cteni) {
-    try {
-        cteni();
-    } catch (const IoError& chyba) {
-        return QString::fromUtf8(chyba.what());
-    }
-    return {};
 }
 
 } // namespace
@@ -149,9 +123,7 @@ void TestSpojovacky::cleanupTestCase() {
 }
 
 void TestSpojovacky::init() {
-    slozka_ = std::make_unique<TemporaryWorkingDir>();
-    slozka_->write(QStringLiteral("CONFIG.CFG"), konfigurace());
-    slozka_->write(QStringLiteral("SLOUC.DAT"), zdrojovaData("SLOUC.DAT")); // the main window's background
+    slozka_ = slozkaZkouseni();
     chyby_ = std::make_unique<ErrorRecorder>();
     SeznamChybForm->SmazSeznam();
 }
@@ -617,9 +589,7 @@ void TestSpojovacky::vadnySouborPriSpusteni() {
     PocetOtazek = 33;
     ZbyvaOtazek = 22;
     PocetChyb = 11;
-    onNextModal([](QWidget* dialog) {
-        QTest::mouseClick(static_cast<TNabidkaTestuForm*>(dialog)->BitBtn1, Qt::LeftButton);
-    });
+    potvrdNabidku();
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn7"), Qt::LeftButton);
     QVERIFY(modalHandled());
     QVERIFY2(chyby_->messages.size() == 1, qPrintable(chyby_->messages.join('\n')));
@@ -642,9 +612,7 @@ void TestSpojovacky::ukonceniZHodnoceni() {
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
-    onNextModal([](QWidget* dialog) {
-        QTest::mouseClick(static_cast<TNabidkaTestuForm*>(dialog)->BitBtn1, Qt::LeftButton);
-    });
+    potvrdNabidku();
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn7"), Qt::LeftButton);
     QVERIFY(modalHandled());
     okno_ = SpojovackyForm;

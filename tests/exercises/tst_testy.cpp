@@ -1,4 +1,5 @@
 #include "common/Testing.h"
+#include "common/Zkouseni.h"
 #include "exercises/Testy.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
@@ -112,33 +113,6 @@ std::vector<std::string> jednaOtazka(int q, int n) {
     return radky;
 }
 
-std::string konfigurace() {
-    return std::string("\x5F\x00\x50\x00\x32\x00\x1E\x00", 8); // grades from 95, 80, 50, 30 %
-}
-
-std::string zdrojovaData(const char* jmeno) {
-    return readBytes(QStringLiteral(CHEMIE_SOURCE_DIR "/data/") + QLatin1String(jmeno));
-}
-
-QString chybaCteni(const std::function<void()>& cteni) {
-    try {
-        cteni();
-    } catch (const IoError& chyba) {
-        return QString::fromUtf8(chyba.what());
-    }
-    return {};
-}
-
-// The chemical face as the program registers it; its ordinary letters are those of DejaVu Sans, which stands
-// in when the generated font is not there.
-QFont pismoDat(int vyska) {
-    static const bool registrovano =
-        QFontDatabase::addApplicationFont(QStringLiteral(CHEMIE_RUNTIME_DIR "/Chemical.ttf")) >= 0;
-    QFont pismo = registrovano ? chemicalFont(vyska) : QFont(QStringLiteral("DejaVu Sans"));
-    pismo.setPixelSize(vyska);
-    return pismo;
-}
-
 QColor pozadi(const QLabel* label) {
     return label->palette().color(QPalette::Window);
 }
@@ -213,9 +187,7 @@ void TestTesty::cleanupTestCase() {
 }
 
 void TestTesty::init() {
-    slozka_ = std::make_unique<TemporaryWorkingDir>();
-    slozka_->write(QStringLiteral("CONFIG.CFG"), konfigurace());
-    slozka_->write(QStringLiteral("SLOUC.DAT"), zdrojovaData("SLOUC.DAT")); // the main window's background
+    slozka_ = slozkaZkouseni();
     chyby_ = std::make_unique<ErrorRecorder>();
     SeznamChybForm->SmazSeznam();
 }
@@ -721,9 +693,7 @@ void TestTesty::vadnySouborPriSpusteni() {
     PocetOtazek = 33;
     ZbyvaOtazek = 22;
     PocetChyb = 11;
-    onNextModal([](QWidget* dialog) {
-        QTest::mouseClick(static_cast<TNabidkaTestuForm*>(dialog)->BitBtn1, Qt::LeftButton);
-    });
+    potvrdNabidku();
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Testy"), Qt::LeftButton);
     QVERIFY(modalHandled());
     QVERIFY2(chyby_->messages.size() == 1, qPrintable(chyby_->messages.join('\n')));
@@ -747,9 +717,7 @@ void TestTesty::ukonceniZHodnoceni() {
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
-    onNextModal([](QWidget* dialog) {
-        QTest::mouseClick(static_cast<TNabidkaTestuForm*>(dialog)->BitBtn1, Qt::LeftButton);
-    });
+    potvrdNabidku();
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Testy"), Qt::LeftButton);
     QVERIFY(modalHandled());
     okno_ = TestyForm;

@@ -1,4 +1,5 @@
 #include "common/Testing.h"
+#include "common/Zkouseni.h"
 #include "exercises/vyrov.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
@@ -27,43 +28,12 @@ Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
-std::string blok(const std::string& nazev, const std::vector<std::string>& leva,
-                 const std::vector<std::string>& prava, int skupina, int uroven) {
-    std::string s = nazev + "\r\n";
-    for (const auto& c : leva)
-        s += c + "\r\n";
-    s += "-->\r\n";
-    for (const auto& c : prava)
-        s += c + "\r\n";
-    return s + "~\r\n1\r\n" + std::to_string(skupina) + "\r\n" + std::to_string(uroven) + "\r\n";
-}
-
-std::string soubor(const std::vector<std::string>& bloky) {
-    std::string s = std::to_string(bloky.size()) + "\r\n" + std::to_string(bloky.size()) + "\r\n";
-    for (const auto& b : bloky)
-        s += b;
-    return s;
-}
-
 // Equations with two and one, four and two, and two and four members, each in a group of its own.
 std::string zakladniRovnice() {
-    return soubor({
-        blok("Synteza vody", {"2H2", "O2"}, {"2H2O"}, 1, 1),
-        blok("Solvayuv proces", {"NH3", "H2O", "CO2", "NaCl"}, {"NaHCO3", "NH4Cl"}, 2, 2),
-        blok("Chlor z manganistanu", {"2KMnO4", "16HCl"}, {"2KCl", "2MnCl2", "5Cl2", "8H2O"}, 3, 3),
-    });
-}
-
-std::string pis(const char* markup) {
-    return PrevodPisma(markup);
-}
-
-void zvolPocet(int n) {
-    onNextModal([n](QWidget* w) {
-        auto* dialog = dynamic_cast<TVolbaPoctuOtazekForm*>(w);
-        QVERIFY(dialog);
-        dialog->ScrollBar1->setValue(n);
-        dialog->BitBtn1->click();
+    return souborReakci({
+        blokReakce("Synteza vody", {"2H2", "O2"}, {"2H2O"}, 1, 1),
+        blokReakce("Solvayuv proces", {"NH3", "H2O", "CO2", "NaCl"}, {"NaHCO3", "NH4Cl"}, 2, 2),
+        blokReakce("Chlor z manganistanu", {"2KMnO4", "16HCl"}, {"2KCl", "2MnCl2", "5Cl2", "8H2O"}, 3, 3),
     });
 }
 
@@ -111,19 +81,13 @@ private:
 };
 
 void TestVyrov::initTestCase() {
-    Form1 = new TForm1(QSize(640, 480));
-    VolbaOblastiForm = new TVolbaOblastiForm();
-    SeznamChybForm = new TSeznamChybForm();
-    VolbaPoctuOtazekForm = new TVolbaPoctuOtazekForm();
+    vytvorOknaRovnic();
     VyrovRovnicForm = new TVyrovRovnicForm();
 }
 
 void TestVyrov::cleanupTestCase() {
     delete VyrovRovnicForm.data();
-    delete VolbaPoctuOtazekForm.data();
-    delete SeznamChybForm.data();
-    delete VolbaOblastiForm.data();
-    delete Form1.data();
+    uvolniOknaRovnic();
 }
 
 void TestVyrov::init() {
@@ -206,14 +170,14 @@ void TestVyrov::cteni() {
 void TestVyrov::odmitnuti_data() {
     QTest::addColumn<std::string>("data");
     QTest::addColumn<QString>("zprava");
-    QTest::newRow("17") << soubor(
-                               {blok("a", {"2H2", "O2"}, {"2H2O"}, 1, 1), blok("b", {"17O2"}, {"O2"}, 1, 1)})
+    QTest::newRow("17") << souborReakci({blokReakce("a", {"2H2", "O2"}, {"2H2O"}, 1, 1),
+                                         blokReakce("b", {"17O2"}, {"O2"}, 1, 1)})
                         << "v.dat, řádek 13: koeficient členu \"17O2\" musí být 1 až 16";
-    QTest::newRow("0") << soubor({blok("a", {"H2"}, {"0H2"}, 1, 1)})
+    QTest::newRow("0") << souborReakci({blokReakce("a", {"H2"}, {"0H2"}, 1, 1)})
                        << "v.dat, řádek 6: koeficient členu \"0H2\" musí být 1 až 16";
-    QTest::newRow("přetečení") << soubor({blok("a", {"H2"}, {"4294967298H2"}, 1, 1)})
+    QTest::newRow("přetečení") << souborReakci({blokReakce("a", {"H2"}, {"4294967298H2"}, 1, 1)})
                                << "v.dat, řádek 6: koeficient členu \"4294967298H2\"";
-    QTest::newRow("pět vpravo") << soubor({blok("a", {"H2"}, {"A", "B", "C", "D", "E"}, 1, 1)})
+    QTest::newRow("pět vpravo") << souborReakci({blokReakce("a", {"H2"}, {"A", "B", "C", "D", "E"}, 1, 1)})
                                 << "v.dat, řádek 10: pravá strana má víc než 4 členy";
 }
 
@@ -461,7 +425,7 @@ void TestVyrov::celeZkouseni() {
 
 // Every shipped equation above the chosen level: the pupil is told so and is back at the menu.
 void TestVyrov::zadnaOtazka() {
-    slozka_->write("vyrov.dat", soubor({blok("a", {"2H2", "O2"}, {"2H2O"}, 1, 3)}));
+    slozka_->write("vyrov.dat", souborReakci({blokReakce("a", {"2H2", "O2"}, {"2H2O"}, 1, 3)}));
     Obtiznost = 2;
     QString zprava;
     onNextModal([&zprava](QWidget* box) { zprava = qobject_cast<QMessageBox*>(box)->text(); });

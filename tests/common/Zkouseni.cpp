@@ -1,0 +1,99 @@
+#include "common/Zkouseni.h"
+
+#include "common/Testing.h"
+#include "flow/Chybodp.h"
+#include "flow/Nabidkat.h"
+#include "flow/Vol_obl.h"
+#include "flow/pocotaze.h"
+#include "platform/Fonts.h"
+#include "platform/IoError.h"
+#include "shell/Hla_form.h"
+#include "text/PrevPis.h"
+
+#include <QFontDatabase>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+std::string konfigurace() {
+    return std::string("\x5F\x00\x50\x00\x32\x00\x1E\x00", 8);
+}
+
+std::unique_ptr<TemporaryWorkingDir> slozkaZkouseni() {
+    auto slozka = std::make_unique<TemporaryWorkingDir>();
+    slozka->write(QStringLiteral("CONFIG.CFG"), konfigurace());
+    slozka->write(QStringLiteral("SLOUC.DAT"), zdrojovaData("SLOUC.DAT"));
+    return slozka;
+}
+
+std::string zdrojovaData(const char* jmeno) {
+    return readBytes(QStringLiteral(CHEMIE_SOURCE_DIR "/data/") + QLatin1String(jmeno));
+}
+
+QFont pismoDat(int vyska) {
+    static const bool registrovano =
+        QFontDatabase::addApplicationFont(QStringLiteral(CHEMIE_RUNTIME_DIR "/Chemical.ttf")) >= 0;
+    QFont pismo = registrovano ? chemicalFont(vyska) : QFont(QStringLiteral("DejaVu Sans"));
+    pismo.setPixelSize(vyska);
+    return pismo;
+}
+
+QString chybaCteni(const std::function<void()>& cteni) {
+    try {
+        cteni();
+    } catch (const IoError& chyba) {
+        return QString::fromUtf8(chyba.what());
+    }
+    return {};
+}
+
+std::string blokReakce(const std::string& nazev, const std::vector<std::string>& leva,
+                       const std::vector<std::string>& prava, int skupina, int uroven) {
+    std::string s = nazev + "\r\n";
+    for (const auto& c : leva)
+        s += c + "\r\n";
+    s += "-->\r\n";
+    for (const auto& c : prava)
+        s += c + "\r\n";
+    return s + "~\r\n1\r\n" + std::to_string(skupina) + "\r\n" + std::to_string(uroven) + "\r\n";
+}
+
+std::string souborReakci(const std::vector<std::string>& bloky) {
+    std::string s = std::to_string(bloky.size()) + "\r\n" + std::to_string(bloky.size()) + "\r\n";
+    for (const auto& b : bloky)
+        s += b;
+    return s;
+}
+
+std::string pis(const char* markup) {
+    return PrevodPisma(markup);
+}
+
+void vytvorOknaRovnic() {
+    Form1 = new TForm1(QSize(640, 480));
+    VolbaOblastiForm = new TVolbaOblastiForm();
+    SeznamChybForm = new TSeznamChybForm();
+    VolbaPoctuOtazekForm = new TVolbaPoctuOtazekForm();
+}
+
+void uvolniOknaRovnic() {
+    delete VolbaPoctuOtazekForm.data();
+    delete SeznamChybForm.data();
+    delete VolbaOblastiForm.data();
+    delete Form1.data();
+}
+
+void zvolPocet(int n) {
+    onNextModal([n](QWidget* w) {
+        auto* dialog = dynamic_cast<TVolbaPoctuOtazekForm*>(w);
+        QVERIFY(dialog);
+        dialog->ScrollBar1->setValue(n);
+        dialog->BitBtn1->click();
+    });
+}
+
+void potvrdNabidku() {
+    onNextModal([](QWidget* dialog) {
+        QTest::mouseClick(static_cast<TNabidkaTestuForm*>(dialog)->BitBtn1, Qt::LeftButton);
+    });
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TemporaryWorkingDir;
+
+// Fixture builders and dialog answers that the tests of several exercises share.
+
+// CONFIG.CFG with the grades from 95, 80, 50 and 30 %.
+std::string konfigurace();
+// A fresh working folder with that CONFIG.CFG and the main window's background (SLOUC.DAT).
+std::unique_ptr<TemporaryWorkingDir> slozkaZkouseni();
+// A file of the shipped data, as it stands in the source tree.
+std::string zdrojovaData(const char* jmeno);
+// The chemical face as the program registers it; its ordinary letters are those of DejaVu Sans, which stands
+// in when the generated font is not there.
+QFont pismoDat(int vyska);
+// The message of the IoError that cteni throws; empty when it throws none.
+QString chybaCteni(const std::function<void()>& cteni);
+
+// One block of a reaction file: title, left members, "-->", right members, "~", not used, group, level.
+std::string blokReakce(const std::string& nazev, const std::vector<std::string>& leva,
+                       const std::vector<std::string>& prava, int skupina, int uroven);
+// A reaction file of the given blocks, all of them to be read.
+std::string souborReakci(const std::vector<std::string>& bloky);
+// Text in the chemical face's code, from markup.
+std::string pis(const char* markup);
+
+// The long-lived windows that an equation exercise goes through: the main window, the area choice, the list
+// of mistakes and the question count; released in the reverse order.
+void vytvorOknaRovnic();
+void uvolniOknaRovnic();
+
+// Answers the question-count dialog with n when it opens.
+void zvolPocet(int n);
+// Confirms the choice that the set menu offers when it opens.
+void potvrdNabidku();
