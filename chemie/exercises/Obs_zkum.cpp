@@ -92,7 +92,8 @@ TObsahZkumavekForm::TObsahZkumavekForm(QWidget* vlastnik) : QDialog(vlastnik) {
     ListBox_Odpoved->installEventFilter(this);
     connect(ListBox_Odpoved, &QListWidget::itemSelectionChanged, this,
             guarded(this, &TObsahZkumavekForm::ZmenaUkazovatka));
-    connect(ListBox_Odpoved, &QListWidget::itemDoubleClicked, this, guarded(this, &TObsahZkumavekForm::Odpovida));
+    connect(ListBox_Odpoved, &QListWidget::itemDoubleClicked, this,
+            guarded(this, &TObsahZkumavekForm::Odpovida));
 
     auto* odpoved = place(new Panel(this), "Panel_Odpoved", 2, 164, 440, 69);
     odpoved->setColour(Colors::Teal);
@@ -103,7 +104,8 @@ TObsahZkumavekForm::TObsahZkumavekForm(QWidget* vlastnik) : QDialog(vlastnik) {
     Label1->setFont(designFont(QStringLiteral("MS Sans Serif"), 16));
     Label_Odpoved = chemickyPopisek(panel1, "Label_Odpoved", 8, 33, 422);
 
-    Panel_Ukonceni = verdikt(this, "Panel_Ukonceni", QStringLiteral("Všechny otázky jsou vyčerpány"), Colors::Red, 23);
+    Panel_Ukonceni =
+        verdikt(this, "Panel_Ukonceni", QStringLiteral("Všechny otázky jsou vyčerpány"), Colors::Red, 23);
 
     Panel_Oprava = place(new Panel(this), "Panel_Oprava", 2, 164, 440, 69);
     Panel_Oprava->setColour(Colors::Teal);
@@ -278,7 +280,8 @@ void spustNazvy(TForm1* hlavni, int druhDat) {
     const bool prvky = druhDat == 1;
     hlavni->SkryjMenu();
     VolbaOblastiForm->ZobrazPanel(prvky ? VolbaOblastiForm->Panel_Prvky : VolbaOblastiForm->Panel_Slouceniny,
-                                  prvky ? QStringLiteral("Značky chemických prvků") : QStringLiteral("Názvy sloučenin"));
+                                  prvky ? QStringLiteral("Značky chemických prvků")
+                                        : QStringLiteral("Názvy sloučenin"));
     VolbaOblastiForm->exec();
     if (VybraneOblasti[1] == 0) {
         hlavni->ZobrazMenu();
@@ -292,7 +295,8 @@ void spustNazvy(TForm1* hlavni, int druhDat) {
     okno->setWindowTitle(prvky ? QStringLiteral("Značky prvků") : QStringLiteral("Názvy sloučenin"));
     okno->Smer = SmerZkouseni[1];
     if (prvky)
-        okno->Label1->setText(okno->Smer == 1 ? QStringLiteral("Název prvku:") : QStringLiteral("Značka prvku:"));
+        okno->Label1->setText(okno->Smer == 1 ? QStringLiteral("Název prvku:")
+                                              : QStringLiteral("Značka prvku:"));
     else
         okno->Label1->setText(okno->Smer == 1 ? QStringLiteral("Název sloučeniny:")
                                               : QStringLiteral("Vzorec sloučeniny:"));

@@ -13,9 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 std::string openFailure(const std::string& name) {
@@ -83,8 +82,9 @@ int TextFile::readInt() {
         ++end;
     const std::string word = line.substr(pos, end - pos);
     std::size_t digits = (word[0] == '-' || word[0] == '+') ? 1 : 0;
-    const bool numeric = digits < word.size() && std::all_of(word.begin() + static_cast<long>(digits), word.end(),
-                                                             [](unsigned char c) { return std::isdigit(c); });
+    const bool numeric =
+        digits < word.size() && std::all_of(word.begin() + static_cast<long>(digits), word.end(),
+                                            [](unsigned char c) { return std::isdigit(c); });
     if (!numeric)
         fail("očekáváno celé číslo, nalezeno \"" + cp1250ToUtf8(word) + "\"");
     long long value = 0;

@@ -11,7 +11,8 @@ int& ttfId() {
     return id;
 }
 
-// Like the data files, the font files are found without regard to case ("chemical.zal" as the updater writes it).
+// Like the data files, the font files are found without regard to case ("chemical.zal" as the updater writes
+// it).
 int registerIfPresent(const char* fileName) {
     const QString found = QString::fromStdString(findDataFile(fileName));
     return QFile::exists(found) ? QFontDatabase::addApplicationFont(found) : -1;

@@ -25,7 +25,8 @@ template <class F, class... Args> void runGuarded(F&& handler, Args&&... args) {
     }
 }
 
-// The slot form of runGuarded, for connect(). A handler that takes none of the signal's arguments is called without them.
+// The slot form of runGuarded, for connect(). A handler that takes none of the signal's arguments is called
+// without them.
 template <class F> auto guarded(F handler) {
     return [handler](auto&&... args) mutable {
         runGuarded([&] {

@@ -117,9 +117,9 @@ void TForm1::vytvorVolbuObtiznosti(QWidget* klient) {
     Panel_VolbaObtiznosti = place(new Panel(klient), "Panel_VolbaObtiznosti", 231, 333, 177, 121);
     Panel_VolbaObtiznosti->setColour(Colors::buttonFace());
     Panel_VolbaObtiznosti->hide();
-    auto* nadpis = place(new Panel(Panel_VolbaObtiznosti, QStringLiteral("Stupeň obtížnosti:"),
-                                   Panel::Bevel::Lowered),
-                         "Panel1", 1, 1, 175, 39);
+    auto* nadpis =
+        place(new Panel(Panel_VolbaObtiznosti, QStringLiteral("Stupeň obtížnosti:"), Panel::Bevel::Lowered),
+              "Panel1", 1, 1, 175, 39);
     QFont tucne = nadpis->font();
     tucne.setBold(true);
     nadpis->setFont(tucne);
@@ -132,8 +132,8 @@ void TForm1::vytvorVolbuObtiznosti(QWidget* klient) {
                  {"Obtiznost_MG", "Střední škola", 72, 2},
                  {"Obtiznost_TH", "Pro nadšence", 96, 3}};
     for (const auto& volba : volby) {
-        auto* radio = place(new QRadioButton(QString::fromUtf8(volba.popis), Panel_VolbaObtiznosti), volba.jmeno,
-                            32, volba.y);
+        auto* radio = place(new QRadioButton(QString::fromUtf8(volba.popis), Panel_VolbaObtiznosti),
+                            volba.jmeno, 32, volba.y);
         radio->setProperty("Tag", volba.tag);
         radio->setChecked(volba.tag == 1);
         connect(radio, &QRadioButton::clicked, this, guarded([this, radio] { ZmenaObtiznosti(radio); }));
@@ -187,8 +187,8 @@ void TForm1::Spust(void (TForm1::*spoustec)()) {
         (this->*spoustec)();
     } catch (const ZadnaOtazka& zadna) {
         zavriNova();
-        QMessageBox zprava(QMessageBox::Information, QStringLiteral("Prvkovna"), QString::fromUtf8(zadna.what()),
-                           QMessageBox::Ok, this);
+        QMessageBox zprava(QMessageBox::Information, QStringLiteral("Prvkovna"),
+                           QString::fromUtf8(zadna.what()), QMessageBox::Ok, this);
         zprava.setObjectName(QStringLiteral("ZadnaOtazka"));
         zprava.exec();
     } catch (...) {
@@ -202,8 +202,9 @@ const char* ZadnaOtazka::what() const noexcept {
 }
 
 void TForm1::BitBtn_KonecClick() {
-    QMessageBox dotaz(QMessageBox::Question, QStringLiteral("Prvkovna"), QStringLiteral("Přejete si ukončit program?"),
-                      QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox dotaz(QMessageBox::Question, QStringLiteral("Prvkovna"),
+                      QStringLiteral("Přejete si ukončit program?"), QMessageBox::Yes | QMessageBox::No,
+                      this);
     dotaz.setObjectName(QStringLiteral("KonecDotaz"));
     if (dotaz.exec() == QMessageBox::Yes)
         close();

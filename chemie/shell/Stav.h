@@ -13,12 +13,12 @@ extern std::int32_t PosunY;
 
 // Kinds of examination.
 enum : std::int16_t {
-    ZkouseniNazvu = 1,        // element symbols and compound names
-    ZkouseniSpojovacek = 2,   // matching pairs
-    ZkouseniRovnic = 3,       // completing equations
-    ZkouseniTestu = 4,        // multiple-choice tests
-    ZkouseniPoznavacek = 5,   // picture identification
-    ZkouseniVyrovnavani = 6,  // balancing equations
+    ZkouseniNazvu = 1,       // element symbols and compound names
+    ZkouseniSpojovacek = 2,  // matching pairs
+    ZkouseniRovnic = 3,      // completing equations
+    ZkouseniTestu = 4,       // multiple-choice tests
+    ZkouseniPoznavacek = 5,  // picture identification
+    ZkouseniVyrovnavani = 6, // balancing equations
 };
 
 extern std::int16_t DruhZkouseni;

@@ -87,7 +87,8 @@ void TestNazvy::init() {
     slozka_->copyFromRuntime("BANKA.MAP");
     slozka_->copyFromRuntime("CONFIG.CFG");
     slozka_->write("PRVKY.DAT", prvky());
-    slozka_->write("SLOUC.DAT", soubor({{"H2SO4", "kyselina sírová", 4, 1}, {"NaCl", "chlorid sodný", 1, 1}}));
+    slozka_->write("SLOUC.DAT",
+                   soubor({{"H2SO4", "kyselina sírová", 4, 1}, {"NaCl", "chlorid sodný", 1, 1}}));
     Obtiznost = 1;
     SeedRandom(11);
     VytvorOkna();
@@ -212,7 +213,9 @@ void TestNazvy::tecky_a_zapamatujiSi() {
     QCOMPARE(PocetChyb, std::int16_t(1));
     const std::string otazky[] = {"", "H", "He", "Na", "Nb"};
     const std::string jmena[] = {"", "vod\xEDk", "helium", "sod\xEDk", "sod\xEDk"};
-    const std::string ocekavany = otazky[otazka] + " = " + jmena[otazka] + " - ur\xE8" "eno jako - helium";
+    const std::string ocekavany = otazky[otazka] + " = " + jmena[otazka] +
+                                  " - ur\xE8"
+                                  "eno jako - helium";
     QCOMPARE(SeznamChybForm->Radky(), std::vector<std::string>{ocekavany});
     QVERIFY(!list->isEnabled());
     QCOMPARE(okno->findChild<QLabel*>("Label4")->text(), toQString(jmena[otazka]));

@@ -69,8 +69,10 @@ void TestPlatform::radkyCrLfALf() {
 void TestPlatform::chybyNazyvajiSouborARadek_data() {
     QTest::addColumn<QByteArray>("obsah");
     QTest::addColumn<QString>("zprava");
-    QTest::newRow("slovo místo čísla") << QByteArray("1\r\nabc\r\n") << "Soubor A.DAT, řádek 2: očekáváno celé číslo";
-    QTest::newRow("číslo s písmeny") << QByteArray("1\r\n12a\r\n") << "Soubor A.DAT, řádek 2: očekáváno celé číslo";
+    QTest::newRow("slovo místo čísla")
+        << QByteArray("1\r\nabc\r\n") << "Soubor A.DAT, řádek 2: očekáváno celé číslo";
+    QTest::newRow("číslo s písmeny") << QByteArray("1\r\n12a\r\n")
+                                     << "Soubor A.DAT, řádek 2: očekáváno celé číslo";
     QTest::newRow("konec souboru") << QByteArray("1\r\n\r\n") << "Soubor A.DAT, řádek 2: soubor končí";
     QTest::newRow("přetečení") << QByteArray("1\r\n99999999999\r\n") << "Soubor A.DAT, řádek 2: číslo";
 }
@@ -150,7 +152,8 @@ void TestPlatform::strazHlasiVyjimkuAProgramJedeDal() {
     ErrorRecorder recorder;
     QPushButton button;
     int afterwards = 0;
-    QObject::connect(&button, &QPushButton::clicked, &button, guarded([] { throw IoError("Soubor X.DAT: chyba."); }));
+    QObject::connect(&button, &QPushButton::clicked, &button,
+                     guarded([] { throw IoError("Soubor X.DAT: chyba."); }));
     QObject::connect(&button, &QPushButton::clicked, &button, [&] { ++afterwards; });
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(recorder.messages, QStringList{"Soubor X.DAT: chyba."});

@@ -48,15 +48,24 @@ void TestHlavniOkno::ovladaciPrvkySPopisy_data() {
     QTest::addColumn<QString>("jmeno");
     QTest::addColumn<QString>("popis");
     QTest::addColumn<QRect>("misto");
-    QTest::newRow("1") << "BitBtn1" << "Značky prvků" << QRect(16, 12, 145, 33);
-    QTest::newRow("2") << "BitBtn2" << "Názvy sloučenin" << QRect(16, 52, 145, 33);
-    QTest::newRow("11") << "BitBtn11" << "Doplňování rovnic" << QRect(16, 92, 145, 33);
-    QTest::newRow("3") << "BitBtn3" << "Vyrovnávání rovnic" << QRect(168, 12, 145, 33);
-    QTest::newRow("7") << "BitBtn7" << "Spojovačky" << QRect(168, 52, 145, 33);
-    QTest::newRow("8") << "BitBtn8" << "Poznávačky vědců" << QRect(168, 92, 145, 33);
-    QTest::newRow("testy") << "BitBtn_Testy" << "Testy" << QRect(16, 132, 145, 33);
-    QTest::newRow("křížovky") << "BitBtn_Krizovky" << "Křížovky" << QRect(168, 132, 145, 33);
-    QTest::newRow("konec") << "BitBtn_Konec" << "Konec programu" << QRect(92, 172, 145, 33);
+    QTest::newRow("1") << "BitBtn1"
+                       << "Značky prvků" << QRect(16, 12, 145, 33);
+    QTest::newRow("2") << "BitBtn2"
+                       << "Názvy sloučenin" << QRect(16, 52, 145, 33);
+    QTest::newRow("11") << "BitBtn11"
+                        << "Doplňování rovnic" << QRect(16, 92, 145, 33);
+    QTest::newRow("3") << "BitBtn3"
+                       << "Vyrovnávání rovnic" << QRect(168, 12, 145, 33);
+    QTest::newRow("7") << "BitBtn7"
+                       << "Spojovačky" << QRect(168, 52, 145, 33);
+    QTest::newRow("8") << "BitBtn8"
+                       << "Poznávačky vědců" << QRect(168, 92, 145, 33);
+    QTest::newRow("testy") << "BitBtn_Testy"
+                           << "Testy" << QRect(16, 132, 145, 33);
+    QTest::newRow("křížovky") << "BitBtn_Krizovky"
+                              << "Křížovky" << QRect(168, 132, 145, 33);
+    QTest::newRow("konec") << "BitBtn_Konec"
+                           << "Konec programu" << QRect(92, 172, 145, 33);
 }
 
 void TestHlavniOkno::ovladaciPrvkySPopisy() {
@@ -121,7 +130,8 @@ void TestHlavniOkno::konecProgramu() {
     QVERIFY(okno.isVisible());
     QVERIFY(okno.findChild<QWidget*>("Panel_Hlavni")->isVisible());
 
-    onNextModal([](QWidget* dialog) { qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Yes)->click(); });
+    onNextModal(
+        [](QWidget* dialog) { qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Yes)->click(); });
     QTest::mouseClick(konec, Qt::LeftButton);
     QVERIFY(modalHandled());
     QVERIFY(!okno.isVisible());
