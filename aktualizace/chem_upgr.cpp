@@ -215,9 +215,8 @@ void TForm1::Button1Click() {
     if (QFileInfo(cesta).isFile()) {
         QFile spojovacky(cesta);
         if (!spojovacky.open(QIODevice::ReadOnly))
-            throw IoError(QStringLiteral("Soubor %1 nelze otevřít: %2")
-                              .arg(cesta, spojovacky.errorString())
-                              .toStdString());
+            throw IoError(QStringLiteral("Soubor %1 nelze otevřít: ").arg(cesta).toStdString() +
+                          czechSystemReason(spojovacky.errorString()) + ".");
         rozpoznana = spojovacky.size() > kMezVelikostiSpojovacek;
     }
     if (rozpoznana)

@@ -1,4 +1,5 @@
 #include "accessories/Ikona.h"
+#include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "shell/Hla_form.h"
@@ -6,11 +7,12 @@
 int main(int argc, char** argv) {
     Application app(argc, argv);
     app.setWindowIcon(IkonaProgramu());
+    prepareDesktop(app);
     mapDesignFaces();
     bool started = false;
     runGuarded([&] {
         VytvorOkna();
-        Form1->show();
+        Form1->showMaximized();
         started = true;
     });
     if (!started)

@@ -4,11 +4,11 @@
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Cp1250.h"
+#include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "shell/Stav.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -89,6 +89,8 @@ TSeznamChybForm::TSeznamChybForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SeznamChybForm"));
     applyWindowStyle(this, WindowStyle::StaysOnTopDialog);
     setModal(true);
+    // "&Zavřít" is the only way out, so that the list is always emptied behind the pupil.
+    closeOnlyFromProgram(this);
     setWindowTitle(QStringLiteral("Rekapitulace chybných odpovědí"));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
     setClientSize(this, 503, 378);
@@ -247,13 +249,7 @@ void TSeznamChybForm::showEvent(QShowEvent* event) {
 
 void TSeznamChybForm::keyPressEvent(QKeyEvent* event) {
     // Enter in a name box must not close the list behind the pupil's back.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         return;
     QDialog::keyPressEvent(event);
-}
-
-void TSeznamChybForm::closeEvent(QCloseEvent* event) {
-    if (refuseCloseFromFrame(event))
-        return;
-    QDialog::closeEvent(event);
 }

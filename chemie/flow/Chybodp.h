@@ -47,9 +47,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // "&Zavřít" is the only way out, so that the list is always emptied behind the pupil.
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void pridej(const std::string& radek);

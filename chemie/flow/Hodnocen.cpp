@@ -5,15 +5,15 @@
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/DataFile.h"
+#include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <array>
 #include <cmath>
@@ -42,8 +42,29 @@ QLabel* radek(Panel* panel, const char* nadpisJmeno, const char* nadpis, const c
 } // namespace
 
 void ZaregistrujOknoZkouseni(QWidget* okno) {
-    if (znamyDruh(DruhZkouseni))
-        oknaZkouseni()[DruhZkouseni] = okno;
+    if (!znamyDruh(DruhZkouseni))
+        return;
+    oknaZkouseni()[DruhZkouseni] = okno;
+    closeOnlyFromProgram(okno);
+    // Queued: ending the examination releases the window whose shortcut fired.
+    auto* konec = new QShortcut(kKlavesaKonceZkouseni, okno);
+    QObject::connect(konec, &QShortcut::activated, okno, [] {
+        if (HodnoceniForm && HodnoceniForm->isVisible())
+            QMetaObject::invokeMethod(HodnoceniForm.data(),
+                                      guarded(HodnoceniForm.data(), &THodnoceniForm::UkonciZkouseni),
+                                      Qt::QueuedConnection);
+    });
+}
+
+void ZrusZkouseni() {
+    if (QPointer<QWidget> okno = RegistrovaneOknoZkouseni()) {
+        okno->hide();
+        delete okno.data();
+    }
+    if (HodnoceniForm) {
+        HodnoceniForm->hide();
+        delete HodnoceniForm.data();
+    }
 }
 
 QWidget* RegistrovaneOknoZkouseni() {
@@ -58,6 +79,7 @@ THodnoceniForm::THodnoceniForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HodnoceniForm"));
     applyWindowStyle(this, WindowStyle::StaysOnTopDialog);
     setWindowTitle(QStringLiteral("Hodnocení"));
+    closeOnlyFromProgram(this);
     setFont(designFont(QStringLiteral("MS Sans Serif"), 11, true));
     setClientSize(this, 185, 177);
     setBackground(this, Colors::Teal);
@@ -141,16 +163,4 @@ void THodnoceniForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         runGuarded([this] { NactiStupnici(); });
-}
-
-void THodnoceniForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
-}
-
-void THodnoceniForm::closeEvent(QCloseEvent* event) {
-    if (refuseCloseFromFrame(event))
-        return;
-    QDialog::closeEvent(event);
 }

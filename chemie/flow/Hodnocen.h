@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QKeySequence>
 #include <QPointer>
 
 class QLabel;
@@ -30,10 +31,8 @@ public:
     QPushButton* BitBtn1 = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     // The window cannot be closed from its frame or by Escape; closing it from the program only hides it.
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };
 
 extern QPointer<THodnoceniForm> HodnoceniForm;
@@ -50,5 +49,14 @@ THodnoceniForm* ZobrazHodnoceni(QWidget* vlastnik, int x, int y, RohHodnoceni ro
 // after it has set DruhZkouseni, and UkonciZkouseni closes and releases the window registered for the
 // DruhZkouseni in force. A later registration for the same kind replaces an earlier one; a released window
 // drops out by itself. Outside the kinds 1 .. 6 nothing is registered.
+// A registered window refuses Escape and closing from its frame, and its key kKlavesaKonceZkouseni ends the
+// examination as "Konec zkoušení" does, so that a pupil at the keyboard need not switch to the evaluation.
 void ZaregistrujOknoZkouseni(QWidget* okno);
 QWidget* RegistrovaneOknoZkouseni(); // the window registered for the current DruhZkouseni, or null
+// F10 ends the examination, as it ends the work in the programs Czech schools know; the exercises' own
+// keys are letters, digits, arrows, Enter and Alt with a letter.
+inline const QKeySequence kKlavesaKonceZkouseni{Qt::Key_F10};
+
+// Ends the running examination when the program quits: the registered exercise window and the evaluation
+// window are released without their close handlers, so no recap is left waiting for the pupil.
+void ZrusZkouseni();

@@ -1,13 +1,12 @@
 #include "flow/Vol_obl.h"
 
 #include "platform/Controls.h"
+#include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "shell/Stav.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -65,6 +64,8 @@ TVolbaOblastiForm::TVolbaOblastiForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("VolbaOblastiForm"));
     applyWindowStyle(this, WindowStyle::Dialog);
     setModal(true);
+    // Only the two buttons close the dialog: the launcher reads the topics they leave behind.
+    closeOnlyFromProgram(this);
     setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
     setClientSize(this, 366, 265);
 
@@ -140,18 +141,6 @@ void TVolbaOblastiForm::BitBtn2Click() {
     Panel_Slouceniny->hide();
     Panel_Rovnice->hide();
     reject();
-}
-
-void TVolbaOblastiForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
-}
-
-void TVolbaOblastiForm::closeEvent(QCloseEvent* event) {
-    if (refuseCloseFromFrame(event))
-        return;
-    QDialog::closeEvent(event);
 }
 
 bool JeVybranaOblast(int code) {

@@ -39,11 +39,6 @@ public:
     QRadioButton* Slouc1_1 = nullptr; // "Stvořit název"
     QRadioButton* Slouc1_2 = nullptr; // "Stvořit vzorec"
 
-protected:
-    // Only the two buttons close the dialog: the launcher reads the topics they leave behind.
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void vyprazdniVolbu();
 };

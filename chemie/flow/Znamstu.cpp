@@ -43,7 +43,7 @@ void UlozStupnici(const std::array<std::int16_t, 4>& stupnice) {
     QSaveFile vystup(QFile::decodeName(QByteArray::fromStdString(findDataFile(kSoubor))));
     auto selhani = [&] {
         return IoError(std::string("Soubor ") + kSoubor + " nelze zapsat, stupnice zůstává beze změny: " +
-                       vystup.errorString().toStdString() + ".");
+                       czechSystemReason(vystup.errorString()) + ".");
     };
     // Unbuffered, so that a write cut short shows here: a buffered one can fail in the final flush
     // unreported.

@@ -1,10 +1,10 @@
 #include "flow/pocotaze.h"
 
 #include "platform/Controls.h"
+#include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +66,8 @@ TVolbaPoctuOtazekForm::TVolbaPoctuOtazekForm(QWidget* parent) : QDialog(parent) 
     setObjectName(QStringLiteral("VolbaPoctuOtazekForm"));
     applyWindowStyle(this, WindowStyle::Dialog);
     setModal(true);
+    // There is no cancel: the dialog always returns with a count.
+    closeOnlyFromProgram(this);
     setWindowTitle(QStringLiteral("Volba počtu otázek"));
     setFont(designFont(QStringLiteral("System"), 11, true));
     setClientSize(this, 394, 289);
@@ -221,17 +223,4 @@ bool TVolbaPoctuOtazekForm::eventFilter(QObject* watched, QEvent* event) {
 void TVolbaPoctuOtazekForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     BitBtn1->setFocus();
-}
-
-void TVolbaPoctuOtazekForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
-}
-
-void TVolbaPoctuOtazekForm::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous())
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
 }

@@ -59,9 +59,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // There is no cancel: the dialog always returns with a count.
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 };
 
 extern QPointer<TVolbaPoctuOtazekForm> VolbaPoctuOtazekForm;

@@ -3,6 +3,7 @@
 #include "accessories/Hudba.h"
 #include "exercises/vyrov.h"
 #include "flow/Chybodp.h"
+#include "flow/Hodnocen.h"
 #include "flow/Vol_obl.h"
 #include "flow/pocotaze.h"
 #include "platform/Canvas.h"
@@ -23,11 +24,18 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSet>
+#include <QTimer>
 
 QPointer<TForm1> Form1;
 
 namespace {
 
+// Places of the panels in the 640 x 480 design area.
+const QPoint kHlavniPanel(156, 100);
+const QPoint kVolbaObtiznosti(231, 333);
+
+// A first guess only: the window manager's frame is known once the window is shown maximised, and the
+// design area follows the client area it then gets.
 QSize screenClientSize(int menuHeight) {
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     return {screen.width(), screen.height() - menuHeight};
@@ -54,23 +62,20 @@ TForm1::TForm1(QSize clientSize) {
     registerChemicalFonts();
     vytvorMenu();
 
-    if (!clientSize.isValid())
-        clientSize = screenClientSize(menuBar()->sizeHint().height());
     auto* klient = new QWidget(this);
     setCentralWidget(klient);
-    setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+    const int vyskaMenu = menuBar()->sizeHint().height();
+    if (clientSize.isValid()) {
+        setFixedSize(clientSize.width(), clientSize.height() + vyskaMenu);
+    } else {
+        clientSize = screenClientSize(vyskaMenu);
+        resize(clientSize.width(), clientSize.height() + vyskaMenu);
+    }
 
-    PosunX = (clientSize.width() - 640) / 2;
-    PosunY = (clientSize.height() - 480) / 2;
-
-    Image1 = place(new ImageControl(klient), "Image1", 0, 0, clientSize.width(), clientSize.height());
+    Image1 = place(new ImageControl(klient), "Image1", 0, 0, 0, 0);
     vytvorHlavniPanel(klient);
     vytvorVolbuObtiznosti(klient);
-    Panel_Hlavni->move(Panel_Hlavni->pos() + QPoint(PosunX, PosunY));
-    Panel_VolbaObtiznosti->move(Panel_VolbaObtiznosti->pos() + QPoint(PosunX, PosunY));
-
-    Image1->resizeImage(clientSize.width(), clientSize.height(), Colors::Olive);
-    KresliPozadi();
+    RozvrhniPlochu(clientSize);
     Panel_Hlavni->show();
     Panel_VolbaObtiznosti->show();
     Obtiznost = 1;
@@ -80,6 +85,17 @@ TForm1::TForm1(QSize clientSize) {
 
 TForm1::~TForm1() {
     unregisterChemicalFont();
+}
+
+// The design area is centred in the client area; the background fills all of it.
+void TForm1::RozvrhniPlochu(QSize klient) {
+    PosunX = (klient.width() - 640) / 2;
+    PosunY = (klient.height() - 480) / 2;
+    Panel_Hlavni->move(kHlavniPanel + QPoint(PosunX, PosunY));
+    Panel_VolbaObtiznosti->move(kVolbaObtiznosti + QPoint(PosunX, PosunY));
+    Image1->resize(klient);
+    Image1->resizeImage(klient.width(), klient.height(), Colors::Olive);
+    KresliPozadi();
 }
 
 void TForm1::vytvorMenu() {
@@ -99,7 +115,7 @@ void TForm1::vytvorMenu() {
 // The tests and the crosswords are offered as a fourth row of the button grid; the panel grows by that row
 // and the difficulty panel moves down by the same 40 pixels so that the two do not overlap.
 void TForm1::vytvorHlavniPanel(QWidget* klient) {
-    Panel_Hlavni = place(new Panel(klient), "Panel_Hlavni", 156, 100, 329, 217);
+    Panel_Hlavni = place(new Panel(klient), "Panel_Hlavni", kHlavniPanel.x(), kHlavniPanel.y(), 329, 217);
     Panel_Hlavni->setColour(Colors::Teal);
     Panel_Hlavni->hide();
     tlacitko(Panel_Hlavni, "BitBtn1", "Značky prvků", 16, 12);
@@ -114,7 +130,8 @@ void TForm1::vytvorHlavniPanel(QWidget* klient) {
 }
 
 void TForm1::vytvorVolbuObtiznosti(QWidget* klient) {
-    Panel_VolbaObtiznosti = place(new Panel(klient), "Panel_VolbaObtiznosti", 231, 333, 177, 121);
+    Panel_VolbaObtiznosti = place(new Panel(klient), "Panel_VolbaObtiznosti", kVolbaObtiznosti.x(),
+                                  kVolbaObtiznosti.y(), 177, 121);
     Panel_VolbaObtiznosti->setColour(Colors::buttonFace());
     Panel_VolbaObtiznosti->hide();
     auto* nadpis =
@@ -143,7 +160,10 @@ void TForm1::vytvorVolbuObtiznosti(QWidget* klient) {
 void TForm1::propojTlacitka() {
     auto spoustec = [this](const char* jmeno, void (TForm1::*handler)()) {
         auto* button = findChild<QPushButton*>(QString::fromLatin1(jmeno));
-        connect(button, &QPushButton::clicked, this, [this, handler] { Spust(handler); });
+        connect(button, &QPushButton::clicked, this, [this, button, handler] {
+            posledniSpoustec_ = button;
+            Spust(handler);
+        });
     };
     spoustec("BitBtn1", &TForm1::ZnackyPrvku);
     spoustec("BitBtn2", &TForm1::JmenaSloucenin);
@@ -163,10 +183,15 @@ void TForm1::SkryjMenu() {
     ZnStupnice1->setVisible(false);
 }
 
+// The focus goes back to the exercise's button, so that the pupil's next Space starts it again.
 void TForm1::ZobrazMenu() {
     Panel_Hlavni->show();
     Panel_VolbaObtiznosti->show();
     ZnStupnice1->setVisible(true);
+    if (posledniSpoustec_)
+        posledniSpoustec_->setFocus();
+    if (isVisible())
+        activateWindow();
 }
 
 void TForm1::ZmenaObtiznosti(QRadioButton* tlacitko) {
@@ -202,34 +227,44 @@ const char* ZadnaOtazka::what() const noexcept {
 }
 
 void TForm1::BitBtn_KonecClick() {
+    close();
+}
+
+bool TForm1::PotvrdKonec() {
     QMessageBox dotaz(QMessageBox::Question, QStringLiteral("Prvkovna"),
                       QStringLiteral("Přejete si ukončit program?"), QMessageBox::Yes | QMessageBox::No,
                       this);
     dotaz.setObjectName(QStringLiteral("KonecDotaz"));
-    if (dotaz.exec() == QMessageBox::Yes)
-        close();
+    return dotaz.exec() == QMessageBox::Yes;
 }
 
 // Olive over the whole image; the brush stays olive, and the formulas are written on it.
 void TForm1::KresliPozadi() {
-    Obdelnik(Image1->canvas(), 0, 0, width(), height(), 6, 1, 6);
+    Obdelnik(Image1->canvas(), 0, 0, Image1->width(), Image1->height(), 6, 1, 6);
     Image1->update();
 }
 
 // Formulas scattered over the background. Pending events are let through after each one so that the window
-// answers while the background grows; if the window goes away meanwhile, the drawing stops.
+// answers while the background grows; if the window goes away meanwhile, the drawing stops. When the window
+// manager gives the window its final size meanwhile, the background is begun again in that size.
 void TForm1::RozhazejVzorce() {
     QPointer<ImageControl> obraz = Image1;
-    Canvas& platno = obraz->canvas();
-    platno.setFont(chemicalPointFont(14));
-    platno.setFontColour(Colors::White);
-    RozhazejVzorcePozadi(
-        obraz->width(), obraz->height(), "SLOUC.DAT",
-        [&](int x, int y, const std::string& vzorec) { obraz->update(platno.textOut(x, y, vzorec)); },
-        [&] {
-            QApplication::processEvents();
-            return !obraz.isNull();
-        });
+    rozhazuje_ = true;
+    do {
+        plochaZmenena_ = false;
+        Canvas& platno = obraz->canvas();
+        platno.setFont(chemicalPointFont(14));
+        platno.setFontColour(Colors::White);
+        RozhazejVzorcePozadi(
+            obraz->width(), obraz->height(), "SLOUC.DAT",
+            [&](int x, int y, const std::string& vzorec) { obraz->update(platno.textOut(x, y, vzorec)); },
+            [&] {
+                QApplication::processEvents();
+                return !obraz.isNull() && !plochaZmenena_;
+            });
+    } while (obraz && plochaZmenena_);
+    if (obraz)
+        rozhazuje_ = false;
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -240,7 +275,25 @@ void TForm1::showEvent(QShowEvent* event) {
     }
 }
 
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    const QSize klient = centralWidget()->size();
+    if (klient == Image1->size())
+        return;
+    RozvrhniPlochu(klient);
+    if (rozhazuje_)
+        plochaZmenena_ = true;
+    else if (pozadiRozhazeno_)
+        QTimer::singleShot(0, this, guarded(this, &TForm1::RozhazejVzorce));
+}
+
+// Every way of closing the main window asks first; during an examination "Ano" ends it without a recap.
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (!PotvrdKonec()) {
+        event->ignore();
+        return;
+    }
+    ZrusZkouseni();
     unregisterChemicalFont();
     QMainWindow::closeEvent(event);
 }

@@ -12,10 +12,11 @@ class QAction;
 class QPushButton;
 class QRadioButton;
 
-// The full-screen main window: the exercise buttons, the difficulty level and the menu.
+// The main window, maximised within the work area: the exercise buttons, the difficulty level and the menu.
 class TForm1 : public QMainWindow {
 public:
-    // clientSize: the area under the menu; by default the whole screen.
+    // clientSize: a fixed area under the menu. By default the window is sized for the work area and then
+    // follows the client area that the window manager gives it when it is shown maximised.
     explicit TForm1(QSize clientSize = {});
     ~TForm1() override;
 
@@ -42,15 +43,20 @@ public:
     void Hudba1Click();
     void Oprogramu1Click();
 
+    // "Konec programu": closes the main window, which asks first.
     void BitBtn_KonecClick();
+    // "Přejete si ukončit program?"; true for "Ano".
+    bool PotvrdKonec();
 
     ImageControl* Image1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void RozvrhniPlochu(QSize klient);
     void vytvorMenu();
     void vytvorHlavniPanel(QWidget* klient);
     void vytvorVolbuObtiznosti(QWidget* klient);
@@ -63,7 +69,10 @@ private:
     QAction* ZnStupnice1 = nullptr;
     QAction* Hudba1 = nullptr;
     QAction* Oprogramu1 = nullptr;
+    QPointer<QPushButton> posledniSpoustec_; // the exercise button pressed last
     bool pozadiRozhazeno_ = false;
+    bool rozhazuje_ = false;     // the formulas are being scattered
+    bool plochaZmenena_ = false; // the client area changed meanwhile
 };
 
 extern QPointer<TForm1> Form1;

@@ -3,11 +3,13 @@
 #include "platform/Guard.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QFile>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 ErrorRecorder::ErrorRecorder()
@@ -55,6 +57,12 @@ void onNextModal(std::function<void(QWidget*)> action) {
 
 bool modalHandled() {
     return handled();
+}
+
+void zavriRamem(QWidget* window) {
+    // A close event that reaches the native window arrives at the widget as one from the window system.
+    QCloseEvent event;
+    QCoreApplication::sendEvent(window->windowHandle(), &event);
 }
 
 void clickListItem(QListWidget* list, int row, bool doubleClick) {

@@ -26,6 +26,9 @@ void onNextModal(std::function<void(QWidget*)> action);
 // True when the armed handler has run (or none was armed).
 bool modalHandled();
 
+// Closes a window as its frame's close box or Alt+F4 does.
+void zavriRamem(QWidget* window);
+
 // Clicks an item of a list box as a user would.
 void clickListItem(QListWidget* list, int row, bool doubleClick = false);
 

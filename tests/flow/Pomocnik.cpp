@@ -3,13 +3,11 @@
 #include "platform/Cp1250.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDialog>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QWindow>
 
 QStringList modalsDuring(const std::function<void()>& action, const std::function<void(QWidget*)>& react) {
     QStringList seen;
@@ -34,12 +32,6 @@ QStringList modalsDuring(const std::function<void()>& action, const std::functio
     action();
     watch.stop();
     return seen;
-}
-
-void zavriRamem(QWidget* window) {
-    // A close event that reaches the native window arrives at the widget as one from the window system.
-    QCloseEvent event;
-    QCoreApplication::sendEvent(window->windowHandle(), &event);
 }
 
 std::string cp(const char* utf8) {

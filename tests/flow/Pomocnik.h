@@ -12,9 +12,6 @@ class QWidget;
 QStringList modalsDuring(const std::function<void()>& action,
                          const std::function<void(QWidget*)>& react = {});
 
-// Closes a window as its frame's close box does.
-void zavriRamem(QWidget* window);
-
 // Code page 1250 bytes from UTF-8 source text.
 std::string cp(const char* utf8);
 

@@ -282,6 +282,57 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         qDeleteAll(Form1->findChildren<Cviceni*>());
     }
+
+    // A registered exercise window refuses Escape and its frame like the evaluation, and its end key ends
+    // the examination as the evaluation's button does.
+    void klavesaKonceZkouseni() {
+        TemporaryWorkingDir slozka;
+        zapisStupnici(slozka, {95, 80, 50, 30});
+        ErrorRecorder chyby;
+        Form1->SkryjMenu();
+        DruhZkouseni = ZkouseniTestu;
+        QPointer<Cviceni> cviceni = new Cviceni(Form1);
+        ZaregistrujOknoZkouseni(cviceni);
+        QPointer<THodnoceniForm> hodnoceni = ZobrazHodnoceni(Form1, 0, 0);
+        cviceni->show();
+        cviceni->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(cviceni));
+
+        QTest::keyClick(cviceni, Qt::Key_Escape);
+        zavriRamem(cviceni);
+        QVERIFY(cviceni->isVisible());
+        QCOMPARE(cviceni->zavreni, 0);
+
+        QTest::keySequence(cviceni, kKlavesaKonceZkouseni);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!cviceni);
+        QVERIFY(!hodnoceni || !hodnoceni->isVisible());
+        QVERIFY(!Form1->findChild<QWidget*>(QStringLiteral("Panel_Hlavni"))->isHidden());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(chyby.messages, QStringList());
+    }
+
+    // Quitting mid-examination releases the exercise and the evaluation without the close handlers that
+    // would offer the recap.
+    void zrusZkouseni() {
+        TemporaryWorkingDir slozka;
+        zapisStupnici(slozka, {95, 80, 50, 30});
+        ErrorRecorder chyby;
+        DruhZkouseni = ZkouseniNazvu;
+        QPointer<Cviceni> cviceni = new Cviceni(Form1);
+        ZaregistrujOknoZkouseni(cviceni);
+        cviceni->show();
+        HodnoceniForm = new THodnoceniForm(Form1);
+        HodnoceniForm->show();
+        SeznamChybForm->PridejRadek("H2O = voda");
+        Cviceni::denik().clear();
+        QCOMPARE(modalsDuring(ZrusZkouseni), QStringList{});
+        QCOMPARE(Cviceni::denik(), QStringList{QStringLiteral("uvolněno")});
+        QVERIFY(!cviceni);
+        QVERIFY(!HodnoceniForm);
+        QCOMPARE(chyby.messages, QStringList());
+        SeznamChybForm->SmazSeznam();
+    }
 };
 
 QObject* novyTestHodnoceni() {

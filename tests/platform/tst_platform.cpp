@@ -2,19 +2,25 @@
 #include "platform/Collation.h"
 #include "platform/Cp1250.h"
 #include "platform/DataFile.h"
+#include "platform/Desktop.h"
 #include "platform/Guard.h"
 #include "platform/IoError.h"
 #include "platform/Random.h"
 
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <set>
 
 class TestPlatform : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void celaCisla_data();
     void celaCisla();
     void radkyCrLfALf();
@@ -26,7 +32,17 @@ private slots:
     void nahoda();
     void ceskeRazeni();
     void strazHlasiVyjimkuAProgramJedeDal();
+    void oknoZaviraJenProgram();
+    void modalniOknoNadOknemNavrchu_data();
+    void modalniOknoNadOknemNavrchu();
+    void ceskeDuvodySystemu_data();
+    void ceskeDuvodySystemu();
+    void ceskePreklady();
 };
+
+void TestPlatform::initTestCase() {
+    installModalStacking(*qApp);
+}
 
 void TestPlatform::celaCisla_data() {
     QTest::addColumn<QByteArray>("obsah");
@@ -165,6 +181,75 @@ void TestPlatform::strazHlasiVyjimkuAProgramJedeDal() {
     timer.start(0);
     QCoreApplication::processEvents();
     QCOMPARE(recorder.messages.last(), QStringLiteral("časovač"));
+}
+
+void TestPlatform::oknoZaviraJenProgram() {
+    QDialog okno;
+    closeOnlyFromProgram(&okno);
+    auto* pole = new QLineEdit(&okno);
+    okno.show();
+    pole->setFocus();
+    QTest::keyClick(pole, Qt::Key_Escape);
+    QVERIFY(okno.isVisible());
+    zavriRamem(&okno);
+    QVERIFY(okno.isVisible());
+    QTest::keyClick(pole, Qt::Key_A);
+    QCOMPARE(pole->text(), QStringLiteral("a"));
+    QVERIFY(okno.close());
+    QVERIFY(!okno.isVisible());
+}
+
+void TestPlatform::modalniOknoNadOknemNavrchu_data() {
+    QTest::addColumn<bool>("navrchu");
+    QTest::newRow("nad cvičením") << true;
+    QTest::newRow("nad obyčejným oknem") << false;
+}
+
+// The window manager's stacking is invisible offscreen; what it is told is checked here.
+void TestPlatform::modalniOknoNadOknemNavrchu() {
+    QFETCH(bool, navrchu);
+    QDialog cviceni(nullptr, navrchu ? Qt::Dialog | Qt::WindowStaysOnTopHint : Qt::Dialog);
+    cviceni.show();
+    cviceni.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&cviceni));
+    Qt::WindowFlags priznaky;
+    QWindow* nad = nullptr;
+    onNextModal([&](QWidget* dialog) {
+        priznaky = dialog->windowHandle()->flags();
+        nad = dialog->windowHandle()->transientParent();
+    });
+    QMessageBox::information(nullptr, QStringLiteral("Prvkovna"), QStringLiteral("Zpráva"));
+    QVERIFY(modalHandled());
+    QCOMPARE(priznaky.testFlag(Qt::WindowStaysOnTopHint), navrchu);
+    if (navrchu)
+        QCOMPARE(nad, cviceni.windowHandle());
+}
+
+void TestPlatform::ceskeDuvodySystemu_data() {
+    QTest::addColumn<QString>("duvod");
+    QTest::addColumn<QString>("cesky");
+    QTest::newRow("errno") << "Permission denied"
+                           << "přístup odepřen";
+    QTest::newRow("s mezerou na konci") << "No space left on device "
+                                        << "na disku není místo";
+    QTest::newRow("se jménem souboru") << "Existing file /tmp/x/CONFIG.CFG is not writable"
+                                       << "soubor nelze přepsat";
+    QTest::newRow("neznámý") << "Something went wrong"
+                             << "chyba systému při práci se souborem";
+}
+
+void TestPlatform::ceskeDuvodySystemu() {
+    QFETCH(QString, duvod);
+    QFETCH(QString, cesky);
+    QCOMPARE(QString::fromStdString(czechSystemReason(duvod)), cesky);
+}
+
+void TestPlatform::ceskePreklady() {
+    QVERIFY(loadQtTranslations(*qApp));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Prvkovna"), QStringLiteral("Otázka"),
+                    QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Ano"));
+    QCOMPARE(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Ne"));
 }
 
 QTEST_MAIN(TestPlatform)

@@ -18,6 +18,7 @@ private slots:
     void ovladaciPrvkySPopisy();
     void skryjAZobrazMenu();
     void obtiznost();
+    void konecProgramu_data();
     void konecProgramu();
 
 private:
@@ -113,10 +114,23 @@ void TestHlavniOkno::obtiznost() {
     QCOMPARE(Obtiznost, 2);
 }
 
+void TestHlavniOkno::konecProgramu_data() {
+    QTest::addColumn<bool>("ramem");
+    QTest::newRow("Konec programu") << false;
+    QTest::newRow("zavírací tlačítko rámu, Alt+F4") << true;
+}
+
 void TestHlavniOkno::konecProgramu() {
+    QFETCH(bool, ramem);
     TForm1 okno(QSize(640, 480));
     okno.show();
-    auto* konec = okno.findChild<QPushButton*>("BitBtn_Konec");
+    auto* tlacitko = okno.findChild<QPushButton*>("BitBtn_Konec");
+    auto konec = [&] {
+        if (ramem)
+            zavriRamem(&okno);
+        else
+            QTest::mouseClick(tlacitko, Qt::LeftButton);
+    };
     QString otazka;
     onNextModal([&](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
@@ -124,7 +138,7 @@ void TestHlavniOkno::konecProgramu() {
         QCOMPARE(box->icon(), QMessageBox::Question);
         box->button(QMessageBox::No)->click();
     });
-    QTest::mouseClick(konec, Qt::LeftButton);
+    konec();
     QVERIFY(modalHandled());
     QCOMPARE(otazka, QStringLiteral("Přejete si ukončit program?"));
     QVERIFY(okno.isVisible());
@@ -132,7 +146,7 @@ void TestHlavniOkno::konecProgramu() {
 
     onNextModal(
         [](QWidget* dialog) { qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Yes)->click(); });
-    QTest::mouseClick(konec, Qt::LeftButton);
+    konec();
     QVERIFY(modalHandled());
     QVERIFY(!okno.isVisible());
 }

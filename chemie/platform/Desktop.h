@@ -1,0 +1,30 @@
+#pragma once
+
+class QApplication;
+class QWidget;
+
+// How the program behaves on a desktop whose window manager adds title bars, close boxes, Alt+F4 and its
+// own stacking of windows.
+
+// Everything below, once at start: Qt's Czech texts, the visible focus frame and modal dialogs above the
+// exercise windows.
+void prepareDesktop(QApplication& app);
+
+// Loads Qt's own Czech translations ("Ano"/"Ne", the print dialog) from Qt's translations folder. False when
+// they are not installed; Qt's texts then stay English and the program goes on.
+bool loadQtTranslations(QApplication& app);
+
+// The exercise and evaluation windows stay on top of the others. A modal dialog or message box shown while
+// one of them is up would open beneath it, with its focus in a window the pupil cannot see; so every modal
+// window shown then is made to stay on top too and to belong to the window it was opened from. Installed
+// program-wide by prepareDesktop; applyModalStacking is the step taken for one dialog as it is shown.
+void installModalStacking(QApplication& app);
+void applyModalStacking(QWidget* dialog);
+
+// For the windows that only the program closes (exercise, evaluation and choice windows): Escape and a close
+// from the window frame (close box, Alt+F4) are refused. Closing the window from the program still works.
+void closeOnlyFromProgram(QWidget* window);
+
+// A program-wide focus frame that stays clearly visible on the teal and olive backgrounds: a black and white
+// double line around the control that has the focus.
+void installFocusFrameStyle(QApplication& app);
