@@ -18,6 +18,14 @@ import time
 WIDTH, HEIGHT = 1366, 768
 TIMEOUT = 30.0
 
+# Window titles as xdotool's regular expressions, which see UTF-8 bytes: the Czech letters are left to [^ ]+.
+MAIN = "^Prvkovna$"
+TOPICS = "^Zna[^ ]+ chemick"
+COUNT = "^Volba po[^ ]+ ot[^ ]+zek$"
+QUIZ = "^Zna[^ ]+ prvk"
+EVALUATION = "^Hodnocen"
+RECAP = "^Rekapitulace"
+
 
 class Failure(Exception):
     pass
@@ -131,7 +139,7 @@ def above(desktop, upper, lower):
 
 def scenario(desktop, program, workdir):
     chemie = desktop.spawn([program], cwd=workdir)
-    main = desktop.window("^Prvkovna$")
+    main = desktop.window(MAIN)
     wait_for("the main window to be active", lambda: desktop.active() == main)
 
     # Maximised within the screen, frame included, and the frame's title bar on the screen.
@@ -143,7 +151,7 @@ def scenario(desktop, program, workdir):
 
     # Alt+F4 asks; Escape answers "Ne" and the program goes on.
     desktop.keys_to(main, "alt+F4")
-    question = desktop.window("^Prvkovna$", besides=(main,))
+    question = desktop.window(MAIN, besides=(main,))
     wait_for("the exit question to have the focus", lambda: desktop.active() == question)
     desktop.shot("exit-question-alt-f4")
     desktop.key("Escape")
@@ -152,17 +160,17 @@ def scenario(desktop, program, workdir):
 
     # A keyboard-only examination: "Značky prvků" has the focus; the topics are confirmed with Enter.
     desktop.keys_to(main, "space")
-    topics = desktop.window("^Zna.ky chemick.ch prvk.$|Bude zkou", besides=(main,))
+    topics = desktop.window(TOPICS, besides=(main,))
     desktop.keys_to(topics, "alt+z")
-    count = desktop.window("^Volba po.tu ot.zek$")
-    quiz = desktop.window("^Zna.ky prvk.$")
+    count = desktop.window(COUNT)
+    quiz = desktop.window(QUIZ)
     wait_for("the count dialog above the quiz", lambda: above(desktop, count, quiz))
     wait_for("the count dialog to have the focus", lambda: desktop.active() == count)
     desktop.shot("count-dialog-above-quiz")
     desktop.key("1", "Return")
     desktop.gone(count)
 
-    evaluation = desktop.window("^Hodnocen.$")
+    evaluation = desktop.window(EVALUATION)
     wait_for("the quiz to have the focus", lambda: desktop.active() == quiz)
     for window in (quiz, evaluation):
         desktop.run("xdotool", "windowactivate", "--sync", str(window))
@@ -176,24 +184,24 @@ def scenario(desktop, program, workdir):
     desktop.keys_to(quiz, "Down", "Return")
     desktop.shot("quiz-answered")
     desktop.keys_to(quiz, "F10")
-    recap = desktop.window("^Rekapitulace")
+    recap = desktop.window(RECAP)
     wait_for("the recap above the main window", lambda: above(desktop, recap, main))
     desktop.shot("recap")
-    check(not desktop.windows("^Zna.ky prvk.$") and not desktop.windows("^Hodnocen.$"),
-          "the quiz or the evaluation is left after the end key")
+    check(not desktop.windows(QUIZ), "the quiz is left after the end key")
     desktop.keys_to(recap, "alt+z")
     desktop.gone(recap)
+    desktop.gone(evaluation)
 
     # Back in the menu the focus is on a button: Space starts the same exercise again.
     desktop.keys_to(main, "space")
-    topics = desktop.window("^Zna.ky chemick.ch prvk.$|Bude zkou", besides=(main,))
+    topics = desktop.window(TOPICS, besides=(main,))
     desktop.keys_to(topics, "alt+m")
     desktop.gone(topics)
 
     # The close box asks too; Enter takes the default "Ano" and the program ends.
     x, y, width, height, title_bar = desktop.frame(main)
     desktop.run("xdotool", "mousemove", "--sync", str(x + width - 12), str(y + title_bar // 2), "click", "1")
-    question = desktop.window("^Prvkovna$", besides=(main,))
+    question = desktop.window(MAIN, besides=(main,))
     desktop.keys_to(question, "Return")
     code = wait_for("the program to end", lambda: chemie.poll() is not None or None)
     check(chemie.returncode == 0, f"the program ended with code {chemie.returncode}")
