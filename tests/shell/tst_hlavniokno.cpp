@@ -1,4 +1,5 @@
 #include "common/Testing.h"
+#include "platform/Canvas.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
 
@@ -14,6 +15,7 @@ class TestHlavniOkno : public QObject {
 private slots:
     void posunNavrhovePlochy_data();
     void posunNavrhovePlochy();
+    void plochaSleduje();
     void ovladaciPrvkySPopisy_data();
     void ovladaciPrvkySPopisy();
     void skryjAZobrazMenu();
@@ -43,6 +45,21 @@ void TestHlavniOkno::posunNavrhovePlochy() {
     QCOMPARE(okno.findChild<QWidget*>("Image1")->size(), klient);
     QCOMPARE(okno.findChild<QWidget*>("Panel_Hlavni")->pos(), QPoint(156, 100) + posun);
     QCOMPARE(okno.findChild<QWidget*>("Panel_VolbaObtiznosti")->pos(), QPoint(231, 333) + posun);
+}
+
+// The window manager decides the size of the maximised window; the design area follows its client area.
+void TestHlavniOkno::plochaSleduje() {
+    TForm1 okno;
+    okno.show();
+    okno.resize(1001, 701);
+    QCoreApplication::processEvents();
+    const QSize klient = okno.centralWidget()->size();
+    QCOMPARE(okno.width(), 1001);
+    const QPoint posun((klient.width() - 640) / 2, (klient.height() - 480) / 2);
+    QCOMPARE(QPoint(PosunX, PosunY), posun);
+    QCOMPARE(okno.Image1->size(), klient);
+    QCOMPARE(okno.Image1->picture().size(), klient);
+    QCOMPARE(okno.findChild<QWidget*>("Panel_Hlavni")->pos(), QPoint(156, 100) + posun);
 }
 
 void TestHlavniOkno::ovladaciPrvkySPopisy_data() {
