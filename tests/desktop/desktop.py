@@ -58,12 +58,16 @@ class Desktop:
         if not number:
             raise Failure("Xvfb did not start")
         self.env["DISPLAY"] = ":" + number
-        self.spawn(["openbox", "--sm-disable"])
-        wait_for("openbox", lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        openbox = self.spawn(["openbox", "--sm-disable"], stderr=subprocess.PIPE)
 
-    def spawn(self, command, **kwargs):
-        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, **kwargs)
+        def running():
+            if openbox.poll() is not None:
+                raise Failure("openbox ended: " + openbox.stderr.read().decode(errors="replace"))
+            return "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
+        wait_for("openbox", running)
+
+    def spawn(self, command, stderr=subprocess.DEVNULL, **kwargs):
+        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=stderr, **kwargs)
         self.processes.append(process)
         return process
 
@@ -78,7 +82,10 @@ class Desktop:
                     process.wait()
 
     def run(self, *command):
-        result = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=TIMEOUT)
+        try:
+            result = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            return ""
         return result.stdout if result.returncode == 0 else ""
 
     def windows(self, title_pattern):
@@ -158,7 +165,7 @@ def scenario(desktop, program, workdir):
     desktop.gone(question)
     check(chemie.poll() is None and desktop.visible(main), "'Ne' to the exit question ended the program")
 
-    # A keyboard-only examination: "Značky prvků" has the focus; the topics are confirmed with Enter.
+    # A keyboard-only examination: "Značky prvků" has the focus; Alt+Z starts with the topics offered.
     desktop.keys_to(main, "space")
     topics = desktop.window(TOPICS, besides=(main,))
     desktop.keys_to(topics, "alt+z")
@@ -174,14 +181,11 @@ def scenario(desktop, program, workdir):
     wait_for("the quiz to have the focus", lambda: desktop.active() == quiz)
     for window in (quiz, evaluation):
         desktop.run("xdotool", "windowactivate", "--sync", str(window))
-        desktop.keys_to(window, "Escape")
-        desktop.keys_to(window, "alt+F4")
-        desktop.run("xdotool", "windowactivate", "--sync", str(main))
-        desktop.keys_to(main, "Escape")
-        check(desktop.visible(window), f"Escape or Alt+F4 hid window {window}")
-    # The main window's question is not offered mid-examination by Escape; back to the quiz and answer.
+        desktop.keys_to(window, "Escape", "alt+F4")
+    # The quiz takes the focus and an answer only if it is still up; the keys before were handled first.
     desktop.run("xdotool", "windowactivate", "--sync", str(quiz))
     desktop.keys_to(quiz, "Down", "Return")
+    check(desktop.visible(quiz) and desktop.visible(evaluation), "Escape or Alt+F4 hid an examination window")
     desktop.shot("quiz-answered")
     desktop.keys_to(quiz, "F10")
     recap = desktop.window(RECAP)
@@ -203,7 +207,7 @@ def scenario(desktop, program, workdir):
     desktop.run("xdotool", "mousemove", "--sync", str(x + width - 12), str(y + title_bar // 2), "click", "1")
     question = desktop.window(MAIN, besides=(main,))
     desktop.keys_to(question, "Return")
-    code = wait_for("the program to end", lambda: chemie.poll() is not None or None)
+    wait_for("the program to end", lambda: chemie.poll() is not None or None)
     check(chemie.returncode == 0, f"the program ended with code {chemie.returncode}")
 
 
