@@ -226,7 +226,7 @@ def main():
         try:
             desktop.start()
             scenario(desktop, program, workdir)
-        except Failure as failure:
+        except (Failure, OSError) as failure:
             desktop.shot("failure")
             print("FAIL:", failure)
             return 1

@@ -1,5 +1,7 @@
 #include "common/Testing.h"
 #include "platform/Collation.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
 #include "platform/Cp1250.h"
 #include "platform/DataFile.h"
 #include "platform/Desktop.h"
@@ -38,6 +40,7 @@ private slots:
     void ceskeDuvodySystemu_data();
     void ceskeDuvodySystemu();
     void ceskePreklady();
+    void viditelnyRamecekFokusu();
 };
 
 void TestPlatform::initTestCase() {
@@ -250,6 +253,20 @@ void TestPlatform::ceskePreklady() {
                     QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Ano"));
     QCOMPARE(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Ne"));
+}
+
+void TestPlatform::viditelnyRamecekFokusu() {
+    installFocusFrameStyle(*qApp);
+    QWidget okno;
+    setBackground(&okno, Colors::Teal);
+    auto* tlacitko = new QPushButton(QStringLiteral("Značky prvků"), &okno);
+    tlacitko->setGeometry(0, 0, 145, 33);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowActive(&okno));
+    tlacitko->setFocus();
+    const QImage obraz = tlacitko->grab().toImage();
+    QCOMPARE(obraz.pixelColor(3, 16), QColor(Qt::black));
+    QCOMPARE(obraz.pixelColor(72, 3), QColor(Qt::black));
 }
 
 QTEST_MAIN(TestPlatform)
