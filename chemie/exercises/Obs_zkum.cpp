@@ -18,12 +18,16 @@
 #include "text/Grafika.h"
 #include "text/PrevPis.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 QPointer<TObsahZkumavekForm> ObsahZkumavekForm;
 
@@ -40,6 +44,7 @@ Panel* verdikt(QWidget* rodic, const char* jmeno, const QString& popis, const QC
     panel->setFont(designFont(QStringLiteral("MS Sans Serif"), vyska, true));
     panel->setTextColour(barva);
     panel->setColour(Colors::Silver);
+    panel->fitCaption();
     panel->hide();
     return panel;
 }
@@ -52,6 +57,122 @@ QLabel* chemickyPopisek(QWidget* rodic, const char* jmeno, int x, int y, int sir
     p.setColor(QPalette::WindowText, Colors::Aqua);
     popisek->setPalette(p);
     return popisek;
+}
+
+// The bulb of BANKA.MAP as the quiz draws it at (35, 12): its centre and the radius inside its glass. A
+// question is written on one line centred where the design has it, above the liquid, when it fits there;
+// longer ones go on more lines around the bulb's centre, in a smaller face when they must.
+constexpr double kStredBankyX = 83.5;
+constexpr double kStredBankyY = 107.5;
+constexpr double kPolomerBanky = 41;
+constexpr double kStredRadkuNavrhu = 100.5;
+constexpr int kNejvetsiBody = 11;
+constexpr int kNejmensiBody = 7;
+constexpr int kNejviceRadku = 4;
+// Broken between characters (no blanks to break at), a text may go smaller and on one line more.
+constexpr int kNejmensiBodyZnaku = 5;
+constexpr int kNejviceRadkuZnaku = 5;
+
+struct RozvrzeniOtazky {
+    QFont pismo;
+    std::vector<std::string> radky;   // stored text; each line is converted as it is written
+    double stred = kStredRadkuNavrhu; // the height of the middle of the lines
+};
+
+int sirkaRadku(const QFontMetrics& m, const std::string& radek) {
+    return m.horizontalAdvance(toQString(PrevodPisma(radek)));
+}
+
+// Whether the lines, centred on the bulb's axis one under another around the height stred, lie inside it.
+bool veBance(const std::vector<std::string>& radky, const QFontMetrics& m, double stred) {
+    const double vyska = m.height();
+    const double horni = stred - vyska * static_cast<double>(radky.size()) / 2;
+    for (std::size_t i = 0; i < radky.size(); ++i) {
+        const double nahore = horni + vyska * static_cast<double>(i);
+        const double dy = std::max(std::abs(nahore - kStredBankyY), std::abs(nahore + vyska - kStredBankyY));
+        const double dx = sirkaRadku(m, radky[i]) / 2.0 + 1;
+        if (dx * dx + dy * dy > kPolomerBanky * kPolomerBanky)
+            return false;
+    }
+    return true;
+}
+
+// Breaks the parts into n lines of consecutive parts, joined by spojka within a line, so that the widest line
+// is as narrow as it can be. Empty when there are fewer parts than lines.
+std::vector<std::string> naRadky(const std::vector<std::string>& casti, const std::string& spojka, int n,
+                                 const QFontMetrics& m) {
+    const auto pocet = static_cast<int>(casti.size());
+    if (n < 1 || pocet < n)
+        return {};
+    // The text and the width of parts a .. b - 1 as one line.
+    std::vector<std::vector<std::string>> text(pocet, std::vector<std::string>(pocet + 1));
+    std::vector<std::vector<int>> sirka(pocet, std::vector<int>(pocet + 1));
+    for (int a = 0; a < pocet; ++a)
+        for (int b = a + 1; b <= pocet; ++b) {
+            text[a][b] = b == a + 1 ? casti[a] : text[a][b - 1] + spojka + casti[b - 1];
+            sirka[a][b] = sirkaRadku(m, text[a][b]);
+        }
+    std::vector<int> zlomy(n + 1, 0); // line i holds parts zlomy[i] .. zlomy[i + 1] - 1
+    zlomy[n] = pocet;
+    std::vector<int> nejlepsi;
+    int nejuzsi = std::numeric_limits<int>::max();
+    auto zkus = [&](auto&& self, int radek, int nejsirsi) -> void {
+        if (nejsirsi >= nejuzsi)
+            return;
+        if (radek == n - 1) {
+            const int sirsi = std::max(nejsirsi, sirka[zlomy[radek]][pocet]);
+            if (sirsi < nejuzsi) {
+                nejuzsi = sirsi;
+                nejlepsi = zlomy;
+            }
+            return;
+        }
+        for (int b = zlomy[radek] + 1; b <= pocet - (n - 1 - radek); ++b) {
+            zlomy[radek + 1] = b;
+            self(self, radek + 1, std::max(nejsirsi, sirka[zlomy[radek]][b]));
+        }
+    };
+    zkus(zkus, 0, 0);
+    std::vector<std::string> radky;
+    for (int i = 0; i < n; ++i)
+        radky.push_back(text[nejlepsi[i]][nejlepsi[i + 1]]);
+    return radky;
+}
+
+// The largest face and the fewest lines that fit the question into the bulb, broken between words; only a
+// text that fits so at no size is broken between characters.
+RozvrzeniOtazky rozvrhniOtazku(const std::string& otazka) {
+    std::vector<std::string> slova, znaky;
+    for (std::size_t od = 0; od < otazka.size();) {
+        const std::size_t mezera = std::min(otazka.find(' ', od), otazka.size());
+        if (mezera > od)
+            slova.push_back(otazka.substr(od, mezera - od));
+        od = mezera + 1;
+    }
+    for (char znak : otazka)
+        znaky.emplace_back(1, znak);
+    struct Zlom {
+        const std::vector<std::string>* casti;
+        std::string spojka;
+        int nejmensiBody;
+        int nejviceRadku;
+    };
+    for (const Zlom& zlom : {Zlom{&slova, " ", kNejmensiBody, kNejviceRadku},
+                             Zlom{&znaky, "", kNejmensiBodyZnaku, kNejviceRadkuZnaku}})
+        for (int body = kNejvetsiBody; body >= zlom.nejmensiBody; --body) {
+            const QFont pismo = chemicalPointFont(body);
+            const QFontMetrics m(pismo);
+            for (int n = 1; n <= zlom.nejviceRadku; ++n) {
+                const std::vector<std::string> radky = naRadky(*zlom.casti, zlom.spojka, n, m);
+                for (double stred : {kStredRadkuNavrhu, kStredBankyY})
+                    if (!radky.empty() && veBance(radky, m, stred))
+                        return {pismo, radky, stred};
+            }
+        }
+    // Longer than any record holds: the smallest face on the most lines.
+    const QFont pismo = chemicalPointFont(kNejmensiBodyZnaku);
+    const int radku = std::min<int>(kNejviceRadkuZnaku, static_cast<int>(znaky.size()));
+    return {pismo, naRadky(znaky, {}, radku, QFontMetrics(pismo)), kStredBankyY};
 }
 
 } // namespace
@@ -134,15 +255,22 @@ void TObsahZkumavekForm::KresliBanku() {
     Image1->update();
 }
 
-// The width is measured on the stored text, as the hidden measuring label always did, and the converted text
-// is centred by it.
+// Each line is centred by the width of what is written, so that no line reaches out of the flask.
 void TObsahZkumavekForm::NapisOtazku(const std::string& otazka) {
-    const QFont pismo = chemicalPointFont(11);
-    const int sirka = QFontMetrics(pismo).horizontalAdvance(toQString(otazka));
+    const RozvrzeniOtazky rozvrzeni = rozvrhniOtazku(otazka);
+    const QFontMetrics m(rozvrzeni.pismo);
     Canvas& platno = Image1->canvas();
-    platno.setFont(pismo);
+    platno.setFont(rozvrzeni.pismo);
     platno.setFontColour(Colors::Black);
-    platno.textOut(83 - sirka / 2, 92, PrevodPisma(otazka));
+    int y = static_cast<int>(
+        std::lround(rozvrzeni.stred - m.height() * static_cast<double>(rozvrzeni.radky.size()) / 2));
+    for (const std::string& radek : rozvrzeni.radky) {
+        const std::string text = PrevodPisma(radek);
+        platno.textOut(
+            static_cast<int>(std::lround(kStredBankyX - m.horizontalAdvance(toQString(text)) / 2.0)), y,
+            text);
+        y += m.height();
+    }
     Image1->update();
 }
 
@@ -271,6 +399,18 @@ bool TObsahZkumavekForm::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TObsahZkumavekForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void TObsahZkumavekForm::closeEvent(QCloseEvent* event) {
+    if (refuseCloseFromFrame(event))
+        return;
+    QDialog::closeEvent(event);
 }
 
 namespace {
