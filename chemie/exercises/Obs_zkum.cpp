@@ -69,9 +69,11 @@ constexpr double kStredRadkuNavrhu = 100.5;
 constexpr int kNejvetsiBody = 11;
 constexpr int kNejmensiBody = 7;
 constexpr int kNejviceRadku = 4;
-// Broken between characters (no blanks to break at), a text may go smaller and on one line more.
-constexpr int kNejmensiBodyZnaku = 5;
-constexpr int kNejviceRadkuZnaku = 5;
+// A word wider than the bulb is broken with a hyphen, in a small face so that the rest stays whole; the text
+// may then go smaller still and on one line more.
+constexpr int kNejvetsiBodyDeleni = 8;
+constexpr int kNejmensiBodyDeleni = 5;
+constexpr int kNejviceRadkuDeleni = 5;
 
 struct RozvrzeniOtazky {
     QFont pismo;
@@ -83,96 +85,122 @@ int sirkaRadku(const QFontMetrics& m, const std::string& radek) {
     return m.horizontalAdvance(toQString(PrevodPisma(radek)));
 }
 
-// Whether the lines, centred on the bulb's axis one under another around the height stred, lie inside it.
-bool veBance(const std::vector<std::string>& radky, const QFontMetrics& m, double stred) {
-    const double vyska = m.height();
-    const double horni = stred - vyska * static_cast<double>(radky.size()) / 2;
-    for (std::size_t i = 0; i < radky.size(); ++i) {
-        const double nahore = horni + vyska * static_cast<double>(i);
-        const double dy = std::max(std::abs(nahore - kStredBankyY), std::abs(nahore + vyska - kStredBankyY));
-        const double dx = sirkaRadku(m, radky[i]) / 2.0 + 1;
-        if (dx * dx + dy * dy > kPolomerBanky * kPolomerBanky)
-            return false;
-    }
-    return true;
+// The widest line that fits into the bulb as line i of n lines of this height centred on the bulb's axis
+// around the height stred; negative when the line lies outside it.
+double volnaSirka(int i, int n, int vyska, double stred) {
+    const double nahore = stred - vyska * n / 2.0 + vyska * i;
+    const double dy = std::max(std::abs(nahore - kStredBankyY), std::abs(nahore + vyska - kStredBankyY));
+    return dy >= kPolomerBanky ? -1 : 2 * (std::sqrt(kPolomerBanky * kPolomerBanky - dy * dy) - 1);
 }
 
-// Breaks the parts into n lines of consecutive parts, joined by spojka within a line, so that the widest line
-// is as narrow as it can be. Empty when there are fewer parts than lines.
-std::vector<std::string> naRadky(const std::vector<std::string>& casti, const std::string& spojka, int n,
-                                 const QFontMetrics& m) {
-    const auto pocet = static_cast<int>(casti.size());
+// The parts of a question's text: its words, each with the blank or hyphen that ends it, so that a line may
+// break after either; with rozdelit, a word wider than the bulb is split into its characters, and a line that
+// ends inside the word gets a hyphen (deleni).
+struct CastiTextu {
+    std::vector<std::string> casti;
+    std::vector<bool> deleni;
+};
+
+CastiTextu castiTextu(const std::string& text, const QFontMetrics& m, bool rozdelit) {
+    std::vector<std::string> slova(1);
+    for (char znak : text) {
+        if (znak == ' ' && slova.back().empty())
+            continue;
+        slova.back() += znak;
+        if (znak == ' ' || znak == '-')
+            slova.emplace_back();
+    }
+    CastiTextu vysledek;
+    for (std::string& slovo : slova) {
+        if (slovo.empty())
+            continue;
+        if (!rozdelit || sirkaRadku(m, slovo) <= 2 * kPolomerBanky - 2) {
+            vysledek.casti.push_back(slovo);
+            vysledek.deleni.push_back(false);
+            continue;
+        }
+        const std::string konec = slovo.ends_with(' ') ? " " : "";
+        slovo.resize(slovo.size() - konec.size());
+        for (std::size_t i = 0; i < slovo.size(); ++i) {
+            const bool posledni = i + 1 == slovo.size();
+            vysledek.casti.push_back(std::string(1, slovo[i]) + (posledni ? konec : ""));
+            vysledek.deleni.push_back(!posledni);
+        }
+    }
+    return vysledek;
+}
+
+// Breaks the parts into n lines of consecutive parts that fit into the bulb around the height stred, with as
+// few words broken as can be and then the widest line as narrow as it can be; a blank at the end of a line is
+// dropped. Empty when no such lines fit.
+std::vector<std::string> naRadky(const CastiTextu& text, int n, const QFontMetrics& m, double stred) {
+    const auto pocet = static_cast<int>(text.casti.size());
     if (n < 1 || pocet < n)
         return {};
-    // The text and the width of parts a .. b - 1 as one line.
-    std::vector<std::vector<std::string>> text(pocet, std::vector<std::string>(pocet + 1));
+    // The line and its width of parts a .. b - 1.
+    std::vector<std::vector<std::string>> radek(pocet, std::vector<std::string>(pocet + 1));
     std::vector<std::vector<int>> sirka(pocet, std::vector<int>(pocet + 1));
-    for (int a = 0; a < pocet; ++a)
+    for (int a = 0; a < pocet; ++a) {
+        std::string spojene;
         for (int b = a + 1; b <= pocet; ++b) {
-            text[a][b] = b == a + 1 ? casti[a] : text[a][b - 1] + spojka + casti[b - 1];
-            sirka[a][b] = sirkaRadku(m, text[a][b]);
+            spojene += text.casti[b - 1];
+            radek[a][b] = text.deleni[b - 1]       ? spojene + "-"
+                          : spojene.ends_with(' ') ? spojene.substr(0, spojene.size() - 1)
+                                                   : spojene;
+            sirka[a][b] = sirkaRadku(m, radek[a][b]);
         }
+    }
     std::vector<int> zlomy(n + 1, 0); // line i holds parts zlomy[i] .. zlomy[i + 1] - 1
     zlomy[n] = pocet;
     std::vector<int> nejlepsi;
-    int nejuzsi = std::numeric_limits<int>::max();
-    auto zkus = [&](auto&& self, int radek, int nejsirsi) -> void {
-        if (nejsirsi >= nejuzsi)
+    std::pair<int, int> nejlepsiCena{std::numeric_limits<int>::max(), 0}; // broken words, widest line
+    auto zkus = [&](auto&& self, int i, int deleni, int nejsirsi) -> void {
+        if (std::pair{deleni, nejsirsi} >= nejlepsiCena)
             return;
-        if (radek == n - 1) {
-            const int sirsi = std::max(nejsirsi, sirka[zlomy[radek]][pocet]);
-            if (sirsi < nejuzsi) {
-                nejuzsi = sirsi;
+        const double volno = volnaSirka(i, n, m.height(), stred);
+        if (i == n - 1) {
+            const std::pair cena{deleni, std::max(nejsirsi, sirka[zlomy[i]][pocet])};
+            if (sirka[zlomy[i]][pocet] <= volno && cena < nejlepsiCena) {
+                nejlepsiCena = cena;
                 nejlepsi = zlomy;
             }
             return;
         }
-        for (int b = zlomy[radek] + 1; b <= pocet - (n - 1 - radek); ++b) {
-            zlomy[radek + 1] = b;
-            self(self, radek + 1, std::max(nejsirsi, sirka[zlomy[radek]][b]));
+        for (int b = zlomy[i] + 1; b <= pocet - (n - 1 - i) && sirka[zlomy[i]][b] <= volno; ++b) {
+            zlomy[i + 1] = b;
+            self(self, i + 1, deleni + (text.deleni[b - 1] ? 1 : 0), std::max(nejsirsi, sirka[zlomy[i]][b]));
         }
     };
-    zkus(zkus, 0, 0);
+    zkus(zkus, 0, 0, 0);
+    if (nejlepsi.empty())
+        return {};
     std::vector<std::string> radky;
     for (int i = 0; i < n; ++i)
-        radky.push_back(text[nejlepsi[i]][nejlepsi[i + 1]]);
+        radky.push_back(radek[nejlepsi[i]][nejlepsi[i + 1]]);
     return radky;
 }
 
-// The largest face and the fewest lines that fit the question into the bulb, broken between words; only a
-// text that fits so at no size is broken between characters.
+// The largest face and the fewest lines that fit the question into the bulb with its words whole; only a
+// text that fits so at no size has its over-long words broken.
 RozvrzeniOtazky rozvrhniOtazku(const std::string& otazka) {
-    std::vector<std::string> slova, znaky;
-    for (std::size_t od = 0; od < otazka.size();) {
-        const std::size_t mezera = std::min(otazka.find(' ', od), otazka.size());
-        if (mezera > od)
-            slova.push_back(otazka.substr(od, mezera - od));
-        od = mezera + 1;
-    }
-    for (char znak : otazka)
-        znaky.emplace_back(1, znak);
-    struct Zlom {
-        const std::vector<std::string>* casti;
-        std::string spojka;
-        int nejmensiBody;
-        int nejviceRadku;
-    };
-    for (const Zlom& zlom : {Zlom{&slova, " ", kNejmensiBody, kNejviceRadku},
-                             Zlom{&znaky, "", kNejmensiBodyZnaku, kNejviceRadkuZnaku}})
-        for (int body = kNejvetsiBody; body >= zlom.nejmensiBody; --body) {
+    for (bool rozdelit : {false, true}) {
+        const int nejmensi = rozdelit ? kNejmensiBodyDeleni : kNejmensiBody;
+        for (int body = rozdelit ? kNejvetsiBodyDeleni : kNejvetsiBody; body >= nejmensi; --body) {
             const QFont pismo = chemicalPointFont(body);
             const QFontMetrics m(pismo);
-            for (int n = 1; n <= zlom.nejviceRadku; ++n) {
-                const std::vector<std::string> radky = naRadky(*zlom.casti, zlom.spojka, n, m);
+            const CastiTextu casti = castiTextu(otazka, m, rozdelit);
+            for (int n = 1; n <= (rozdelit ? kNejviceRadkuDeleni : kNejviceRadku); ++n)
                 for (double stred : {kStredRadkuNavrhu, kStredBankyY})
-                    if (!radky.empty() && veBance(radky, m, stred))
-                        return {pismo, radky, stred};
-            }
+                    if (auto radky = naRadky(casti, n, m, stred); !radky.empty())
+                        return {pismo, std::move(radky), stred};
         }
-    // Longer than any record holds: the smallest face on the most lines.
-    const QFont pismo = chemicalPointFont(kNejmensiBodyZnaku);
-    const int radku = std::min<int>(kNejviceRadkuZnaku, static_cast<int>(znaky.size()));
-    return {pismo, naRadky(znaky, {}, radku, QFontMetrics(pismo)), kStredBankyY};
+    }
+    // Nothing fits (not with the characters a record holds): the smallest face, the text in equal runs.
+    std::vector<std::string> radky;
+    const std::size_t delka = (otazka.size() + kNejviceRadkuDeleni - 1) / kNejviceRadkuDeleni;
+    for (std::size_t od = 0; od < otazka.size(); od += delka)
+        radky.push_back(otazka.substr(od, delka));
+    return {chemicalPointFont(kNejmensiBodyDeleni), radky, kStredBankyY};
 }
 
 } // namespace
