@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -257,14 +258,30 @@ TKrizovkyForm::TKrizovkyForm(QWidget* vlastnik) : QDialog(vlastnik) {
     place(new QLabel(QStringLiteral("Křížovka: "), panel1), "Label1", 15, 15);
     Label2 = place(new QLabel(panel1), "Label2", 87, 15, 44, 16);
     SpeedButton1 = rychleTlacitko(panel1, "SpeedButton1", 135, obrazekZPredlohy(kRukaVpravo, true),
-                                  "Přepne na předcházející křížovku");
+                                  "Přepne na předcházející křížovku (Alt+P)");
     SpeedButton2 = rychleTlacitko(panel1, "SpeedButton2", 168, obrazekZPredlohy(kRukaVpravo, false),
-                                  "Přepne na následující křížovku");
-    SpeedButton3 =
-        rychleTlacitko(panel1, "SpeedButton3", 200, obrazekZPredlohy(kSanitka, false), "Vyluští křížovku");
-    BitBtn1 = place(new QPushButton(QStringLiteral("Zpět do menu"), panel1), "BitBtn1", 247, 7, 137, 33);
+                                  "Přepne na následující křížovku (Alt+N)");
+    SpeedButton3 = rychleTlacitko(panel1, "SpeedButton3", 200, obrazekZPredlohy(kSanitka, false),
+                                  "Vyluští křížovku (Alt+V)");
+    BitBtn1 = place(new QPushButton(QStringLiteral("&Zpět do menu"), panel1), "BitBtn1", 247, 7, 137, 33);
     BitBtn1->setAutoDefault(false);
     BitBtn1->installEventFilter(this);
+    // Letters typed without Alt fill the grid, so each button answers to Alt with a letter, through a
+    // shortcut of the window: the caption's own mnemonic would press the button later, by an animated click.
+    BitBtn1->setShortcut({});
+    const std::pair<QToolButton*, Qt::Key> zkratky[] = {
+        {SpeedButton1, Qt::Key_P}, {SpeedButton2, Qt::Key_N}, {SpeedButton3, Qt::Key_V}};
+    for (const auto& [tlacitko, klavesa] : zkratky)
+        connect(new QShortcut(QKeySequence(Qt::ALT | klavesa), this), &QShortcut::activated, tlacitko,
+                [tlacitko] {
+                    if (tlacitko->isEnabled())
+                        tlacitko->click();
+                });
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Z), this), &QShortcut::activated, this,
+            guarded([this] {
+                BitBtn1MouseUp();
+                Konec_Click();
+            }));
 
     ZjisteniDelky = place(new QLabel(this), "ZjisteniDelky", 0, 0);
     ZjisteniDelky->hide();

@@ -18,12 +18,16 @@
 #include "text/Grafika.h"
 #include "text/PrevPis.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 QPointer<TObsahZkumavekForm> ObsahZkumavekForm;
 
@@ -40,6 +44,7 @@ Panel* verdikt(QWidget* rodic, const char* jmeno, const QString& popis, const QC
     panel->setFont(designFont(QStringLiteral("MS Sans Serif"), vyska, true));
     panel->setTextColour(barva);
     panel->setColour(Colors::Silver);
+    panel->fitCaption();
     panel->hide();
     return panel;
 }
@@ -52,6 +57,150 @@ QLabel* chemickyPopisek(QWidget* rodic, const char* jmeno, int x, int y, int sir
     p.setColor(QPalette::WindowText, Colors::Aqua);
     popisek->setPalette(p);
     return popisek;
+}
+
+// The bulb of BANKA.MAP as the quiz draws it at (35, 12): its centre and the radius inside its glass. A
+// question is written on one line centred where the design has it, above the liquid, when it fits there;
+// longer ones go on more lines around the bulb's centre, in a smaller face when they must.
+constexpr double kStredBankyX = 83.5;
+constexpr double kStredBankyY = 107.5;
+constexpr double kPolomerBanky = 41;
+constexpr double kStredRadkuNavrhu = 100.5;
+constexpr int kNejvetsiBody = 11;
+constexpr int kNejmensiBody = 7;
+constexpr int kNejviceRadku = 4;
+// A word wider than the bulb is broken with a hyphen, in a small face so that the rest stays whole; the text
+// may then go smaller still and on one line more.
+constexpr int kNejvetsiBodyDeleni = 8;
+constexpr int kNejmensiBodyDeleni = 5;
+constexpr int kNejviceRadkuDeleni = 5;
+
+struct RozvrzeniOtazky {
+    QFont pismo;
+    std::vector<std::string> radky;   // stored text; each line is converted as it is written
+    double stred = kStredRadkuNavrhu; // the height of the middle of the lines
+};
+
+int sirkaRadku(const QFontMetrics& m, const std::string& radek) {
+    return m.horizontalAdvance(toQString(PrevodPisma(radek)));
+}
+
+// The widest line that fits into the bulb as line i of n lines of this height centred on the bulb's axis
+// around the height stred; negative when the line lies outside it.
+double volnaSirka(int i, int n, int vyska, double stred) {
+    const double nahore = stred - vyska * n / 2.0 + vyska * i;
+    const double dy = std::max(std::abs(nahore - kStredBankyY), std::abs(nahore + vyska - kStredBankyY));
+    return dy >= kPolomerBanky ? -1 : 2 * (std::sqrt(kPolomerBanky * kPolomerBanky - dy * dy) - 1);
+}
+
+// The parts of a question's text: its words, each with the blank or hyphen that ends it, so that a line may
+// break after either; with rozdelit, a word wider than the bulb is split into its characters, and a line that
+// ends inside the word gets a hyphen (deleni).
+struct CastiTextu {
+    std::vector<std::string> casti;
+    std::vector<bool> deleni;
+};
+
+CastiTextu castiTextu(const std::string& text, const QFontMetrics& m, bool rozdelit) {
+    std::vector<std::string> slova(1);
+    for (char znak : text) {
+        if (znak == ' ' && slova.back().empty())
+            continue;
+        slova.back() += znak;
+        if (znak == ' ' || znak == '-')
+            slova.emplace_back();
+    }
+    CastiTextu vysledek;
+    for (std::string& slovo : slova) {
+        if (slovo.empty())
+            continue;
+        if (!rozdelit || sirkaRadku(m, slovo) <= 2 * kPolomerBanky - 2) {
+            vysledek.casti.push_back(slovo);
+            vysledek.deleni.push_back(false);
+            continue;
+        }
+        const std::string konec = slovo.ends_with(' ') ? " " : "";
+        slovo.resize(slovo.size() - konec.size());
+        for (std::size_t i = 0; i < slovo.size(); ++i) {
+            const bool posledni = i + 1 == slovo.size();
+            vysledek.casti.push_back(std::string(1, slovo[i]) + (posledni ? konec : ""));
+            vysledek.deleni.push_back(!posledni);
+        }
+    }
+    return vysledek;
+}
+
+// Breaks the parts into n lines of consecutive parts that fit into the bulb around the height stred, with as
+// few words broken as can be and then the widest line as narrow as it can be; a blank at the end of a line is
+// dropped. Empty when no such lines fit.
+std::vector<std::string> naRadky(const CastiTextu& text, int n, const QFontMetrics& m, double stred) {
+    const auto pocet = static_cast<int>(text.casti.size());
+    if (n < 1 || pocet < n)
+        return {};
+    // The line and its width of parts a .. b - 1.
+    std::vector<std::vector<std::string>> radek(pocet, std::vector<std::string>(pocet + 1));
+    std::vector<std::vector<int>> sirka(pocet, std::vector<int>(pocet + 1));
+    for (int a = 0; a < pocet; ++a) {
+        std::string spojene;
+        for (int b = a + 1; b <= pocet; ++b) {
+            spojene += text.casti[b - 1];
+            radek[a][b] = text.deleni[b - 1]       ? spojene + "-"
+                          : spojene.ends_with(' ') ? spojene.substr(0, spojene.size() - 1)
+                                                   : spojene;
+            sirka[a][b] = sirkaRadku(m, radek[a][b]);
+        }
+    }
+    std::vector<int> zlomy(n + 1, 0); // line i holds parts zlomy[i] .. zlomy[i + 1] - 1
+    zlomy[n] = pocet;
+    std::vector<int> nejlepsi;
+    std::pair<int, int> nejlepsiCena{std::numeric_limits<int>::max(), 0}; // broken words, widest line
+    auto zkus = [&](auto&& self, int i, int deleni, int nejsirsi) -> void {
+        if (std::pair{deleni, nejsirsi} >= nejlepsiCena)
+            return;
+        const double volno = volnaSirka(i, n, m.height(), stred);
+        if (i == n - 1) {
+            const std::pair cena{deleni, std::max(nejsirsi, sirka[zlomy[i]][pocet])};
+            if (sirka[zlomy[i]][pocet] <= volno && cena < nejlepsiCena) {
+                nejlepsiCena = cena;
+                nejlepsi = zlomy;
+            }
+            return;
+        }
+        for (int b = zlomy[i] + 1; b <= pocet - (n - 1 - i) && sirka[zlomy[i]][b] <= volno; ++b) {
+            zlomy[i + 1] = b;
+            self(self, i + 1, deleni + (text.deleni[b - 1] ? 1 : 0), std::max(nejsirsi, sirka[zlomy[i]][b]));
+        }
+    };
+    zkus(zkus, 0, 0, 0);
+    if (nejlepsi.empty())
+        return {};
+    std::vector<std::string> radky;
+    for (int i = 0; i < n; ++i)
+        radky.push_back(radek[nejlepsi[i]][nejlepsi[i + 1]]);
+    return radky;
+}
+
+// The largest face and the fewest lines that fit the question into the bulb with its words whole; only a
+// text that fits so at no size has its over-long words broken.
+RozvrzeniOtazky rozvrhniOtazku(const std::string& otazka) {
+    for (bool rozdelit : {false, true}) {
+        const int nejmensi = rozdelit ? kNejmensiBodyDeleni : kNejmensiBody;
+        for (int body = rozdelit ? kNejvetsiBodyDeleni : kNejvetsiBody; body >= nejmensi; --body) {
+            const QFont pismo = chemicalPointFont(body);
+            const QFontMetrics m(pismo);
+            const CastiTextu casti = castiTextu(otazka, m, rozdelit);
+            for (int n = 1; n <= (rozdelit ? kNejviceRadkuDeleni : kNejviceRadku); ++n)
+                for (double stred : {kStredRadkuNavrhu, kStredBankyY})
+                    if (auto radky = naRadky(casti, n, m, stred); !radky.empty())
+                        return {pismo, std::move(radky), stred};
+        }
+    }
+    // Nothing fits (not with the characters a record holds): the smallest face, the text in equal runs.
+    std::vector<std::string> radky;
+    const std::size_t delka = (otazka.size() + kNejviceRadkuDeleni - 1) / kNejviceRadkuDeleni;
+    for (std::size_t od = 0; od < otazka.size(); od += delka)
+        radky.push_back(otazka.substr(od, delka));
+    return {chemicalPointFont(kNejmensiBodyDeleni), radky, kStredBankyY};
 }
 
 } // namespace
@@ -134,15 +283,22 @@ void TObsahZkumavekForm::KresliBanku() {
     Image1->update();
 }
 
-// The width is measured on the stored text, as the hidden measuring label always did, and the converted text
-// is centred by it.
+// Each line is centred by the width of what is written, so that no line reaches out of the flask.
 void TObsahZkumavekForm::NapisOtazku(const std::string& otazka) {
-    const QFont pismo = chemicalPointFont(11);
-    const int sirka = QFontMetrics(pismo).horizontalAdvance(toQString(otazka));
+    const RozvrzeniOtazky rozvrzeni = rozvrhniOtazku(otazka);
+    const QFontMetrics m(rozvrzeni.pismo);
     Canvas& platno = Image1->canvas();
-    platno.setFont(pismo);
+    platno.setFont(rozvrzeni.pismo);
     platno.setFontColour(Colors::Black);
-    platno.textOut(83 - sirka / 2, 92, PrevodPisma(otazka));
+    int y = static_cast<int>(
+        std::lround(rozvrzeni.stred - m.height() * static_cast<double>(rozvrzeni.radky.size()) / 2));
+    for (const std::string& radek : rozvrzeni.radky) {
+        const std::string text = PrevodPisma(radek);
+        platno.textOut(
+            static_cast<int>(std::lround(kStredBankyX - m.horizontalAdvance(toQString(text)) / 2.0)), y,
+            text);
+        y += m.height();
+    }
     Image1->update();
 }
 
@@ -271,6 +427,18 @@ bool TObsahZkumavekForm::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TObsahZkumavekForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void TObsahZkumavekForm::closeEvent(QCloseEvent* event) {
+    if (refuseCloseFromFrame(event))
+        return;
+    QDialog::closeEvent(event);
 }
 
 namespace {

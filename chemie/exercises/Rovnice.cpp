@@ -199,11 +199,13 @@ std::array<std::vector<std::string>, 3> RozdelDoSloupcu(std::vector<std::string>
 void NastavSipku(QLabel* sipka, const QString& text, int sirka) {
     QFont pismo = sipka->font();
     pismo.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-    // A few pixels stay free at either end, so that the arrow does not touch the formulas.
-    const int delka = sirka - 6;
-    const int prirozena = QFontMetrics(pismo).horizontalAdvance(text);
-    if (prirozena > delka && !text.isEmpty())
-        pismo.setLetterSpacing(QFont::AbsoluteSpacing, qreal(delka - prirozena) / text.size());
+    // Four pixels stay free at either end, so that the arrow does not touch the formulas. The ink is
+    // measured, not the advance: the head of the last dash reaches out past its advance once squeezed.
+    const int delka = sirka - 8;
+    for (qreal mezera = 0; !text.isEmpty() && QFontMetrics(pismo).boundingRect(text).width() > delka &&
+                           mezera > -QFontMetrics(pismo).averageCharWidth();
+         mezera -= 0.25)
+        pismo.setLetterSpacing(QFont::AbsoluteSpacing, mezera);
     sipka->setFont(pismo);
     sipka->setAlignment(Qt::AlignCenter);
     sipka->setText(text);
@@ -378,6 +380,7 @@ TChemickeRovniceForm::TChemickeRovniceForm(QWidget* vlastnik) : QDialog(vlastnik
     Panel_Ukonceni->setColour(Colors::Red);
     Panel_Ukonceni->setTextColour(Colors::White);
     Panel_Ukonceni->setFont(designFont(QStringLiteral("MS Sans Serif"), 23, true));
+    Panel_Ukonceni->fitCaption();
     Panel_Ukonceni->hide();
 
     Timer1 = new QTimer(this);
@@ -429,10 +432,12 @@ void TChemickeRovniceForm::ZahajZkouseni() {
     DalsiOtazka();
 }
 
+// Each member asked starts at "..." in the first column, where the pupil's next key goes.
 void TChemickeRovniceForm::vyberPrvniOdpoved() {
     sloupec(1)->vyber(0);
     sloupec(2)->vyber(-1);
     sloupec(3)->vyber(-1);
+    sloupec(1)->setFocus();
 }
 
 void TChemickeRovniceForm::povolSloupce(bool povolit) {
@@ -645,7 +650,10 @@ void TChemickeRovniceForm::Timer1Timer() {
     }
 }
 
+// Only a correction on screen can be dismissed: Enter on the hidden button brings no uncounted member.
 void TChemickeRovniceForm::BitBtn1Click() {
+    if (Panel_Oprava->isHidden())
+        return;
     Panel_Oprava->hide();
     povolSloupce(true);
     const int misto = SkrytaMista[static_cast<std::size_t>(PoradiSkryteho)];

@@ -15,6 +15,7 @@
 #include "text/PrevPis.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <stdexcept>
@@ -116,7 +117,9 @@ TSpojovackyForm::TSpojovackyForm(QWidget* vlastnik) : QDialog(vlastnik) {
         auto* tlacitko =
             place(new QToolButton(Panel1), jmeno.constData(), levy ? 8 : 216, 8 + 32 * (radek - 1), 201, 25);
         tlacitko->setCheckable(true);
-        tlacitko->setFocusPolicy(Qt::NoFocus);
+        tlacitko->setFocusPolicy(Qt::StrongFocus);
+        tlacitko->installEventFilter(this);
+        showFocusFrame(tlacitko);
         tlacitko->setFont(chemicalFont(15));
         QPalette cerna = tlacitko->palette();
         cerna.setColor(QPalette::ButtonText, Colors::Black);
@@ -157,6 +160,7 @@ void TSpojovackyForm::ZahajZkouseni() {
         SpeedButton[k]->setText(popisTlacitka(LeveTexty[k]));
         SpeedButton[kDvojicVSade + k]->setText(popisTlacitka(PraveTexty[k]));
     }
+    SpeedButton[1]->setFocus();
 
     VybranyLevy = 0;
     VybranyPravy = 0;
@@ -173,6 +177,19 @@ void TSpojovackyForm::PustOstatni(QToolButton* dole) {
     for (int tag = prvni; tag < prvni + kDvojicVSade; ++tag)
         if (SpeedButton[tag] != dole)
             SpeedButton[tag]->setChecked(false);
+}
+
+// The focus leaves a matched term for the nearest term still shown, in the same column first.
+void TSpojovackyForm::fokusZaSkrytym(int tag) {
+    const int radek = (tag - 1) % kDvojicVSade;
+    const int sloupec = (tag - 1) / kDvojicVSade;
+    for (int s : {sloupec, 1 - sloupec})
+        for (int vzdalenost = 0; vzdalenost < kDvojicVSade; ++vzdalenost)
+            for (int r : {radek + vzdalenost, radek - vzdalenost})
+                if (r >= 0 && r < kDvojicVSade && !SpeedButton[s * kDvojicVSade + r + 1]->isHidden()) {
+                    SpeedButton[s * kDvojicVSade + r + 1]->setFocus();
+                    return;
+                }
 }
 
 void TSpojovackyForm::UvolniTlacitka() {
@@ -217,6 +234,8 @@ void TSpojovackyForm::Potvrd() {
         ZbyvaOtazek = plus16(ZbyvaOtazek, -1);
         SpeedButton[VybranyLevy]->hide();
         SpeedButton[kDvojicVSade + VybranyPravy]->hide();
+        if (auto* fokus = qobject_cast<QToolButton*>(focusWidget()); fokus && fokus->isHidden())
+            fokusZaSkrytym(fokus->property("Tag").toInt());
     } else {
         std::string partner; // of the first pair in file order with this left term
         for (int i = 1; i <= kDvojicVSade; ++i)
@@ -257,6 +276,24 @@ void TSpojovackyForm::Timer1Timer() {
     Panel_Spravne->hide();
     Panel_Spatne->hide();
     Timer1->stop();
+}
+
+bool TSpojovackyForm::eventFilter(QObject* watched, QEvent* event) {
+    // Row by row, left term then right term, as the columns stand on screen.
+    std::vector<QWidget*> mrizka;
+    for (int radek = 1; radek <= kDvojicVSade; ++radek) {
+        mrizka.push_back(SpeedButton[radek]);
+        mrizka.push_back(SpeedButton[kDvojicVSade + radek]);
+    }
+    if (moveFocusInGrid(mrizka, 2, watched, event))
+        return true;
+    if (event->type() == QEvent::KeyPress && isChoosingKey(static_cast<QKeyEvent*>(event))) {
+        if (auto* tlacitko = qobject_cast<QToolButton*>(watched)) {
+            tlacitko->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TSpojovackyForm::closeEvent(QCloseEvent* event) {

@@ -68,12 +68,15 @@ public:
     QTimer* Timer1 = nullptr;
 
 protected:
+    // Arrow keys move among the terms, Enter or Space presses the one with the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The exercise is left through the evaluation window or by matching the last pair, never from the frame.
     void closeEvent(QCloseEvent* event) override;
     void reject() override {}
 
 private:
     void PustOstatni(QToolButton* dole);
+    void fokusZaSkrytym(int tag);
     void Potvrd();
     void Konec();
 

@@ -15,6 +15,7 @@
 #include "text/PrevPis.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -214,6 +215,9 @@ TTestyForm::TTestyForm(QWidget* vlastnik) : QDialog(vlastnik) {
 
     Panel_Odpovedi = place(new Panel(this), "Panel_Odpovedi", 0, 41, 521, 144);
     Panel_Odpovedi->setColour(Colors::buttonFace());
+    Panel_Odpovedi->setFocusPolicy(Qt::StrongFocus);
+    Panel_Odpovedi->installEventFilter(this);
+    showFocusFrame(Panel_Odpovedi);
     for (int k = 1; k <= kMistOdpovedi; ++k) {
         const QByteArray jmeno = "Odp" + QByteArray::number(k);
         QLabel* odpoved = radekTextu(Panel_Odpovedi, jmeno.constData(), 7, 8 + 16 * (k - 1), 506);
@@ -300,12 +304,41 @@ void TTestyForm::DalsiOtazka() {
     }
     Panel_Odpovedi->resize(Panel_Odpovedi->width(), 16 * otazka.PocetOdpovedi + 16);
     setClientSize(this, width(), Panel_Odpovedi->y() + Panel_Odpovedi->height());
+    // A highlight below the answers of this question moves up to the last of them.
+    if (Zvyraznena > otazka.PocetOdpovedi)
+        UkazujeNa(Odp[otazka.PocetOdpovedi]);
+    Panel_Odpovedi->setFocus();
 }
 
 void TTestyForm::UkazujeNa(QLabel* odpoved) {
     for (int k = 1; k <= kMistOdpovedi; ++k)
         nastavPozadi(Odp[k], Colors::buttonFace());
     nastavPozadi(odpoved, Colors::Teal);
+    Zvyraznena = odpoved->property("Tag").toInt();
+}
+
+void TTestyForm::KlavesaVOdpovedich(int klavesa) {
+    int posledni = 0;
+    while (posledni < kMistOdpovedi && !Odp[posledni + 1]->text().isEmpty())
+        ++posledni;
+    if (posledni == 0)
+        return;
+    switch (klavesa) {
+    case Qt::Key_Down:
+        UkazujeNa(Odp[std::min(Zvyraznena + 1, posledni)]);
+        break;
+    case Qt::Key_Up:
+        UkazujeNa(Odp[Zvyraznena <= 1 ? (Zvyraznena == 0 ? posledni : 1) : Zvyraznena - 1]);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (Zvyraznena >= 1 && Zvyraznena <= posledni)
+            Odpovida(Odp[Zvyraznena]);
+        break;
+    default:
+        break;
+    }
 }
 
 void TTestyForm::Odpovida(QLabel* odpoved) {
@@ -345,8 +378,13 @@ void TTestyForm::Dokonceno() {
     BitBtn2->setFocus();
 }
 
+// Only a correction on screen can be dismissed: the button keeps no key once its panel is hidden, so that
+// Enter never brings a question that is not counted.
 void TTestyForm::BitBtn1Click() {
+    if (Panel_Oprava->isHidden())
+        return;
     Panel_Odpovedi->setEnabled(true);
+    Panel_Odpovedi->setFocus();
     Panel_Oprava->hide();
     if (ZbyvaOtazek != 0)
         DalsiOtazka();
@@ -372,8 +410,16 @@ void TTestyForm::Timer1Timer() {
 }
 
 // The answer labels: a mouse move over one highlights it, a click on it answers. A disabled panel takes
-// neither.
+// neither, nor the keys of the answer panel.
 bool TTestyForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Panel_Odpovedi && Panel_Odpovedi->isEnabled() && event->type() == QEvent::KeyPress) {
+        const int klavesa = static_cast<QKeyEvent*>(event)->key();
+        if (klavesa == Qt::Key_Up || klavesa == Qt::Key_Down ||
+            isChoosingKey(static_cast<QKeyEvent*>(event))) {
+            runGuarded([this, klavesa] { KlavesaVOdpovedich(klavesa); });
+            return true;
+        }
+    }
     auto* odpoved = qobject_cast<QLabel*>(watched);
     if (odpoved && std::find(Odp.begin() + 1, Odp.end(), odpoved) != Odp.end() && odpoved->isEnabled()) {
         if (event->type() == QEvent::MouseMove) {

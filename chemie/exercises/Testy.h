@@ -59,6 +59,8 @@ public:
     void DalsiOtazka();
     void Odpovida(QLabel* odpoved);
     void UkazujeNa(QLabel* odpoved);
+    // Up and Down move the highlight among the answers shown, Enter or Space answers the highlighted one.
+    void KlavesaVOdpovedich(int klavesa);
     void BitBtn1Click(); // "&Zapamatuji si"
     void BitBtn2Click(); // "&Konec zkoušení"
     void Timer1Timer();
@@ -66,6 +68,7 @@ public:
     std::string JmenoSouboru;
     std::int32_t CisloTestu = 0;
     std::int32_t PoziceSpravne = 0;
+    std::int32_t Zvyraznena = 0; // the place of the highlighted answer, 0 for none
     std::array<std::uint8_t, kNejviceOtazekTestu + 1> Pouzito{}; // 1 = question i has been asked
 
     Panel* Panel_Zadani = nullptr;

@@ -15,6 +15,7 @@
 #include "text/Grafika.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -27,13 +28,19 @@ QPointer<TUkazovaniForm> UkazovaniForm;
 // -----------------------------------------------------------------------------------------------------------
 // The set and the draw
 
-std::vector<std::string> NactiSaduObrazku(const std::string& jmeno) {
+std::vector<std::string> NactiSaduObrazku(const std::string& jmeno, const std::string& serie) {
     TextFile soubor(jmeno);
     soubor.readLine(); // the title of the set
     const int pocet = soubor.readInt();
     if (pocet < kMinObrazkuSady || pocet > kMaxObrazkuSady)
         soubor.fail("sada musí mít " + std::to_string(kMinObrazkuSady) + " až " +
                     std::to_string(kMaxObrazkuSady) + " obrázků, má " + std::to_string(pocet));
+    if (!serie.empty()) {
+        const int obrazku = PocetObrazkuSerie(serie, pocet);
+        if (obrazku < pocet)
+            soubor.fail("ohlášeno " + std::to_string(pocet) + " obrázků, ale soubory obrázků " + serie +
+                        "1.SMP, " + serie + "2.SMP… jich celých obsahují jen " + std::to_string(obrazku));
+    }
     std::vector<std::string> jmena;
     jmena.reserve(static_cast<std::size_t>(pocet));
     while (static_cast<int>(jmena.size()) < pocet) {
@@ -96,6 +103,8 @@ void barvaTextu(QLabel* label, const QColor& barva) {
     label->setPalette(paleta);
 }
 
+const QString kOtazkyVycerpany = QStringLiteral("Otázky jsou vyčerpány,");
+
 Panel* verdikt(QWidget* rodic, const char* jmeno, const char* text, int x, int y, int sirka, int vyska) {
     auto* panel = place(new Panel(rodic, QString::fromUtf8(text)), jmeno, x, y, sirka, vyska);
     panel->setColour(Colors::buttonFace());
@@ -123,6 +132,8 @@ TUkazovaniForm::TUkazovaniForm(QWidget* vlastnik) : QDialog(vlastnik) {
         obrazek->setProperty("Tag", k);
         obrazek->resizeImage(100, 100, Colors::Navy);
         obrazek->installEventFilter(this);
+        obrazek->setFocusPolicy(Qt::StrongFocus);
+        showFocusFrame(obrazek);
         Obrazky[static_cast<std::size_t>(k)] = obrazek;
     }
 
@@ -164,9 +175,9 @@ TUkazovaniForm::TUkazovaniForm(QWidget* vlastnik) : QDialog(vlastnik) {
     Panel_OznamKonec = place(new Panel(Zadani), "Panel_OznamKonec", 1, 2, 337, 49);
     Panel_OznamKonec->setColour(Colors::Teal);
     Panel_OznamKonec->hide();
+    Label4 = popisek(Panel_OznamKonec, "Label4", "", 8, 8, 170, Qt::AlignRight);
     for (QLabel* oznam :
-         {popisek(Panel_OznamKonec, "Label4", "Otázky jsou vyčerpány,", 8, 8, 170, Qt::AlignRight),
-          popisek(Panel_OznamKonec, "Label5", "stiskněte tlačítko:", 8, 25, 170, Qt::AlignRight)}) {
+         {Label4, popisek(Panel_OznamKonec, "Label5", "stiskněte tlačítko:", 8, 25, 170, Qt::AlignRight)}) {
         oznam->setFont(tucne);
         barvaTextu(oznam, Colors::White);
     }
@@ -184,7 +195,7 @@ TUkazovaniForm::TUkazovaniForm(QWidget* vlastnik) : QDialog(vlastnik) {
 
 void TUkazovaniForm::ZahajZkouseni() {
     setWindowTitle(QStringLiteral("Osobnosti vědy a techniky"));
-    jmenaSady_ = NactiSaduObrazku(NazevSady + ".DAT");
+    jmenaSady_ = NactiSaduObrazku(NazevSady + ".DAT", NazevSady + "#");
     PocetOtazek = static_cast<std::int16_t>(jmenaSady_.size());
     PocetChyb = 0;
     ZbyvaOtazek = PocetOtazek;
@@ -192,17 +203,28 @@ void TUkazovaniForm::ZahajZkouseni() {
     DalsiOtazka();
 }
 
+// The question takes effect only once all six pictures are drawn: a picture that cannot be drawn leaves the
+// drawn picture unasked and ends the examination, so that no click is ever marked against a question the
+// pupil has not seen whole.
 void TUkazovaniForm::DalsiOtazka() {
     const int pocet = static_cast<int>(jmenaSady_.size());
-    const OtazkaObrazku otazka = VylosujOtazku(pocet, Pouzito);
+    auto pouzito = Pouzito;
+    const OtazkaObrazku otazka = VylosujOtazku(pocet, pouzito);
+    try {
+        for (std::size_t j = 1; j <= 6; ++j)
+            KresliObrazek(Obrazky[j], otazka.vybrane[j]);
+    } catch (...) {
+        KonecOtazek(QStringLiteral("Obrázek nelze nakreslit,"));
+        throw;
+    }
+    Pouzito = pouzito;
     Vybrane = otazka.vybrane;
     SpravnyObrazek = otazka.slot;
     for (std::size_t j = 1; j <= 6; ++j)
         Jmena[j] = jmenaSady_[static_cast<std::size_t>(Vybrane[j] - 1)];
-    for (std::size_t j = 1; j <= 6; ++j)
-        KresliObrazek(Obrazky[j], Vybrane[j]);
     Label2->setText(QStringLiteral("Na kterém obrázku je"));
     Label1->setText(toQString(Jmena[static_cast<std::size_t>(SpravnyObrazek)]));
+    Obrazky[static_cast<std::size_t>(slotVolby_)]->setFocus();
     if (HodnoceniForm)
         HodnoceniForm->ObnovHodnoceni();
 }
@@ -219,14 +241,17 @@ void TUkazovaniForm::KresliObrazek(ImageControl* obrazek, int cislo) {
     KresliSMP(platno, 0, 0, NazevSady + "#", cislo);
 }
 
-void TUkazovaniForm::KonecOtazek() {
+void TUkazovaniForm::KonecOtazek(const QString& duvod) {
     if (HodnoceniForm)
         HodnoceniForm->ObnovHodnoceni();
+    Label4->setText(duvod);
     Panel_OznamKonec->show();
     Odpoved->setEnabled(false);
+    BitBtn2->setFocus();
 }
 
 void TUkazovaniForm::Image1Click(int tag) {
+    slotVolby_ = tag;
     ZbyvaOtazek = plus16(ZbyvaOtazek, -1);
     if (tag == SpravnyObrazek) {
         Timer1->stop();
@@ -235,7 +260,7 @@ void TUkazovaniForm::Image1Click(int tag) {
         if (ZbyvaOtazek > 0)
             DalsiOtazka();
         else
-            KonecOtazek();
+            KonecOtazek(kOtazkyVycerpany);
         return;
     }
     const auto spravny = static_cast<std::size_t>(SpravnyObrazek);
@@ -253,6 +278,7 @@ void TUkazovaniForm::Image1Click(int tag) {
     Panel_Ne->show();
     Timer1->start();
     KresliObrazek(Obrazky[7], Vybrane[spravny]);
+    BitBtn1->setFocus();
     repaint();
 }
 
@@ -262,7 +288,10 @@ void TUkazovaniForm::Timer1Timer() {
     Panel_Ne->hide();
 }
 
+// Only a correction on screen can be dismissed: Enter on the hidden button brings no uncounted question.
 void TUkazovaniForm::ZapamatujiSi() {
+    if (Panel_Spatne->isHidden())
+        return;
     Panel_Inf->hide();
     Panel_Spatne->hide();
     for (std::size_t j = 1; j <= 6; ++j)
@@ -270,7 +299,7 @@ void TUkazovaniForm::ZapamatujiSi() {
     if (ZbyvaOtazek > 0)
         DalsiOtazka();
     else
-        KonecOtazek();
+        KonecOtazek(kOtazkyVycerpany);
 }
 
 void TUkazovaniForm::BitBtn2Click() {
@@ -301,7 +330,20 @@ void TUkazovaniForm::closeEvent(QCloseEvent* event) {
     });
 }
 
+// The six pictures take the arrow keys among them, and Enter or Space answers with the one that has the
+// focus.
 bool TUkazovaniForm::eventFilter(QObject* watched, QEvent* event) {
+    const std::vector<QWidget*> obrazky(Obrazky.begin() + 1, Obrazky.begin() + 7);
+    if (moveFocusInGrid(obrazky, 3, watched, event))
+        return true;
+    if (event->type() == QEvent::KeyPress && isChoosingKey(static_cast<QKeyEvent*>(event))) {
+        const auto slot = std::find(obrazky.begin(), obrazky.end(), watched);
+        if (slot != obrazky.end() && (*slot)->isEnabled()) {
+            const int tag = static_cast<int>(slot - obrazky.begin()) + 1;
+            runGuarded([this, tag] { Image1Click(tag); });
+            return true;
+        }
+    }
     if (event->type() != QEvent::MouseButtonRelease)
         return QDialog::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -19,8 +19,9 @@ inline constexpr std::size_t kDelkaJmenaObrazku = 40;
 
 // Reads the names of the pictures of a set file: line 2 gives their number P (6 .. 500), and the k-th record
 // whose third line is 10 names picture k. Refuses, naming the file, a P out of range and a file with fewer
-// such records than P.
-std::vector<std::string> NactiSaduObrazku(const std::string& soubor);
+// such records than P; given the name of the picture series, also a series that holds fewer whole pictures
+// than P (naming line 2), so that no picture fails once the examination runs.
+std::vector<std::string> NactiSaduObrazku(const std::string& soubor, const std::string& serie = {});
 
 // One question: the picture asked and the pictures of the six slots (index 1 .. 6, entry 0 unused).
 struct OtazkaObrazku {
@@ -65,7 +66,10 @@ protected:
     void reject() override {}
 
 private:
-    void KonecOtazek();
+    // The closing panel with its reason (all asked, or a picture that cannot be drawn); the pictures rest.
+    void KonecOtazek(const QString& duvod);
+
+    int slotVolby_ = 1; // the slot chosen last, where the keyboard focus returns
 
     std::vector<std::string> jmenaSady_;
 
@@ -79,6 +83,7 @@ private:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
     QLabel* Label7 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;

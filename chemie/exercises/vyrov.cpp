@@ -94,6 +94,7 @@ Panel* panelSNapisem(QWidget* rodic, const char* jmeno, const char* text, const 
     panel->setColour(barva);
     panel->setTextColour(Colors::White);
     panel->setFont(designFont(QStringLiteral("MS Sans Serif"), vyska, true));
+    panel->fitCaption();
     panel->hide();
     return panel;
 }
@@ -374,8 +375,11 @@ void TVyrovRovnicForm::ZobrazRovnici() {
     Label2->setText(toQString(s));
 }
 
+// The coefficients follow the lists only while an answer is open: once it is confirmed, the release of Enter
+// or of the double-click would draw them again over the verdict.
 void TVyrovRovnicForm::Zmena() {
-    ZobrazRovnici();
+    if (!BitBtnHotovo->isHidden())
+        ZobrazRovnici();
 }
 
 void TVyrovRovnicForm::LB1KeyUp(int tag, int klavesa) {
@@ -383,6 +387,8 @@ void TVyrovRovnicForm::LB1KeyUp(int tag, int klavesa) {
 }
 
 void TVyrovRovnicForm::PosunVyber(int tag, int klavesa) {
+    if (BitBtnHotovo->isHidden())
+        return;
     if ((klavesa == Qt::Key_Left || klavesa == Qt::Key_Right) && jeClen(tag)) {
         const bool vlevo = klavesa == Qt::Key_Left;
         // The members of both sides form one ring.
@@ -510,7 +516,10 @@ void TVyrovRovnicForm::Timer2Timer() {
     PanelVarovani->hide();
 }
 
+// Only a correction on screen can be dismissed: Enter on the hidden button brings no uncounted equation.
 void TVyrovRovnicForm::BitBtnOpravaClick() {
+    if (Panel_Oprava->isHidden())
+        return;
     Panel_Oprava->hide();
     povolSeznamy(false);
     DalsiOtazka();

@@ -5,8 +5,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QString>
+#include <vector>
 
 class QCloseEvent;
+class QKeyEvent;
 class QEvent;
 class QScrollBar;
 
@@ -32,6 +34,9 @@ public:
     explicit Panel(QWidget* parent, const QString& caption = {}, Bevel bevel = Bevel::Raised);
     void setColour(const QColor& colour);
     void setTextColour(const QColor& colour);
+    // Makes the face smaller, as far as it must, for the caption to fit on one line inside the panel: the
+    // faces that stand in for the designed ones are wider.
+    void fitCaption();
 };
 
 // Window styles.
@@ -53,3 +58,16 @@ bool stepScrollBarByKey(QScrollBar* bar, QEvent* event);
 // close box, but the window manager may still offer one): ignores a close that came from the window frame and
 // returns true, so that the handler returns at once.
 bool refuseCloseFromFrame(QCloseEvent* event);
+
+// Draws a plain yellow frame inside a control while it has the keyboard focus: the style's own dotted focus
+// rectangle is hard to see on the windows' teal, navy and olive.
+void showFocusFrame(QWidget* control);
+
+// Arrow keys move the focus within controls laid out in rows of the given number of columns (row by row in
+// the vector), passing over hidden and disabled ones: up and down within the column, left and right to the
+// nearest row of the next column that has a usable control. For an event filter: true when the event was an
+// arrow key press on one of the controls (it is then taken, whether the focus could move or not).
+bool moveFocusInGrid(const std::vector<QWidget*>& controls, int columns, QObject* watched, QEvent* event);
+
+// Enter, Return and Space: the keys that choose the control with the focus.
+bool isChoosingKey(const QKeyEvent* event);

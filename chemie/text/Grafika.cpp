@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -162,4 +164,31 @@ void KresliSMP(Canvas& c, int x, int y, const std::string& seriesName, int n) {
         }
         return;
     }
+}
+
+int PocetObrazkuSerie(const std::string& seriesName, int atMost) {
+    int celkem = 0;
+    for (int k = 1; celkem < atMost; ++k) {
+        const std::string jmeno = findDataFile(souborSerie(seriesName, k));
+        std::error_code chyba;
+        const auto velikost = static_cast<long long>(std::filesystem::file_size(jmeno, chyba));
+        if (chyba)
+            break;
+        BinaryFile soubor(jmeno);
+        char pocetBajt = 0;
+        if (soubor.read(&pocetBajt, 1) != 1)
+            break;
+        const int pocet = static_cast<std::uint8_t>(pocetBajt);
+        std::vector<char> index(2 * static_cast<std::size_t>(pocet));
+        if (soubor.read(index.data(), index.size()) != index.size())
+            break;
+        long long konec = 1 + 2LL * pocet;
+        for (int i = 0; i < pocet && celkem < atMost; ++i) {
+            konec += static_cast<std::uint16_t>(wordAt(&index[2 * static_cast<std::size_t>(i)]));
+            if (konec > velikost)
+                return celkem;
+            ++celkem;
+        }
+    }
+    return celkem;
 }

@@ -22,3 +22,9 @@ void KresliMapu(Canvas& c, const std::string& fileName, int x, int y);
 // seriesName + "2.SMP", ..., shifted by (x, y). Throws IoError when a file of the series is missing (also
 // when n is past the last picture) or its count or length index is cut short.
 void KresliSMP(Canvas& c, int x, int y, const std::string& seriesName, int n);
+
+// The number of whole pictures of the series, counted up to at most: those that KresliSMP can draw in full
+// from seriesName + "1.SMP", seriesName + "2.SMP", ... up to the first file that is missing. A file whose
+// count or length index is cut short ends the series before its pictures; a picture whose lines lie past the
+// end of its file ends it there.
+int PocetObrazkuSerie(const std::string& seriesName, int atMost);

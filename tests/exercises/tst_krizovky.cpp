@@ -104,6 +104,7 @@ private slots:
     void backspaceTeckaAMezera();
     void sipkyAEnter();
     void klavesnicePresTlacitko();
+    void zkratkyTlacitek();
 
     void spatnyRadekSeSmaze();
     void vyresenoPodleTajenky();
@@ -493,6 +494,36 @@ void TestKrizovky::klavesnicePresTlacitko() {
     QVERIFY(!hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
     // The mouse does.
     QTest::mouseClick(tlacitko, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!okno);
+    QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisibleTo(&hlavni));
+    QVERIFY(chyby_->messages.isEmpty());
+    Form1 = nullptr;
+}
+
+// Alt with a letter works the buttons; the same letters without Alt fill the grid.
+void TestKrizovky::zkratkyTlacitek() {
+    TForm1 hlavni(QSize(640, 480));
+    Form1 = &hlavni;
+    zapisKrizovky(*slozka_, kTriKrizovky);
+    hlavni.BitBtn_KrizovkyClick();
+    QPointer<TKrizovkyForm> okno = KrizovkyForm;
+    QVERIFY(okno);
+    QApplication::setActiveWindow(okno); // a window's shortcuts work while it is the active one
+    auto* cislo = okno->findChild<QLabel*>("Label2");
+    QTest::keyClick(okno, Qt::Key_N);
+    QCOMPARE(okno->Vyplneno[1].substr(0, 1), std::string("N"));
+    QCOMPARE(cislo->text(), QStringLiteral("1/3"));
+    QTest::keyClick(okno, Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(cislo->text(), QStringLiteral("2/3"));
+    QTest::keyClick(okno, Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(cislo->text(), QStringLiteral("1/3"));
+    QTest::keyClick(okno, Qt::Key_P, Qt::AltModifier); // the first has no previous one
+    QCOMPARE(cislo->text(), QStringLiteral("1/3"));
+    QTest::keyClick(okno, Qt::Key_V, Qt::AltModifier);
+    for (int r = 1; r <= okno->VyskaMrizky; ++r)
+        QCOMPARE(okno->Vyplneno[r], okno->Reseni[r]);
+    QTest::keyClick(okno, Qt::Key_Z, Qt::AltModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!okno);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisibleTo(&hlavni));

@@ -4,15 +4,18 @@
 #include "flow/Hodnocen.h"
 #include "flow/Vol_obl.h"
 #include "flow/pocotaze.h"
+#include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Cp1250.h"
 #include "platform/IoError.h"
 #include "platform/Random.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
+#include "text/Grafika.h"
 #include "text/PrevPis.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -72,6 +76,9 @@ private slots:
     void celeZkouseniPresOkna();
     void zadnaOtazka();
     void chybejiciBanka();
+    void escapeARamNezavrou();
+    void nazevVBance_data();
+    void nazevVBance();
 
 private:
     TObsahZkumavekForm* zahaj(int druhDat, int smer, std::initializer_list<int> oblasti, int pocet);
@@ -316,6 +323,51 @@ void TestNazvy::chybejiciBanka() {
     QVERIFY(!ObsahZkumavekForm);
     QVERIFY(!HodnoceniForm);
     QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());
+}
+
+// Mid-examination neither Escape nor the window frame closes the quiz; the program still can.
+void TestNazvy::escapeARamNezavrou() {
+    auto* okno = zahaj(1, 1, {1}, 2);
+    QTest::keyClick(okno->findChild<QListWidget*>("ListBox_Odpoved"), Qt::Key_Escape);
+    QTest::keyClick(okno, Qt::Key_Escape);
+    QCloseEvent zavreni; // as the window manager sends it
+    QCoreApplication::sendEvent(okno->windowHandle(), &zavreni);
+    QVERIFY(okno->isVisible());
+    okno->close();
+    QVERIFY(!okno->isVisible());
+}
+
+void TestNazvy::nazevVBance_data() {
+    QTest::addColumn<QString>("nazev");
+    QTest::newRow("krátký") << QStringLiteral("voda");
+    QTest::newRow("dlouhý") << QStringLiteral("hexahydrát chloridu kobaltnatého");
+    QTest::newRow("plná délka") << QStringLiteral("pentahydrát síranu měďnatého a železnatý");
+    QTest::newRow("plná délka bez mezer") << QStringLiteral("tetrahydroxohlinitansodnýtetrahydroxohli");
+    QTest::newRow("nejširší písmena") << QString(int(kDelkaTextuNazvu), QLatin1Char('W'));
+}
+
+// Whatever the length of the name asked, up to all the characters a record holds, it is written inside the
+// flask's bulb: nothing of the flask's picture changes outside it.
+void TestNazvy::nazevVBance() {
+    QFETCH(QString, nazev);
+    QVERIFY(toCp1250(nazev).size() <= kDelkaTextuNazvu);
+    const QByteArray utf8 = nazev.toUtf8();
+    slozka_->write("SLOUC.DAT", soubor({{"X", utf8.constData(), 1, 1}}));
+    auto* okno = zahaj(2, 2, {1}, 1);
+    const QImage& obraz = okno->findChild<ImageControl*>("Image1")->picture();
+    QImage banka(obraz.size(), QImage::Format_RGB32);
+    Canvas platno(banka);
+    Obdelnik(platno, 0, 0, banka.width(), banka.height(), 7, 1, 7);
+    KresliMapu(platno, "BANKA.MAP", 35, 12);
+    int zmenenych = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            if (obraz.pixel(x, y) != banka.pixel(x, y)) {
+                ++zmenenych;
+                QVERIFY2(std::hypot(x + 0.5 - 83.5, y + 0.5 - 107.5) <= 42,
+                         qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            }
+    QVERIFY(zmenenych > 50);
 }
 
 QTEST_MAIN(TestNazvy)

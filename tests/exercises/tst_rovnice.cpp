@@ -405,6 +405,7 @@ void TestRovnice::dvaSkryteClenyJsouDveOtazky() {
 void TestRovnice::opravaAZapamatujiSi() {
     nastavOblasti({1});
     auto* okno = otevri(zakladniReakce(), 1);
+    QCOMPARE(okno->focusWidget(), static_cast<QWidget*>(okno->ListBox_Odpoved[1]));
     const auto [s, radek] = najdi(okno, "C");
     QVERIFY(s);
     s->vyber(radek);
@@ -426,6 +427,10 @@ void TestRovnice::opravaAZapamatujiSi() {
     QCOMPARE(okno->ListBox_Odpoved[1]->vybrany(), 0);
     QCOMPARE(toCp1250(okno->Label6->text()), std::string("..."));
     QVERIFY(okno->ListBox_Odpoved[1]->isEnabled());
+    QCOMPARE(okno->focusWidget(), static_cast<QWidget*>(okno->ListBox_Odpoved[1]));
+    // Enter reaching the hidden button moves on to no member that is not counted.
+    QTest::keyClick(okno->BitBtn1, Qt::Key_Return);
+    QCOMPARE(okno->SkrytaMista[okno->PoradiSkryteho], 2);
     QCOMPARE(PocetChyb, std::int16_t{1});
     QCOMPARE(ZbyvaOtazek, std::int16_t{2});
     QVERIFY(SeznamChybForm->Radky().empty()); // this exercise keeps no recap

@@ -93,6 +93,7 @@ private slots:
     void vyberAPotvrzeni();
     void opakovanyKlikNechavaVyber();
     void spravnaAChybnaDvojice();
+    void klavesnice();
     void opakovaneOrezanePojmyJsouRovne();
     void casovacSkryjeVerdikt();
 
@@ -108,6 +109,9 @@ private:
     // Confirms left place k with the right place showing pravy: a click on the left term, a double click on
     // the right.
     void spoj(int levy, int pravy);
+    // Moves the focus from the term that has it to the term with the tag cil with arrow keys, all of them
+    // shown.
+    void jdiNa(int cil);
 
     std::unique_ptr<TemporaryWorkingDir> slozka_;
     std::unique_ptr<ErrorRecorder> chyby_;
@@ -164,6 +168,18 @@ void TestSpojovacky::dvojklik(int tag) {
 void TestSpojovacky::spoj(int levy, int pravy) {
     klik(levy);
     dvojklik(10 + pravy);
+}
+
+void TestSpojovacky::jdiNa(int cil) {
+    auto* odkud = qobject_cast<QToolButton*>(okno_->focusWidget());
+    QVERIFY(odkud);
+    const int tag = odkud->property("Tag").toInt();
+    const int radek = (tag - 1) % kDvojicVSade, cilRadek = (cil - 1) % kDvojicVSade;
+    if ((tag > kDvojicVSade) != (cil > kDvojicVSade))
+        QTest::keyClick(okno_->focusWidget(), cil > kDvojicVSade ? Qt::Key_Right : Qt::Key_Left);
+    for (int r = radek; r != cilRadek; r += cilRadek > radek ? 1 : -1)
+        QTest::keyClick(okno_->focusWidget(), cilRadek > radek ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(okno_->focusWidget(), static_cast<QWidget*>(okno_->tlacitko(cil)));
 }
 
 void TestSpojovacky::cteniSady_data() {
@@ -468,6 +484,40 @@ void TestSpojovacky::opakovaneOrezanePojmyJsouRovne() {
     spoj(druhy, misto(okno->PraveTexty, "A"));
     QCOMPARE(ZbyvaOtazek, 8);
     QCOMPARE(PocetChyb, 0);
+}
+
+// Keys alone: arrows among the terms (stopping at the edges, passing over matched ones), Enter selects a term
+// and Enter on it once more confirms the pair.
+void TestSpojovacky::klavesnice() {
+    auto* okno = noveOkno();
+    QCOMPARE(okno->focusWidget(), static_cast<QWidget*>(okno->tlacitko(1)));
+    const std::pair<Qt::Key, int> kroky[] = {{Qt::Key_Down, 2}, {Qt::Key_Right, 12}, {Qt::Key_Right, 12},
+                                             {Qt::Key_Up, 11},  {Qt::Key_Left, 1},   {Qt::Key_Up, 1}};
+    for (const auto& [klavesa, cil] : kroky) {
+        QTest::keyClick(okno->focusWidget(), klavesa);
+        QCOMPARE(okno->focusWidget(), static_cast<QWidget*>(okno->tlacitko(cil)));
+    }
+    const int levy = misto(okno->LeveTexty, "L4");
+    const int pravy = kDvojicVSade + misto(okno->PraveTexty, "P4");
+    jdiNa(levy);
+    QTest::keyClick(okno->focusWidget(), Qt::Key_Return);
+    QVERIFY(okno->tlacitko(levy)->isChecked());
+    jdiNa(pravy);
+    QTest::keyClick(okno->focusWidget(), Qt::Key_Space);
+    QCOMPARE(ZbyvaOtazek, 10);
+    QTest::keyClick(okno->focusWidget(), Qt::Key_Enter);
+    QCOMPARE(ZbyvaOtazek, 9);
+    QCOMPARE(PocetChyb, 0);
+    QVERIFY(okno->tlacitko(levy)->isHidden());
+    QVERIFY(okno->tlacitko(pravy)->isHidden());
+    QVERIFY(okno->focusWidget() && okno->focusWidget()->isVisible());
+
+    // Down from the term above the matched one lands on the term below it.
+    if (levy > 1 && levy < kDvojicVSade) {
+        okno->tlacitko(levy - 1)->setFocus();
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Down);
+        QCOMPARE(okno->focusWidget(), static_cast<QWidget*>(okno->tlacitko(levy + 1)));
+    }
 }
 
 void TestSpojovacky::casovacSkryjeVerdikt() {

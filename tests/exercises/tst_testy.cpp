@@ -161,6 +161,7 @@ private slots:
     void zvyrazneniPodMysi();
     void spravnaOdpoved();
     void chybnaOdpovedAOprava();
+    void klavesnice();
     void zaverecnyPanel_data();
     void zaverecnyPanel();
 
@@ -586,6 +587,41 @@ void TestTesty::chybnaOdpovedAOprava() {
     QVERIFY(okno->Zadani[1]->text() != prvni);
     QCOMPARE(ZbyvaOtazek, 3);
     QVERIFY(SeznamChybForm->Radky().empty()); // tests keep no recap
+}
+
+// Keys alone: Down and Up move the highlight, Enter answers the highlighted answer, Enter dismisses the
+// correction; Enter reaching the hidden "Zapamatuji si" brings no question that is not counted.
+void TestTesty::klavesnice() {
+    auto* okno = noveOkno(testOtazek(4));
+    auto* odpovedi = static_cast<QWidget*>(okno->Panel_Odpovedi);
+    QCOMPARE(okno->focusWidget(), odpovedi);
+    QTest::keyClick(odpovedi, Qt::Key_Return); // nothing highlighted yet
+    QCOMPARE(ZbyvaOtazek, 4);
+    auto zvyrazni = [&](int misto) {
+        for (int k = 0; k < kMistOdpovedi; ++k)
+            QTest::keyClick(odpovedi, Qt::Key_Up);
+        for (int k = 1; k < misto; ++k)
+            QTest::keyClick(odpovedi, Qt::Key_Down);
+        QCOMPARE(pozadi(okno->Odp[misto]), Colors::Teal);
+    };
+    zvyrazni(okno->PoziceSpravne);
+    QTest::keyClick(odpovedi, Qt::Key_Space);
+    QCOMPARE(ZbyvaOtazek, 3);
+    QCOMPARE(PocetChyb, 0);
+
+    zvyrazni(okno->PoziceSpravne == 1 ? 2 : 1);
+    QTest::keyClick(odpovedi, Qt::Key_Enter);
+    QCOMPARE(PocetChyb, 1);
+    QCOMPARE(okno->focusWidget(), static_cast<QWidget*>(okno->BitBtn1));
+    okno->Timer1Timer();
+    QTest::keyClick(okno->BitBtn1, Qt::Key_Return);
+    QVERIFY(okno->Panel_Oprava->isHidden());
+    QCOMPARE(okno->focusWidget(), odpovedi);
+    const QString treti = okno->Zadani[1]->text();
+    QTest::keyClick(okno->BitBtn1, Qt::Key_Return);
+    QCOMPARE(okno->Zadani[1]->text(), treti);
+    QCOMPARE(std::count(okno->Pouzito.begin(), okno->Pouzito.end(), 1), 3); // two answered, one on screen
+    QCOMPARE(ZbyvaOtazek, 2);
 }
 
 // Each question once; after the last answer the closing panel, after a wrong one only past the correction.

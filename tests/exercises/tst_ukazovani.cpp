@@ -1,4 +1,5 @@
 #include "common/Testing.h"
+#include "common/Zkouseni.h"
 #include "exercises/Ukazovan.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -128,6 +130,8 @@ private slots:
     void cteniSady();
     void odmitnutiSady_data();
     void odmitnutiSady();
+    void celaSerie_data();
+    void celaSerie();
     void dodanaSada();
 
     void losSeSestiObrazky();
@@ -140,6 +144,8 @@ private slots:
     void celeZkouseniAKonec();
     void konecZOknaHodnoceni();
     void chybejiciObrazek();
+    void kresbaSeNezdari();
+    void klavesnice();
 
     void spoustec();
     void spoustecOdmitneSadu();
@@ -149,6 +155,8 @@ private:
     ImageControl* obrazek(int k) { return okno_->findChild<ImageControl*>(QStringLiteral("Image%1").arg(k)); }
     QWidget* prvek(const char* jmeno) { return okno_->findChild<QWidget*>(QString::fromLatin1(jmeno)); }
     QString text(const char* jmeno) { return okno_->findChild<QLabel*>(QString::fromLatin1(jmeno))->text(); }
+    // Moves the focus from the picture that has it to picture cil with arrow keys.
+    void jdiNa(int cil);
     // Checks that the six images show the drawn pictures and the prompt names the one asked.
     void overOtazku();
 
@@ -234,6 +242,39 @@ void TestUkazovani::odmitnutiSady() {
     } catch (const IoError& chyba) {
         QVERIFY2(QString::fromUtf8(chyba.what()).contains(zprava), chyba.what());
     }
+}
+
+// The series must hold every picture the set promises, whole; the set file is refused at its count.
+void TestUkazovani::celaSerie_data() {
+    QTest::addColumn<bool>("druhySoubor");
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<int>("celych");
+    const std::string posledni = souborSerie(5, 6);
+    QTest::newRow("celá") << true << QByteArray::fromStdString(posledni) << 6;
+    QTest::newRow("druhý soubor chybí") << false << QByteArray() << 4;
+    QTest::newRow("prázdný soubor") << true << QByteArray() << 4;
+    QTest::newRow("useknutý seznam délek") << true << QByteArray("\x02\x05", 2) << 4;
+    QTest::newRow("poslední za koncem souboru")
+        << true << QByteArray::fromStdString(posledni.substr(0, posledni.size() - 3)) << 5;
+}
+
+void TestUkazovani::celaSerie() {
+    QFETCH(bool, druhySoubor);
+    QFETCH(QByteArray, obsah);
+    QFETCH(int, celych);
+    zapisSadu(*slozka_, 6);
+    QFile::remove(slozka_->path() + QStringLiteral("/SADA#2.SMP"));
+    if (druhySoubor)
+        slozka_->write(QStringLiteral("SADA#2.SMP"), obsah.toStdString());
+    QCOMPARE(PocetObrazkuSerie("SADA#", 6), celych);
+    QCOMPARE(PocetObrazkuSerie("SADA#", 3), std::min(celych, 3));
+    const QString chyba = chybaCteni([] { NactiSaduObrazku("SADA.DAT", "SADA#"); });
+    if (celych == 6)
+        QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
+    else
+        QVERIFY2(chyba.startsWith(QStringLiteral("Soubor SADA.DAT, řádek 2: ohlášeno 6 obrázků")) &&
+                     chyba.contains(QStringLiteral("jen %1").arg(celych)),
+                 qPrintable(chyba));
 }
 
 void TestUkazovani::dodanaSada() {
@@ -446,6 +487,75 @@ void TestUkazovani::chybejiciObrazek() {
     } catch (const IoError& chyba) {
         QVERIFY2(QString::fromUtf8(chyba.what()).contains(QStringLiteral("SADA#2.SMP")), chyba.what());
     }
+}
+
+// A picture that cannot be drawn mid-examination: the error is shown, the picture drawn stays unasked, no
+// click can be marked against it, and the closing panel says why and leads out.
+void TestUkazovani::kresbaSeNezdari() {
+    noveOkno(7);
+    QFile::remove(slozka_->path() + QStringLiteral("/SADA#2.SMP")); // pictures 5 .. 7: every question has two
+    QTest::mouseClick(obrazek(okno_->SpravnyObrazek), Qt::LeftButton);
+    QCOMPARE(chyby_->messages.size(), 1);
+    QVERIFY(chyby_->messages.front().contains(QStringLiteral("SADA#2.SMP")));
+    chyby_->messages.clear();
+    QCOMPARE(ZbyvaOtazek, 6);
+    QCOMPARE(std::count(okno_->Pouzito.begin(), okno_->Pouzito.end(), 1), 1);
+    QVERIFY(prvek("Panel_OznamKonec")->isVisible());
+    QCOMPARE(text("Label4"), QStringLiteral("Obrázek nelze nakreslit,"));
+    QCOMPARE(okno_->focusWidget(), prvek("BitBtn2"));
+    QTest::mouseClick(obrazek(1), Qt::LeftButton);
+    QTest::keyClick(obrazek(1), Qt::Key_Return);
+    QCOMPARE(ZbyvaOtazek, 6);
+    QCOMPARE(PocetChyb, 0);
+    QVERIFY(chyby_->messages.isEmpty());
+}
+
+void TestUkazovani::jdiNa(int cil) {
+    int slot = 0;
+    for (int k = 1; k <= 6; ++k)
+        if (okno_->focusWidget() == obrazek(k))
+            slot = k;
+    QVERIFY(slot);
+    const int radek = (slot - 1) / 3, sloupec = (slot - 1) % 3;
+    const int cilRadek = (cil - 1) / 3, cilSloupec = (cil - 1) % 3;
+    for (int r = radek; r != cilRadek; r += cilRadek > radek ? 1 : -1)
+        QTest::keyClick(okno_->focusWidget(), cilRadek > radek ? Qt::Key_Down : Qt::Key_Up);
+    for (int s = sloupec; s != cilSloupec; s += cilSloupec > sloupec ? 1 : -1)
+        QTest::keyClick(okno_->focusWidget(), cilSloupec > sloupec ? Qt::Key_Right : Qt::Key_Left);
+    QCOMPARE(okno_->focusWidget(), static_cast<QWidget*>(obrazek(cil)));
+}
+
+// Keys alone: arrows among the six pictures (stopping at the edges), Enter or Space answers with the picture
+// that has the focus, Enter dismisses the correction, and Enter reaching the hidden "Zapamatuji si" brings no
+// question that is not counted.
+void TestUkazovani::klavesnice() {
+    noveOkno(8);
+    QCOMPARE(okno_->focusWidget(), static_cast<QWidget*>(obrazek(1)));
+    const std::pair<Qt::Key, int> kroky[] = {{Qt::Key_Right, 2}, {Qt::Key_Right, 3}, {Qt::Key_Right, 3},
+                                             {Qt::Key_Down, 6},  {Qt::Key_Down, 6},  {Qt::Key_Left, 5},
+                                             {Qt::Key_Up, 2},    {Qt::Key_Left, 1}};
+    for (const auto& [klavesa, cil] : kroky) {
+        QTest::keyClick(okno_->focusWidget(), klavesa);
+        QCOMPARE(okno_->focusWidget(), static_cast<QWidget*>(obrazek(cil)));
+    }
+    jdiNa(okno_->SpravnyObrazek);
+    QTest::keyClick(okno_->focusWidget(), Qt::Key_Return);
+    QCOMPARE(ZbyvaOtazek, 7);
+    QCOMPARE(PocetChyb, 0);
+
+    const int spatny = okno_->SpravnyObrazek % 6 + 1;
+    jdiNa(spatny);
+    QTest::keyClick(okno_->focusWidget(), Qt::Key_Space);
+    QCOMPARE(PocetChyb, 1);
+    QCOMPARE(okno_->focusWidget(), prvek("BitBtn1"));
+    QTest::keyClick(prvek("BitBtn1"), Qt::Key_Return);
+    QVERIFY(!prvek("Panel_Spatne")->isVisible());
+    QCOMPARE(okno_->focusWidget(), static_cast<QWidget*>(obrazek(spatny)));
+    const auto vybrane = okno_->Vybrane;
+    QTest::keyClick(prvek("BitBtn1"), Qt::Key_Return);
+    QCOMPARE(okno_->Vybrane, vybrane);
+    QCOMPARE(std::count(okno_->Pouzito.begin(), okno_->Pouzito.end(), 1), 3); // two answered, one on screen
+    QCOMPARE(ZbyvaOtazek, 6);
 }
 
 void TestUkazovani::spoustec() {

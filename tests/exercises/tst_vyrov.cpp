@@ -5,6 +5,7 @@
 #include "flow/Hodnocen.h"
 #include "flow/Vol_obl.h"
 #include "flow/pocotaze.h"
+#include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Cp1250.h"
 #include "platform/Guard.h"
@@ -41,6 +42,18 @@ QColor barva(const QLabel* l) {
     return l->palette().color(QPalette::WindowText);
 }
 
+// Columns of the equation's line that hold ink: anything but the panel's face.
+QList<bool> inkoustVeSloupcich(const QImage& obraz, const QRect& pas) {
+    QList<bool> sloupce;
+    for (int x = 0; x < obraz.width(); ++x) {
+        bool inkoust = false;
+        for (int y = pas.top(); y <= pas.bottom() && !inkoust; ++y)
+            inkoust = obraz.pixelColor(x, y) != Colors::buttonFace();
+        sloupce << inkoust;
+    }
+    return sloupce;
+}
+
 const QColor kCervena(255, 0, 0);
 const QColor kZelena(0, 128, 0);
 
@@ -68,6 +81,9 @@ private slots:
     void posunSipky();
     void kruhZameru();
     void otaznikNicNepocita();
+    void enterNeprekresliVerdikt();
+    void napisyVePanelech();
+    void sipkaNesahaNaVzorec();
     void poPosledniOtazce();
     void celeZkouseni();
     void zadnaOtazka();
@@ -235,9 +251,15 @@ void TestVyrov::spatneNasobkyAOprava() {
     okno->Timer1Timer();
     QVERIFY(okno->Panel_Spatne->isHidden());
     QVERIFY(okno->BitBtnOprava->isEnabled());
+    QCOMPARE(okno->focusWidget(), static_cast<QWidget*>(okno->BitBtnOprava));
     QTest::mouseClick(okno->BitBtnOprava, Qt::LeftButton);
     QVERIFY(okno->Panel_Oprava->isHidden());
     QCOMPARE(SeznamChybForm->Radky().size(), std::size_t{1});
+    // Enter reaching the hidden button after the last equation neither brings an equation nor wakes the
+    // lists.
+    QTest::keyClick(okno->BitBtnOprava, Qt::Key_Return);
+    QVERIFY(!okno->LB[1]->isEnabled());
+    QCOMPARE(ZbyvaOtazek, std::int16_t{0});
 }
 
 // Every coefficient that is right turns green even when the answer as a whole is wrong.
@@ -312,6 +334,49 @@ void TestVyrov::kruhZameru() {
     clickListItem(okno->LB[2], 0);
     QTest::keyClick(okno->LB[2], Qt::Key_Left);
     QCOMPARE(okno->LB[2]->vybrany(), 1);
+}
+
+// Enter confirms in a list; its release must not draw the coefficients again over the verdict.
+void TestVyrov::enterNeprekresliVerdikt() {
+    auto* okno = otevri(zakladniRovnice(), {1}, 1);
+    zvol(okno, {2, 1, 2});
+    QTest::keyClick(okno->LB[5], Qt::Key_Return);
+    QVERIFY(!okno->Panel_Spravne->isHidden());
+    const QImage verdikt = okno->Panel_Spravne->grab().toImage();
+    const QImage naObrazovce = okno->Panel_Zadani->grab(okno->Panel_Spravne->geometry()).toImage();
+    QCOMPARE(naObrazovce, verdikt);
+}
+
+// The warning and the closing notice stand on one line, whole, in the faces that stand in for the designed
+// ones.
+void TestVyrov::napisyVePanelech() {
+    auto* okno = otevri(zakladniRovnice(), {1}, 1);
+    for (Panel* panel : {okno->PanelVarovani, okno->Panel_Ukonceni}) {
+        QVERIFY(!panel->wordWrap());
+        const QFontMetrics m(panel->font());
+        QVERIFY2(m.horizontalAdvance(panel->text()) <= panel->contentsRect().width(),
+                 qPrintable(panel->text()));
+        QVERIFY(m.height() <= panel->contentsRect().height());
+    }
+}
+
+// A clear gap lies between the arrow's head and the first member on its right, in every arrow position.
+void TestVyrov::sipkaNesahaNaVzorec() {
+    for (int skupina : {1, 2, 3}) {
+        auto* okno = otevri(zakladniRovnice(), {skupina}, 1);
+        const QImage obraz = okno->Panel_Zadani->grab().toImage();
+        const QList<bool> inkoust = inkoustVeSloupcich(obraz, okno->Label2->geometry());
+        int konecSipky = okno->Label2->x() - 1;
+        while (konecSipky > okno->Label3->x() && !inkoust[konecSipky])
+            --konecSipky;
+        int zacatekVzorce = okno->Label2->x();
+        while (zacatekVzorce < inkoust.size() - 1 && !inkoust[zacatekVzorce])
+            ++zacatekVzorce;
+        QVERIFY(konecSipky > okno->Label3->x());
+        QVERIFY2(zacatekVzorce - konecSipky > 3,
+                 qPrintable(
+                     QStringLiteral("skupina %1: %2 .. %3").arg(skupina).arg(konecSipky).arg(zacatekVzorce)));
+    }
 }
 
 void TestVyrov::otaznikNicNepocita() {
