@@ -232,11 +232,14 @@ void TForm1::RozhazejVzorce() {
         });
 }
 
+// The formulas are scattered once the window is on the screen, not before it is mapped: the pupil sees the
+// olive background and the buttons at once, and the formulas grow over them.
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!pozadiRozhazeno_) {
         pozadiRozhazeno_ = true;
-        runGuarded([this] { RozhazejVzorce(); });
+        QMetaObject::invokeMethod(
+            this, [this] { runGuarded([this] { RozhazejVzorce(); }); }, Qt::QueuedConnection);
     }
 }
 
@@ -249,6 +252,7 @@ void VytvorOkna() {
     QApplication::setApplicationName(QStringLiteral("Prvkovna"));
     Form1 = new TForm1();
     Form1->setAttribute(Qt::WA_DeleteOnClose);
+    Form1->show();
     // The long-lived windows belong to the application and live for the run; HudbaForm comes first.
     HudbaForm = new THudbaForm();
     VolbaOblastiForm = new TVolbaOblastiForm();
