@@ -31,10 +31,11 @@ double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void vypis(const char* nazev, std::vector<double> casy) {
+// Padded as characters, not bytes: the names are Czech.
+void vypis(const QString& nazev, std::vector<double> casy) {
     std::sort(casy.begin(), casy.end());
-    std::printf("%-52s median %8.2f ms   best %8.2f ms   (%zu runs)\n", nazev, casy[casy.size() / 2],
-                casy.front(), casy.size());
+    std::printf("%s median %8.2f ms   best %8.2f ms   (%zu runs)\n", qPrintable(nazev.leftJustified(36)),
+                casy[casy.size() / 2], casy.front(), casy.size());
 }
 
 // Answers each choice dialog as soon as its event loop runs, as a pupil who knows what to pick. Anything else
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
     for (const auto& c : cviceni) {
         auto* tlacitko = Form1->findChild<QPushButton*>(QString::fromLatin1(c.tlacitko));
         if (!tlacitko) {
-            std::printf("%-52s no button %s\n", c.nazev, c.tlacitko);
+            std::printf("%s: no button %s\n", c.nazev, c.tlacitko);
             continue;
         }
         std::vector<double> casy;
@@ -121,7 +122,7 @@ int main(int argc, char** argv) {
                     delete okno;
             Form1->ZobrazMenu();
         }
-        vypis(c.nazev, casy);
+        vypis(QString::fromUtf8(c.nazev), casy);
     }
     if (robot.necekanych)
         std::printf("%d unexpected dialogs (errors?) were closed\n", robot.necekanych);
@@ -136,11 +137,8 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents();
             casy.push_back(msSince(zacatek));
         }
-        const QByteArray nazev = QStringLiteral("background %1x%2, first showing")
-                                     .arg(velikost.width())
-                                     .arg(velikost.height())
-                                     .toUtf8();
-        vypis(nazev.constData(), casy);
+        vypis(QStringLiteral("background %1x%2, first showing").arg(velikost.width()).arg(velikost.height()),
+              casy);
     }
     return 0;
 }

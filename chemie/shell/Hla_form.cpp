@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -216,18 +217,26 @@ void TForm1::KresliPozadi() {
     Image1->update();
 }
 
-// Formulas scattered over the background. Pending events are let through after each one so that the window
-// answers while the background grows; if the window goes away meanwhile, the drawing stops.
+// Formulas scattered over the background. Pending events (the repaints among them) are let through every few
+// milliseconds so that the window answers while the background grows; if the window goes away, the drawing
+// stops. Letting them through after each of thousands of formulas (a 4K screen takes 5529) would cost many
+// times the drawing itself.
 void TForm1::RozhazejVzorce() {
+    constexpr int kOdezvaMs = 10;
     QPointer<ImageControl> obraz = Image1;
     Canvas& platno = obraz->canvas();
     platno.setFont(chemicalPointFont(14));
     platno.setFontColour(Colors::White);
+    QElapsedTimer odUdalosti;
+    odUdalosti.start();
     RozhazejVzorcePozadi(
         obraz->width(), obraz->height(), "SLOUC.DAT",
         [&](int x, int y, const std::string& vzorec) { obraz->update(platno.textOut(x, y, vzorec)); },
         [&] {
-            QApplication::processEvents();
+            if (odUdalosti.elapsed() >= kOdezvaMs) {
+                QApplication::processEvents();
+                odUdalosti.restart();
+            }
             return !obraz.isNull();
         });
 }
