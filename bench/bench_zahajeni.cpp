@@ -6,6 +6,7 @@
 //   window draws it (formulas, repaints and events let through).
 // Usage: bench_zahajeni [RUNTIME_FOLDER]   (by default the build's runtime folder, with the shipped data)
 
+#include "Mereni.h"
 #include "flow/Nabidkat.h"
 #include "flow/Vol_obl.h"
 #include "flow/pocotaze.h"
@@ -26,17 +27,6 @@
 #include <vector>
 
 namespace {
-
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Padded as characters, not bytes: the names are Czech.
-void vypis(const QString& nazev, std::vector<double> casy) {
-    std::sort(casy.begin(), casy.end());
-    std::printf("%s median %8.2f ms   best %8.2f ms   (%zu runs)\n", qPrintable(nazev.leftJustified(36)),
-                casy[casy.size() / 2], casy.front(), casy.size());
-}
 
 // Answers each choice dialog as soon as its event loop runs, as a pupil who knows what to pick. Anything else
 // that opens modally (an error box) is closed and counted.
@@ -79,16 +69,11 @@ QSet<QWidget*> oknaNahore() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    pripravPlatformu();
     Application app(argc, argv);
-    const QString runtime = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(CHEMIE_RUNTIME_DIR);
-    if (!QDir::setCurrent(runtime)) {
-        std::fprintf(stderr, "cannot enter %s\n", qPrintable(runtime));
+    if (!vstupDoSlozky(argc, argv))
         return 1;
-    }
     mapDesignFaces();
-    std::printf("working in %s\n", qPrintable(runtime));
     Robot robot;
     app.installEventFilter(&robot);
 
@@ -122,7 +107,7 @@ int main(int argc, char** argv) {
                     delete okno;
             Form1->ZobrazMenu();
         }
-        vypis(QString::fromUtf8(c.nazev), casy);
+        vypisCasy(QString::fromUtf8(c.nazev), casy);
     }
     if (robot.necekanych)
         std::printf("%d unexpected dialogs (errors?) were closed\n", robot.necekanych);
@@ -137,8 +122,9 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents();
             casy.push_back(msSince(zacatek));
         }
-        vypis(QStringLiteral("background %1x%2, first showing").arg(velikost.width()).arg(velikost.height()),
-              casy);
+        vypisCasy(
+            QStringLiteral("background %1x%2, first showing").arg(velikost.width()).arg(velikost.height()),
+            casy);
     }
     return 0;
 }
