@@ -217,28 +217,42 @@ void TForm1::KresliPozadi() {
     Image1->update();
 }
 
-// Formulas scattered over the background. Pending events (the repaints among them) are let through every few
-// milliseconds so that the window answers while the background grows; if the window goes away, the drawing
-// stops. Letting them through after each of thousands of formulas (a 4K screen takes 5529) would cost many
-// times the drawing itself.
+// Formulas scattered over the background. Pending events are let through every few milliseconds so that the
+// window answers while the background grows, and what has grown is shown a few dozen times a second, in one
+// rectangle; if the window goes away, the drawing stops. Doing either after each of thousands of formulas
+// (a 4K screen takes 5529), or repainting hundreds of scattered small parts at once, costs many times the
+// drawing itself.
 void TForm1::RozhazejVzorce() {
     constexpr int kOdezvaMs = 10;
+    constexpr int kSnimekMs = 40;
     QPointer<ImageControl> obraz = Image1;
     Canvas& platno = obraz->canvas();
     platno.setFont(chemicalPointFont(14));
     platno.setFontColour(Colors::White);
-    QElapsedTimer odUdalosti;
+    QRect nakresleno;
+    const auto ukaz = [&] {
+        obraz->update(nakresleno);
+        nakresleno = QRect();
+    };
+    QElapsedTimer odUdalosti, odSnimku;
     odUdalosti.start();
+    odSnimku.start();
     RozhazejVzorcePozadi(
         obraz->width(), obraz->height(), "SLOUC.DAT",
-        [&](int x, int y, const std::string& vzorec) { obraz->update(platno.textOut(x, y, vzorec)); },
+        [&](int x, int y, const std::string& vzorec) { nakresleno |= platno.textOut(x, y, vzorec); },
         [&] {
             if (odUdalosti.elapsed() >= kOdezvaMs) {
+                if (odSnimku.elapsed() >= kSnimekMs) {
+                    ukaz();
+                    odSnimku.restart();
+                }
                 QApplication::processEvents();
                 odUdalosti.restart();
             }
             return !obraz.isNull();
         });
+    if (obraz)
+        ukaz();
 }
 
 // The formulas are scattered once the window is on the screen, not before it is mapped: the pupil sees the
