@@ -5,6 +5,7 @@
 // Usage: bench_grafika [RUNTIME_FOLDER [BACKGROUND.png]]   (by default the build's runtime folder; the
 // background drawn last is saved when a file name is given)
 
+#include "Mereni.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
@@ -33,12 +34,9 @@ void zmer(const char* nazev, int opakovani, const std::function<void()>& priprav
         priprava();
         const auto zacatek = std::chrono::steady_clock::now();
         f();
-        casy.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - zacatek).count());
+        casy.push_back(msSince(zacatek));
     }
-    std::sort(casy.begin(), casy.end());
-    std::printf("%-52s median %9.3f ms   best %9.3f ms   (%d runs)\n", nazev, casy[casy.size() / 2],
-                casy.front(), opakovani);
+    vypisCasy(QString::fromUtf8(nazev), casy);
 }
 
 std::string bajt(int b) {
@@ -64,16 +62,12 @@ std::string serie(int sirkaCary, bool nejdelsi) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    pripravPlatformu();
     QApplication app(argc, argv);
-    const QString runtime = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(CHEMIE_RUNTIME_DIR);
-    if (!QDir::setCurrent(runtime)) {
-        std::fprintf(stderr, "cannot enter %s\n", qPrintable(runtime));
+    if (!vstupDoSlozky(argc, argv))
         return 1;
-    }
     registerChemicalFonts();
-    std::printf("working in %s; chemical font %s\n", qPrintable(runtime),
+    std::printf("chemical font %s\n",
                 QFile::exists(QStringLiteral("Chemical.ttf")) ? "Chemical.ttf" : "missing (fallback face)");
 
     // The flask on the quiz's question image, as the quiz clears and draws it.

@@ -12,12 +12,9 @@ int main(int argc, char** argv) {
     bool started = false;
     runGuarded([&] {
         VytvorOkna();
-        Form1->showMaximized();
         started = true;
     });
     if (!started)
         return 1;
-    // The first showing lets events through while it scatters the background; a pupil may already have
-    // closed the window by then, and the loop would then wait for nothing.
-    return Form1 ? app.exec() : 0;
+    return app.exec();
 }

@@ -96,7 +96,18 @@ THudbaForm::THudbaForm(QWidget* owner) : QDialog(owner) {
     connect(MediaPlayer1, &MidiPlayer::notified, this, guarded(this, &THudbaForm::MediaPlayer1Notify));
 
     CisloSkladby = Random(PocetSkladeb) + 1;
-    runGuarded([this] { MediaPlayer1->open(std::string(Skladby[CisloSkladby]), false); });
+}
+
+// The piece chosen at creation is read when the window is first shown, not while the program starts.
+void THudbaForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!otevreniZkouseno_)
+        runGuarded([this] { otevri(); });
+}
+
+void THudbaForm::otevri() {
+    otevreniZkouseno_ = true;
+    MediaPlayer1->open(std::string(Skladby[CisloSkladby]), false);
 }
 
 void THudbaForm::Hrej() {
@@ -115,7 +126,7 @@ void THudbaForm::zastav() {
 }
 
 void THudbaForm::otevriAHrej() {
-    MediaPlayer1->open(std::string(Skladby[CisloSkladby]), false);
+    otevri();
     MediaPlayer1->play(true);
 }
 

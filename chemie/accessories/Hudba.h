@@ -19,8 +19,8 @@ inline constexpr int PocetSkladeb = 13;
 // closing it leaves the music playing.
 class THudbaForm : public QDialog {
 public:
-    // Picks a random piece and opens it without playing; a piece that cannot be opened is reported and the
-    // window is made all the same.
+    // Picks a random piece; the first showing opens it without playing, and a piece that cannot be opened is
+    // reported then, the window shown all the same.
     explicit THudbaForm(QWidget* owner = nullptr);
 
     void Hrej();      // play the open piece; it stops at its end
@@ -32,9 +32,15 @@ public:
     std::int32_t CisloSkladby = 0;
     MidiPlayer* MediaPlayer1 = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void otevri(); // the piece CisloSkladby
     void zastav();
     void otevriAHrej();
+
+    bool otevreniZkouseno_ = false; // a piece has been opened, or tried
 };
 
 extern QPointer<THudbaForm> HudbaForm;

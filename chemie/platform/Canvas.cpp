@@ -191,9 +191,13 @@ void ImageControl::resizeImage(int width, int height, const QColor& fill) {
 
 void ImageControl::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect shown = event->rect() & image_.rect();
-    if (!shown.isEmpty())
-        painter.drawImage(shown.topLeft(), image_, shown);
+    // Part by part: the background's formulas leave hundreds of small parts scattered over the screen, and
+    // their bounding rectangle is the whole image.
+    for (const QRect& part : event->region()) {
+        const QRect shown = part & image_.rect();
+        if (!shown.isEmpty())
+            painter.drawImage(shown.topLeft(), image_, shown);
+    }
     // The control is opaque, so whatever the image does not cover is painted too.
     const QRegion rest = event->region() - QRegion(image_.rect());
     for (const QRect& part : rest)

@@ -4,11 +4,46 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QMetaObject>
 #include <fluidsynth.h>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
+#include <type_traits>
 #include <utility>
+
+// The functions of the FluidSynth library that the player calls; the header gives their types only.
+#define FLUID_FUNCTIONS(F)                                                                                   \
+    F(fluid_set_log_function)                                                                                \
+    F(new_fluid_settings)                                                                                    \
+    F(delete_fluid_settings)                                                                                 \
+    F(fluid_settings_setnum)                                                                                 \
+    F(fluid_settings_setstr)                                                                                 \
+    F(new_fluid_synth)                                                                                       \
+    F(delete_fluid_synth)                                                                                    \
+    F(fluid_synth_sfload)                                                                                    \
+    F(fluid_synth_system_reset)                                                                              \
+    F(fluid_synth_all_notes_off)                                                                             \
+    F(fluid_synth_all_sounds_off)                                                                            \
+    F(fluid_synth_write_s16)                                                                                 \
+    F(fluid_synth_process)                                                                                   \
+    F(new_fluid_player)                                                                                      \
+    F(delete_fluid_player)                                                                                   \
+    F(fluid_player_add_mem)                                                                                  \
+    F(fluid_player_play)                                                                                     \
+    F(fluid_player_stop)                                                                                     \
+    F(fluid_player_get_current_tick)                                                                         \
+    F(fluid_player_get_status)                                                                               \
+    F(new_fluid_audio_driver2)                                                                               \
+    F(delete_fluid_audio_driver)
+
+struct FluidSynth {
+#define FLUID_POINTER(name) decltype(&::name) name = nullptr;
+    FLUID_FUNCTIONS(FLUID_POINTER)
+#undef FLUID_POINTER
+};
 
 namespace {
 
@@ -31,17 +66,45 @@ void keepErrors(int level, const char* message, void*) {
     lastFluidError() = message;
 }
 
-void quietFluidLog() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (int level = 0; level < LAST_LOG_LEVEL; ++level)
-            fluid_set_log_function(level, keepErrors, nullptr);
-    });
+void quietFluidLog(const FluidSynth& fluid) {
+    for (int level = 0; level < LAST_LOG_LEVEL; ++level)
+        fluid.fluid_set_log_function(level, keepErrors, nullptr);
 }
 
 std::string takeFluidError() {
     std::lock_guard guard(logLock());
     return std::exchange(lastFluidError(), std::string());
+}
+
+QString& configuredLibrary() {
+    static QString name = QStringLiteral("libfluidsynth.so.3");
+    return name;
+}
+
+// Loads the library and resolves every function the player calls. A library that loads is kept for the rest
+// of the run, since the players made with it hold on to its functions; one that does not is tried again
+// on the next play.
+const FluidSynth& fluidSynth(const QString& name) {
+    static std::map<QString, std::unique_ptr<FluidSynth>> loaded;
+    if (const auto found = loaded.find(name); found != loaded.end())
+        return *found->second;
+    const std::string why =
+        "Hudbu nelze přehrát: knihovnu syntezátoru FluidSynth (" + name.toStdString() + ") ";
+    QLibrary library(name);
+    if (!library.load())
+        throw MediaError(why + "se nepodařilo načíst (" + library.errorString().toStdString() +
+                         "). Nainstalujte balíček libfluidsynth3.");
+    auto fluid = std::make_unique<FluidSynth>();
+    const auto resolve = [&](auto& function, const char* symbol) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(symbol));
+        if (!function)
+            throw MediaError(why + "nelze použít: chybí v ní funkce " + symbol + ".");
+    };
+#define FLUID_RESOLVE(name) resolve(fluid->name, #name);
+    FLUID_FUNCTIONS(FLUID_RESOLVE)
+#undef FLUID_RESOLVE
+    quietFluidLog(*fluid);
+    return *loaded.emplace(name, std::move(fluid)).first->second;
 }
 
 QStringList& configuredDrivers() {
@@ -169,6 +232,14 @@ QStringList MidiPlayer::defaultAudioDrivers() {
     return {QStringLiteral("pulseaudio"), QStringLiteral("alsa"), QStringLiteral("oss")};
 }
 
+void MidiPlayer::setSynthLibrary(const QString& name) {
+    configuredLibrary() = name;
+}
+
+QString MidiPlayer::synthLibrary() {
+    return configuredLibrary();
+}
+
 QStringList MidiPlayer::soundFontCandidates() {
     return {QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
             QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
@@ -178,8 +249,8 @@ QStringList MidiPlayer::soundFontCandidates() {
             QStringLiteral("/usr/share/soundfonts/FluidR3_GM.sf2")};
 }
 
-MidiPlayer::MidiPlayer(QObject* parent) : QObject(parent), drivers_(configuredDrivers()) {
-    quietFluidLog();
+MidiPlayer::MidiPlayer(QObject* parent)
+    : QObject(parent), drivers_(configuredDrivers()), library_(configuredLibrary()) {
     // A player that lives for the whole run is never destroyed; its sound must still end with the program
     // and not go on rendering while the program is taken apart.
     if (QCoreApplication::instance())
@@ -191,11 +262,11 @@ MidiPlayer::~MidiPlayer() {
     // The audio thread goes first, so that nothing renders while the rest is taken apart.
     closeDevice();
     if (player_)
-        delete_fluid_player(player_);
+        fluid_->delete_fluid_player(player_);
     if (synth_)
-        delete_fluid_synth(synth_);
+        fluid_->delete_fluid_synth(synth_);
     if (settings_)
-        delete_fluid_settings(settings_);
+        fluid_->delete_fluid_settings(settings_);
 }
 
 void MidiPlayer::open(const std::string& fileName, bool notify) {
@@ -230,6 +301,7 @@ void MidiPlayer::open(const std::string& fileName, bool notify) {
 void MidiPlayer::play(bool notify) {
     try {
         requireOpen();
+        loadLibrary();
         prepareSynth();
         prepareDevice();
     } catch (const MediaError&) {
@@ -243,7 +315,7 @@ void MidiPlayer::play(bool notify) {
     if (!player_ || ended_)
         startFromBeginning();
     if (!playing_)
-        fluid_player_play(player_);
+        fluid_->fluid_player_play(player_);
     playing_ = true;
     ended_ = false;
     pending_ = notify;
@@ -261,9 +333,9 @@ void MidiPlayer::stop(bool notify) {
     if (pending_)
         settleNotice(notify ? Result::Superseded : Result::Aborted);
     if (playing_) {
-        fluid_player_stop(player_);
+        fluid_->fluid_player_stop(player_);
         // Older FluidSynth leaves the notes of a stopped player sounding.
-        fluid_synth_all_notes_off(synth_, -1);
+        fluid_->fluid_synth_all_notes_off(synth_, -1);
         playing_ = false;
     }
     if (notify)
@@ -282,7 +354,7 @@ bool MidiPlayer::noticePending() const {
 
 int MidiPlayer::position() const {
     std::lock_guard guard(lock_);
-    return player_ ? fluid_player_get_current_tick(player_) : 0;
+    return player_ ? fluid_->fluid_player_get_current_tick(player_) : 0;
 }
 
 void MidiPlayer::render(std::int16_t* stereo, int frames) {
@@ -296,7 +368,7 @@ void MidiPlayer::render(std::int16_t* stereo, int frames) {
     for (int done = 0; done < frames; done += kStep) {
         const int n = std::min(kStep, frames - done);
         std::int16_t* at = stereo + 2 * done;
-        fluid_synth_write_s16(synth_, n, at, 0, 2, at, 1, 2);
+        fluid_->fluid_synth_write_s16(synth_, n, at, 0, 2, at, 1, 2);
         checkEnd();
     }
 }
@@ -307,9 +379,9 @@ int MidiPlayer::audioCallback(void* data, int len, int nfx, float* fx[], int nou
     int result;
     if (nfx == 0 && nout >= 2) {
         float* effects[4] = {out[0], out[1], out[0], out[1]}; // reverb and chorus mixed into the dry sound
-        result = fluid_synth_process(self->synth_, len, 4, effects, nout, out);
+        result = self->fluid_->fluid_synth_process(self->synth_, len, 4, effects, nout, out);
     } else {
-        result = fluid_synth_process(self->synth_, len, nfx, fx, nout, out);
+        result = self->fluid_->fluid_synth_process(self->synth_, len, nfx, fx, nout, out);
     }
     self->checkEnd();
     return result;
@@ -320,16 +392,21 @@ void MidiPlayer::requireOpen() const {
         throw MediaError("Není otevřena žádná skladba.");
 }
 
+void MidiPlayer::loadLibrary() {
+    if (!fluid_)
+        fluid_ = &fluidSynth(library_);
+}
+
 void MidiPlayer::prepareSynth() {
     if (!settings_) {
-        settings_ = new_fluid_settings();
-        fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
+        settings_ = fluid_->new_fluid_settings();
+        fluid_->fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
         // The default gain leaves ordinary pieces some 15 dB below full scale; twice that still keeps
         // the loudest of our tunes 3 dB clear of clipping.
-        fluid_settings_setnum(settings_, "synth.gain", 0.4);
+        fluid_->fluid_settings_setnum(settings_, "synth.gain", 0.4);
     }
     if (!synth_) {
-        synth_ = new_fluid_synth(settings_);
+        synth_ = fluid_->new_fluid_synth(settings_);
         if (!synth_)
             throw MediaError("Syntezátor nelze spustit: " + takeFluidError());
     }
@@ -338,7 +415,7 @@ void MidiPlayer::prepareSynth() {
     const QStringList candidates = soundFontCandidates();
     for (const QString& path : candidates) {
         if (QFileInfo::exists(path) &&
-            fluid_synth_sfload(synth_, path.toLocal8Bit().constData(), 1) != FLUID_FAILED) {
+            fluid_->fluid_synth_sfload(synth_, path.toLocal8Bit().constData(), 1) != FLUID_FAILED) {
             soundFontLoaded_ = true;
             return;
         }
@@ -354,8 +431,8 @@ void MidiPlayer::prepareDevice() {
     for (const QString& name : drivers_) {
         takeFluidError();
         fluid_audio_driver_t* driver = nullptr;
-        if (fluid_settings_setstr(settings_, "audio.driver", name.toLatin1().constData()) == FLUID_OK)
-            driver = new_fluid_audio_driver2(settings_, &MidiPlayer::audioCallback, this);
+        if (fluid_->fluid_settings_setstr(settings_, "audio.driver", name.toLatin1().constData()) == FLUID_OK)
+            driver = fluid_->new_fluid_audio_driver2(settings_, &MidiPlayer::audioCallback, this);
         if (driver) {
             driver_ = driver;
             return;
@@ -368,16 +445,16 @@ void MidiPlayer::prepareDevice() {
 
 void MidiPlayer::closeDevice() {
     if (driver_)
-        delete_fluid_audio_driver(driver_);
+        fluid_->delete_fluid_audio_driver(driver_);
     driver_ = nullptr;
     drivers_.clear(); // no device is opened again
 }
 
 void MidiPlayer::closePiece() {
     if (player_) {
-        delete_fluid_player(player_);
+        fluid_->delete_fluid_player(player_);
         player_ = nullptr;
-        fluid_synth_all_sounds_off(synth_, -1);
+        fluid_->fluid_synth_all_sounds_off(synth_, -1);
     }
     playing_ = false;
     ended_ = false;
@@ -388,12 +465,12 @@ void MidiPlayer::closePiece() {
 
 void MidiPlayer::startFromBeginning() {
     if (player_)
-        delete_fluid_player(player_);
+        fluid_->delete_fluid_player(player_);
     // Each piece starts on a synthesiser fresh from reset: no instrument or controller of an earlier piece
     // leaks into it.
-    fluid_synth_system_reset(synth_);
-    player_ = new_fluid_player(synth_);
-    fluid_player_add_mem(player_, data_.data(), data_.size());
+    fluid_->fluid_synth_system_reset(synth_);
+    player_ = fluid_->new_fluid_player(synth_);
+    fluid_->fluid_player_add_mem(player_, data_.data(), data_.size());
 }
 
 void MidiPlayer::settleNotice(Result result) {
@@ -411,8 +488,8 @@ void MidiPlayer::post(Result result) {
 void MidiPlayer::checkEnd() {
     if (!playing_ || !player_)
         return;
-    const bool atEnd = fluid_player_get_current_tick(player_) >= lengthTicks_ ||
-                       fluid_player_get_status(player_) == FLUID_PLAYER_DONE;
+    const bool atEnd = fluid_->fluid_player_get_current_tick(player_) >= lengthTicks_ ||
+                       fluid_->fluid_player_get_status(player_) == FLUID_PLAYER_DONE;
     if (!atEnd)
         return;
     playing_ = false;

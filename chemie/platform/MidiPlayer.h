@@ -11,6 +11,7 @@ struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 struct _fluid_player_t;
 struct _fluid_audio_driver_t;
+struct FluidSynth;
 
 // A piece that cannot be opened or played, or a sound output that cannot be had. The message is Czech
 // (UTF-8) and names the file or the reason.
@@ -31,7 +32,9 @@ struct MediaError : std::runtime_error {
 //   a command that fails reports Failure besides throwing MediaError.
 //
 // The synthesiser and the sound output are set up on the first play, so a machine without sound can open
-// pieces and only play reports that there is no device. With no audio drivers configured the player has no
+// pieces and only play reports that there is no device. The FluidSynth library itself is loaded then too,
+// not linked: the program starts without it (and without the sound servers it draws in), and a machine
+// that lacks it only loses the music. With no audio drivers configured the player has no
 // output of its own: it advances only as render() is called, far faster than real time (for tests and for
 // writing sound files).
 class MidiPlayer : public QObject {
@@ -48,6 +51,10 @@ public:
     static QStringList defaultAudioDrivers();
     // Sound fonts looked for, first one present wins: Debian's default General MIDI font, then known ones.
     static QStringList soundFontCandidates();
+    // The FluidSynth library loaded on the first play, by the name the dynamic loader looks for. The setting
+    // applies to players created after it.
+    static void setSynthLibrary(const QString& name);
+    static QString synthLibrary();
 
     explicit MidiPlayer(QObject* parent = nullptr);
     ~MidiPlayer() override;
@@ -78,6 +85,7 @@ private:
     static constexpr int kSampleRate = 44100;
 
     void requireOpen() const;
+    void loadLibrary();
     void prepareSynth();
     void prepareDevice();
     void closeDevice();
@@ -89,6 +97,8 @@ private:
     static int audioCallback(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
 
     QStringList drivers_;
+    QString library_;
+    const FluidSynth* fluid_ = nullptr; // the library's functions, once loaded
     _fluid_hashtable_t* settings_ = nullptr;
     _fluid_synth_t* synth_ = nullptr;
     _fluid_player_t* player_ = nullptr;

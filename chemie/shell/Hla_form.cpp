@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -244,10 +245,15 @@ void TForm1::KresliPozadi() {
     Image1->update();
 }
 
-// Formulas scattered over the background. Pending events are let through after each one so that the window
-// answers while the background grows; if the window goes away meanwhile, the drawing stops. When the window
-// manager gives the window its final size meanwhile, the background is begun again in that size.
+// Formulas scattered over the background. Pending events are let through every few milliseconds so that the
+// window answers while the background grows, and what has grown is shown a few dozen times a second, in one
+// rectangle; if the window goes away, the drawing stops. Doing either after each of thousands of formulas
+// (a 4K screen takes 5529), or repainting hundreds of scattered small parts at once, costs many times the
+// drawing itself. When the window manager gives the window its final size meanwhile, the background is begun
+// again in that size.
 void TForm1::RozhazejVzorce() {
+    constexpr int kOdezvaMs = 10;
+    constexpr int kSnimekMs = 40;
     QPointer<ImageControl> obraz = Image1;
     rozhazuje_ = true;
     do {
@@ -255,23 +261,43 @@ void TForm1::RozhazejVzorce() {
         Canvas& platno = obraz->canvas();
         platno.setFont(chemicalPointFont(14));
         platno.setFontColour(Colors::White);
+        QRect nakresleno;
+        const auto ukaz = [&] {
+            obraz->update(nakresleno);
+            nakresleno = QRect();
+        };
+        QElapsedTimer odUdalosti, odSnimku;
+        odUdalosti.start();
+        odSnimku.start();
         RozhazejVzorcePozadi(
             obraz->width(), obraz->height(), "SLOUC.DAT",
-            [&](int x, int y, const std::string& vzorec) { obraz->update(platno.textOut(x, y, vzorec)); },
+            [&](int x, int y, const std::string& vzorec) { nakresleno |= platno.textOut(x, y, vzorec); },
             [&] {
-                QApplication::processEvents();
+                if (odUdalosti.elapsed() >= kOdezvaMs) {
+                    if (odSnimku.elapsed() >= kSnimekMs) {
+                        ukaz();
+                        odSnimku.restart();
+                    }
+                    QApplication::processEvents();
+                    odUdalosti.restart();
+                }
                 return !obraz.isNull() && !plochaZmenena_;
             });
+        if (obraz)
+            ukaz();
     } while (obraz && plochaZmenena_);
     if (obraz)
         rozhazuje_ = false;
 }
 
+// The formulas are scattered once the window is on the screen, not before it is mapped: the pupil sees the
+// olive background and the buttons at once, and the formulas grow over them.
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!pozadiRozhazeno_) {
         pozadiRozhazeno_ = true;
-        runGuarded([this] { RozhazejVzorce(); });
+        QMetaObject::invokeMethod(
+            this, [this] { runGuarded([this] { RozhazejVzorce(); }); }, Qt::QueuedConnection);
     }
 }
 
@@ -302,6 +328,7 @@ void VytvorOkna() {
     QApplication::setApplicationName(QStringLiteral("Prvkovna"));
     Form1 = new TForm1();
     Form1->setAttribute(Qt::WA_DeleteOnClose);
+    Form1->showMaximized();
     // The long-lived windows belong to the application and live for the run; HudbaForm comes first.
     HudbaForm = new THudbaForm();
     VolbaOblastiForm = new TVolbaOblastiForm();

@@ -83,5 +83,7 @@ struct ZadnaOtazka : std::exception {
     const char* what() const noexcept override;
 };
 
-// Enters the program: the application title, the main window and the long-lived windows, in this order.
+// Enters the program: the application title, the main window and the long-lived windows, in this order. The
+// main window is shown before the long-lived windows are made, so that it is on the screen sooner; they exist
+// before any event reaches it.
 void VytvorOkna();

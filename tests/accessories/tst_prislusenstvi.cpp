@@ -162,6 +162,7 @@ private slots:
     void hrejPoStartuHrajeJednou();
     void chybejiciSkladba();
     void startBezSkladby();
+    void bezKnihovny();
     void oknoZMenuNezastaviHudbu();
 
     // The about box.
@@ -433,6 +434,8 @@ void TestPrislusenstvi::nahodnaSkladbaPriVytvoreni() {
         THudbaForm okno;
         QVERIFY(okno.CisloSkladby >= 1 && okno.CisloSkladby <= 13);
         vybrane.insert(okno.CisloSkladby);
+        QVERIFY(!okno.MediaPlayer1->isOpen()); // nothing is read while the program starts
+        okno.show();
         QCOMPARE(otevrena(okno), skladbaC(okno.CisloSkladby));
         QVERIFY(!okno.MediaPlayer1->isPlaying());
     }
@@ -533,6 +536,7 @@ void TestPrislusenstvi::hrejPoStartuHrajeJednou() {
     THudbaForm okno;
     Prehravani p(okno.MediaPlayer1);
     const int cislo = okno.CisloSkladby;
+    okno.show();
     okno.Hrej();
     QVERIFY(okno.MediaPlayer1->isPlaying() && !okno.MediaPlayer1->noticePending());
     QVERIFY(p.dohraj());
@@ -577,12 +581,35 @@ void TestPrislusenstvi::chybejiciSkladba() {
 void TestPrislusenstvi::startBezSkladby() {
     TemporaryWorkingDir slozka;
     THudbaForm okno;
+    QCOMPARE(errors_.messages.size(), 0);
+    okno.show();
     QCOMPARE(errors_.messages.size(), 1);
     QVERIFY2(errors_.messages[0].contains(skladbaC(okno.CisloSkladby)), qPrintable(errors_.messages[0]));
     QVERIFY(!okno.MediaPlayer1->isOpen());
     QTest::mouseClick(okno.findChild<QToolButton*>("SpeedButton1"), Qt::LeftButton);
     QCOMPARE(errors_.messages.size(), 2);
     QCOMPARE(errors_.messages[1], QStringLiteral("Není otevřena žádná skladba."));
+}
+
+// Without the synthesiser library the window still opens its pieces, and playing says what is missing.
+void TestPrislusenstvi::bezKnihovny() {
+    TemporaryWorkingDir slozka;
+    zapisSkladby(slozka);
+    const QString knihovna = MidiPlayer::synthLibrary();
+    MidiPlayer::setSynthLibrary(QStringLiteral("libzadna-takova.so.3"));
+    THudbaForm okno;
+    MidiPlayer::setSynthLibrary(knihovna);
+    okno.show();
+    QVERIFY(okno.MediaPlayer1->isOpen());
+    for (const char* tlacitko : {"SpeedButton1", "SpeedButton3"})
+        QTest::mouseClick(okno.findChild<QToolButton*>(tlacitko), Qt::LeftButton);
+    QCOMPARE(errors_.messages.size(), 2);
+    for (const QString& zprava : errors_.messages)
+        QVERIFY2(zprava.startsWith(
+                     "Hudbu nelze přehrát: knihovnu syntezátoru FluidSynth (libzadna-takova.so.3)") &&
+                     zprava.contains("libfluidsynth3"),
+                 qPrintable(zprava));
+    QVERIFY(!okno.MediaPlayer1->isPlaying());
 }
 
 void TestPrislusenstvi::oknoZMenuNezastaviHudbu() {

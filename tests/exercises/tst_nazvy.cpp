@@ -99,8 +99,6 @@ void TestNazvy::init() {
     Obtiznost = 1;
     SeedRandom(11);
     VytvorOkna();
-    Form1->show();
-    chyby_->messages.clear(); // the music window finds no tunes here
 }
 
 void TestNazvy::cleanup() {

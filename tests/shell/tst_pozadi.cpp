@@ -180,6 +180,7 @@ void TestPozadi::oknoBezSouboru() {
     errors_.messages.clear();
     TForm1 okno(QSize(300, 200));
     okno.show();
+    QCoreApplication::processEvents();
     QCOMPARE(errors_.messages.size(), 1);
     QVERIFY2(errors_.messages.first().contains("SLOUC.DAT"), qPrintable(errors_.messages.first()));
     const QImage& obraz = okno.Image1->picture();
@@ -191,26 +192,34 @@ void TestPozadi::oknoBezSouboru() {
     QVERIFY(okno.findChild<QWidget*>("Panel_Hlavni")->isVisible());
 }
 
-// The first showing scatters white formulas over the olive, each on an olive cell; later showings add none.
+// The first showing scatters white formulas over the olive, each on an olive cell, once the window is on the
+// screen (the scattering waits for the event loop); later showings add none.
 void TestPozadi::oknoSeVzorci() {
     TemporaryWorkingDir slozka;
     slozka.write(QStringLiteral("SLOUC.DAT"), slouceniny("2", {"H2O", "CO2"}));
     errors_.messages.clear();
     TForm1 okno(QSize(300, 200));
     QCOMPARE(okno.Image1->canvas().brushColour(), Colors::Olive);
+    const auto bilych = [&] {
+        const QImage& obraz = okno.Image1->picture();
+        int bile = 0;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x)
+                bile += obraz.pixel(x, y) == Colors::White.rgb();
+        return bile;
+    };
     okno.show();
+    QCOMPARE(bilych(), 0);
+    QCoreApplication::processEvents();
     QCOMPARE(errors_.messages, QStringList());
     const QImage prvni = okno.Image1->picture().copy();
-    int bile = 0;
-    for (int y = 0; y < prvni.height(); ++y)
-        for (int x = 0; x < prvni.width(); ++x)
-            bile += prvni.pixel(x, y) == Colors::White.rgb();
-    QVERIFY2(bile > 100, qPrintable(QString::number(bile)));
+    QVERIFY2(bilych() > 100, qPrintable(QString::number(bilych())));
     QCOMPARE(okno.Image1->canvas().brushColour(), Colors::Olive);
     QCOMPARE(okno.Image1->canvas().fontColour(), Colors::White);
 
     okno.hide();
     okno.show();
+    QCoreApplication::processEvents();
     QCOMPARE(okno.Image1->picture(), prvni);
 }
 
