@@ -41,6 +41,7 @@ public:
     void ZnStupnice1Click();
     void Hudba1Click();
     void Oprogramu1Click();
+    void Napoveda1Click(); // "&Nápověda", F1 from any window of the program
 
     void BitBtn_KonecClick();
 
@@ -63,6 +64,7 @@ private:
     QAction* ZnStupnice1 = nullptr;
     QAction* Hudba1 = nullptr;
     QAction* Oprogramu1 = nullptr;
+    QAction* Napoveda1 = nullptr;
     bool pozadiRozhazeno_ = false;
 };
 
