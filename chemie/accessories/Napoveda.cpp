@@ -19,7 +19,8 @@ QString textPrirucky() {
 }
 } // namespace
 
-TNapovedaForm::TNapovedaForm(QWidget* owner) : QWidget(owner, Qt::Window) {
+// It stays on top as the exercise windows do, so that F1 pressed in an exercise shows it in front of them.
+TNapovedaForm::TNapovedaForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("NapovedaForm"));
     setWindowTitle(QStringLiteral("Prvkovna – nápověda"));
     Prirucka = new QTextBrowser(this);

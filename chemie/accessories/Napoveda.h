@@ -6,7 +6,8 @@
 class QTextBrowser;
 
 // The manual for pupils and teachers in a window of its own, framed by the window manager, so it can stay
-// open beside an exercise. F1 and the menu command "&Nápověda" bring it up; closing it only hides it.
+// open beside an exercise, and on top like the exercise windows. F1 and the menu command "&Nápověda" bring it
+// up; closing it only hides it.
 class TNapovedaForm : public QWidget {
 public:
     explicit TNapovedaForm(QWidget* owner = nullptr);

@@ -713,21 +713,26 @@ void TestPrislusenstvi::oknoOProgramu() {
 void TestPrislusenstvi::napoveda() {
     TForm1 hlavni(QSize(640, 480));
     hlavni.show();
+    errors_.messages.clear(); // no background here
     QDialog cviceni(&hlavni);
     cviceni.show();
     for (int stisk = 0; stisk < 2; ++stisk) {
+        // Shortcuts go to the active window; the platform reports the activation as an event.
         cviceni.activateWindow();
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), &cviceni);
         QTest::keyClick(&cviceni, Qt::Key_F1);
         QVERIFY(NapovedaForm && NapovedaForm->isVisible());
     }
-    QCOMPARE(hlavni.findChildren<TNapovedaForm*>().size(), 1);
+    QCOMPARE(hlavni.findChildren<QWidget*>(QStringLiteral("NapovedaForm")).size(), 1);
     QCOMPARE(NapovedaForm->windowType(), Qt::Window);
     QVERIFY(!(NapovedaForm->windowFlags() & Qt::CustomizeWindowHint));
+    QVERIFY(NapovedaForm->windowFlags() & Qt::WindowStaysOnTopHint);
     const QString text = NapovedaForm->Prirucka->toPlainText();
     QVERIFY2(text.startsWith(QStringLiteral("Prvkovna – příručka pro žáky a učitele")),
              qPrintable(text.left(80)));
     QVERIFY(text.contains(QStringLiteral("Vyrovnávání rovnic")) && !text.contains(QStringLiteral("##")));
-    QVERIFY(errors_.messages.isEmpty());
+    QCOMPARE(errors_.messages, QStringList());
 }
 
 QTEST_MAIN(TestPrislusenstvi)

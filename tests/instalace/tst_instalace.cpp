@@ -11,6 +11,7 @@
 #include "flow/Znamstu.h"
 #include "flow/pocotaze.h"
 #include "platform/DataFolders.h"
+#include "platform/Random.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
 
