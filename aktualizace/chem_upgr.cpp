@@ -7,6 +7,7 @@
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Cp1250.h"
+#include "platform/DataFolders.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/IoError.h"
@@ -48,6 +49,12 @@ const QString kDoporuceni = QStringLiteral("Před provedením této aktualizace 
 const QString kNerozpoznano = QStringLiteral(
     "Program nerozpoznal v zadaném adresáři předchozí instalaci. Upgrade nemůže pokračovat. Ujistěte se, zda "
     "jste zadali správnou cestu k předchozí instalaci programu.");
+// A system installation belongs to the package manager: writing the program into its share folder would
+// leave the installed program untouched and the package's files changed behind its back.
+const QString kSystemovaInstalace = QStringLiteral(
+    "V zadaném adresáři je Prvkovna nainstalovaná do systému (z balíčku nebo příkazem „cmake --install“). "
+    "Takovou instalaci aktualizuje správce balíčků, například příkazem „apt install“ s novým balíčkem. Tento "
+    "program aktualizuje jen instalace uložené celé v jednom adresáři.");
 const QString kProblemSe = QStringLiteral("Problém se: ");
 const QString kUspech = QStringLiteral("AKTUALIZACE PROBĚHLA VPOŘÁDKU");
 const QString kNeuspech = QStringLiteral(
@@ -210,6 +217,10 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::Button1Click() {
+    if (isSystemShareFolder(Edit1->text().toStdString())) {
+        ShowMessage(kSystemovaInstalace);
+        return;
+    }
     const QString cesta = bezOhleduNaVelikost(spoj(Edit1->text(), QStringLiteral("spojovan.dat")));
     bool rozpoznana = false;
     if (QFileInfo(cesta).isFile()) {

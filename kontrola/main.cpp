@@ -220,6 +220,8 @@ int main(int argc, char** argv) {
         std::cerr << kPouziti;
         return 2;
     }
+    // The files to check are the ones named, not the installed copies the program would read.
+    openDataInWorkingFolder();
     int chyb = 0;
     for (const std::string& soubor : soubory)
         chyb += Kontrola(soubor, druh).proved();

@@ -39,10 +39,10 @@ void UlozStupnici(const std::array<std::int16_t, 4>& stupnice) {
     }
     const std::size_t bajtu = 2 * std::max<std::size_t>(slov, 4);
 
-    // The existing file is replaced, under the name it has; it was found without regard to case.
-    QSaveFile vystup(QFile::decodeName(QByteArray::fromStdString(findDataFile(kSoubor))));
+    const std::string cil = scaleSavePath();
+    QSaveFile vystup(QFile::decodeName(QByteArray::fromStdString(cil)));
     auto selhani = [&] {
-        return IoError(std::string("Soubor ") + kSoubor + " nelze zapsat, stupnice zůstává beze změny: " +
+        return IoError("Soubor " + shownFileName(kSoubor, cil) + " nelze zapsat, stupnice zůstává beze změny: " +
                        czechSystemReason(vystup.errorString()) + ".");
     };
     // Unbuffered, so that a write cut short shows here: a buffered one can fail in the final flush

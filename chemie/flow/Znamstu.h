@@ -39,6 +39,6 @@ protected:
 extern QPointer<TZnamkovaciStupnice> ZnamkovaciStupnice;
 
 // Writes the four bounds over the first eight bytes of CONFIG.CFG and keeps the following words (up to the
-// file's 400th) as they are. The file must exist. The new content goes to a temporary file that replaces
+// file's 400th) as they are. The file must exist. It is written where scaleSavePath() says. The new content goes to a temporary file that replaces
 // CONFIG.CFG only when it has been written whole, so a failed write leaves the old scale in place.
 void UlozStupnici(const std::array<std::int16_t, 4>& stupnice);

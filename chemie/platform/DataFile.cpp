@@ -6,16 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace {
-
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
 
 std::string openFailure(const std::string& name) {
     return "Soubor " + name + " nelze otevřít: nebyl nalezen nebo jej nelze číst.";
@@ -27,24 +19,12 @@ bool isBlankOrControl(unsigned char ch) {
 
 } // namespace
 
-std::string findDataFile(const std::string& name) {
-    std::error_code error;
-    if (fs::exists(name, error))
-        return name;
-    const fs::path wanted(name);
-    const fs::path folder = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
-    const std::string leaf = wanted.filename().string();
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (sameIgnoringCase(entry.path().filename().string(), leaf))
-            return wanted.has_parent_path() ? (folder / entry.path().filename()).string()
-                                            : entry.path().filename().string();
-    }
-    return name;
-}
-
-TextFile::TextFile(const std::string& name) : name_(name), in_(findDataFile(name), std::ios::binary) {
+TextFile::TextFile(const std::string& name) {
+    const std::string path = findDataFile(name);
+    name_ = shownFileName(name, path);
+    in_.open(path, std::ios::binary);
     if (!in_)
-        throw IoError(openFailure(name));
+        throw IoError(openFailure(name_));
 }
 
 bool TextFile::atEnd() {
@@ -106,9 +86,12 @@ void TextFile::fail(const std::string& reason) const {
     throw IoError("Soubor " + name_ + ", řádek " + std::to_string(line_) + ": " + reason + ".");
 }
 
-BinaryFile::BinaryFile(const std::string& name) : name_(name), in_(findDataFile(name), std::ios::binary) {
+BinaryFile::BinaryFile(const std::string& name) {
+    const std::string path = findDataFile(name);
+    name_ = shownFileName(name, path);
+    in_.open(path, std::ios::binary);
     if (!in_)
-        throw IoError(openFailure(name));
+        throw IoError(openFailure(name_));
 }
 
 std::size_t BinaryFile::read(char* buffer, std::size_t n) {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/DataFolders.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <string>
 
-// Data files are opened by bare name relative to the working directory. On a case-sensitive file system
-// the name is matched without regard to case, so "spojovan.dat" finds "SPOJOVAN.DAT".
-std::string findDataFile(const std::string& name);
+// Data files are opened by name, found by findDataFile; name() is how messages call the file.
 
 // A text file of code page 1250 lines ended by CR LF (plain LF is accepted too), read line by line.
 class TextFile {

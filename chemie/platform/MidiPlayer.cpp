@@ -277,14 +277,15 @@ void MidiPlayer::open(const std::string& fileName, bool notify) {
         closePiece();
     }
     try {
-        std::ifstream in(findDataFile(fileName), std::ios::binary);
+        const std::string path = findDataFile(fileName);
+        const std::string shown = shownFileName(fileName, path);
+        std::ifstream in(path, std::ios::binary);
         if (!in)
-            throw MediaError(pieceName(fileName) +
-                             " nelze otevřít: soubor nebyl nalezen nebo jej nelze číst.");
+            throw MediaError(pieceName(shown) + " nelze otevřít: soubor nebyl nalezen nebo jej nelze číst.");
         std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (in.bad())
-            throw MediaError(pieceName(fileName) + " nelze otevřít: chyba při čtení.");
-        const int length = MidiFileCheck(fileName, data).length();
+            throw MediaError(pieceName(shown) + " nelze otevřít: chyba při čtení.");
+        const int length = MidiFileCheck(shown, data).length();
         std::lock_guard guard(lock_);
         data_ = std::move(data);
         lengthTicks_ = length;

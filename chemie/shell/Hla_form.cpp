@@ -111,6 +111,12 @@ void TForm1::vytvorMenu() {
     Oprogramu1 = menu->addAction(QStringLiteral("&O programu"));
     Oprogramu1->setObjectName(QStringLiteral("Oprogramu1"));
     connect(Oprogramu1, &QAction::triggered, this, guarded(this, &TForm1::Oprogramu1Click));
+    Napoveda1 = menu->addAction(QStringLiteral("&Nápověda"));
+    Napoveda1->setObjectName(QStringLiteral("Napoveda1"));
+    Napoveda1->setShortcut(Qt::Key_F1);
+    // The exercise windows are windows of their own; the manual is asked for from there too.
+    Napoveda1->setShortcutContext(Qt::ApplicationShortcut);
+    connect(Napoveda1, &QAction::triggered, this, guarded(this, &TForm1::Napoveda1Click));
 }
 
 // The tests and the crosswords are offered as a fourth row of the button grid; the panel grows by that row

@@ -42,6 +42,7 @@ public:
     void ZnStupnice1Click();
     void Hudba1Click();
     void Oprogramu1Click();
+    void Napoveda1Click(); // "&Nápověda", F1 from any window of the program
 
     // "Konec programu": closes the main window, which asks first.
     void BitBtn_KonecClick();
@@ -70,6 +71,7 @@ private:
     QAction* Hudba1 = nullptr;
     QAction* Oprogramu1 = nullptr;
     QPointer<QPushButton> posledniSpoustec_; // the exercise button pressed last
+    QAction* Napoveda1 = nullptr;
     bool pozadiRozhazeno_ = false;
     bool rozhazuje_ = false;     // the formulas are being scattered
     bool plochaZmenena_ = false; // the client area changed meanwhile

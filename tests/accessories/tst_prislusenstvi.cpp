@@ -1,5 +1,6 @@
 #include "accessories/Hudba.h"
 #include "accessories/Ikona.h"
+#include "accessories/Napoveda.h"
 #include "accessories/Oprog.h"
 #include "common/Testing.h"
 #include "platform/MidiPlayer.h"
@@ -11,6 +12,7 @@
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
@@ -170,6 +172,9 @@ private slots:
     void oProgramu();
     void oProgramuPokazdeZnovu();
     void oknoOProgramu();
+
+    // The manual.
+    void napoveda();
 
 private:
     ErrorRecorder errors_;
@@ -728,6 +733,33 @@ void TestPrislusenstvi::oknoOProgramu() {
     QTest::mouseClick(ok, Qt::LeftButton);
     QVERIFY(!box.isVisible());
     QCOMPARE(box.result(), int(QDialog::Accepted));
+}
+
+// F1 brings up the manual from any window of the program, also from an exercise window in front of the main
+// window: a framed window of its own with the manual rendered, one however often it is asked for.
+void TestPrislusenstvi::napoveda() {
+    TForm1 hlavni(QSize(640, 480));
+    hlavni.show();
+    errors_.messages.clear(); // no background here
+    QDialog cviceni(&hlavni);
+    cviceni.show();
+    for (int stisk = 0; stisk < 2; ++stisk) {
+        // Shortcuts go to the active window; the platform reports the activation as an event.
+        cviceni.activateWindow();
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), &cviceni);
+        QTest::keyClick(&cviceni, Qt::Key_F1);
+        QVERIFY(NapovedaForm && NapovedaForm->isVisible());
+    }
+    QCOMPARE(hlavni.findChildren<QWidget*>(QStringLiteral("NapovedaForm")).size(), 1);
+    QCOMPARE(NapovedaForm->windowType(), Qt::Window);
+    QVERIFY(!(NapovedaForm->windowFlags() & Qt::CustomizeWindowHint));
+    QVERIFY(NapovedaForm->windowFlags() & Qt::WindowStaysOnTopHint);
+    const QString text = NapovedaForm->Prirucka->toPlainText();
+    QVERIFY2(text.startsWith(QStringLiteral("Prvkovna – příručka pro žáky a učitele")),
+             qPrintable(text.left(80)));
+    QVERIFY(text.contains(QStringLiteral("Vyrovnávání rovnic")) && !text.contains(QStringLiteral("##")));
+    QCOMPARE(errors_.messages, QStringList());
 }
 
 QTEST_MAIN(TestPrislusenstvi)

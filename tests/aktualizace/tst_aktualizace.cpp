@@ -6,6 +6,7 @@
 #include "seldir.h"
 
 #include "common/Testing.h"
+#include "platform/DataFolders.h"
 
 #include <QComboBox>
 #include <QDirIterator>
@@ -216,6 +217,20 @@ private slots:
             QVERIFY(!QFile::exists(sestava.instalace.filePath(QStringLiteral("a.dat"))));
             QVERIFY(sestava.form->isVisible());
         }
+    }
+
+    // The share folder of a system installation holds every data file, but it is the package manager's:
+    // the updater refuses it and writes nothing.
+    void odmitneSystemovouInstalaci() {
+        Sestava sestava("CHEM\r\na\r\na.dat\r\n***\r\n", {{QStringLiteral("a"), "AAA"}});
+        zapis(sestava.instalace.filePath(QString::fromLatin1(kSystemInstallationMarker)), "");
+        sestava.otevri();
+        sestava.aktualizovat();
+        const QStringList hlaseni = sestava.hlaseni();
+        QCOMPARE(hlaseni.size(), 1);
+        QVERIFY2(hlaseni[0].contains(QStringLiteral("správce balíčků")), qPrintable(hlaseni[0]));
+        QVERIFY(!QFile::exists(sestava.instalace.filePath(QStringLiteral("a.dat"))));
+        QVERIFY(sestava.form->isVisible());
     }
 
     // A matching-pairs file that cannot be measured is an error of its own: the error box, no installation.

@@ -1,0 +1,58 @@
+# Installs the build into PREFIX and checks the tree: the programs in bin, every file the program reads in
+# share/prvkovna, the desktop integration, the manual page, nothing elsewhere; the desktop entry and the
+# AppStream component must pass their validators. Leaves TEST_PROGRAM in PREFIX/bin for the installed test.
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DTEST_PROGRAM=... -P instalace_strom.cmake
+
+function(spust)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT rc EQUAL 0)
+        list(JOIN ARGN " " prikaz)
+        message(FATAL_ERROR "${prikaz} failed (${rc}):\n${out}")
+    endif()
+endfunction()
+
+file(REMOVE_RECURSE ${PREFIX})
+spust(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
+
+set(share share/prvkovna)
+set(ocekavane
+    bin/chemie bin/chemie-kontrola bin/aktualizace
+    ${share}/systemova-instalace ${share}/CONFIG.CFG ${share}/verze.dat ${share}/Chemical.ttf
+    ${share}/PRVKY.DAT ${share}/SLOUC.DAT ${share}/REAKCE.DAT ${share}/vyrov.dat ${share}/SPOJOVAN.DAT
+    ${share}/TESTY.DAT ${share}/KRIZOVKY.DAT ${share}/VEDCI.DAT ${share}/BANKA.MAP "${share}/VEDCI#1.SMP"
+    ${share}/TELL.MID ${share}/PETE&WLF.MID ${share}/OP6-10_4.MID
+    share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
+    share/man/man1/chemie-kontrola.1.gz share/doc/prvkovna/prirucka.md)
+foreach(size 16 22 24 32 48 64 128 256)
+    list(APPEND ocekavane share/icons/hicolor/${size}x${size}/apps/prvkovna.png)
+endforeach()
+foreach(soubor IN LISTS ocekavane)
+    if(NOT EXISTS ${PREFIX}/${soubor})
+        message(FATAL_ERROR "not installed: ${soubor}")
+    endif()
+endforeach()
+
+# Every tune and every portrait file that the runtime folder has.
+foreach(vzor "*.MID" "VEDCI#*.SMP")
+    file(GLOB v_run RELATIVE ${BUILD_DIR}/run ${BUILD_DIR}/run/${vzor})
+    file(GLOB v_share RELATIVE ${PREFIX}/${share} ${PREFIX}/${share}/${vzor})
+    list(SORT v_run)
+    list(SORT v_share)
+    if(NOT v_run STREQUAL v_share)
+        message(FATAL_ERROR "${vzor}: run has ${v_run}, the installation ${v_share}")
+    endif()
+endforeach()
+
+file(GLOB_RECURSE vse RELATIVE ${PREFIX} ${PREFIX}/*)
+foreach(soubor IN LISTS vse)
+    if(NOT soubor MATCHES "^(bin/(chemie|chemie-kontrola|aktualizace)$|share/(prvkovna|applications|metainfo|icons/hicolor|man/man1|doc/prvkovna)/)")
+        message(FATAL_ERROR "installed outside the layout: ${soubor}")
+    endif()
+endforeach()
+
+spust(desktop-file-validate ${PREFIX}/share/applications/${APP_ID}.desktop)
+spust(appstreamcli validate --no-net ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml)
+# The installed checker runs and passes the installed content.
+spust(${PREFIX}/bin/chemie-kontrola ${PREFIX}/${share}/REAKCE.DAT ${PREFIX}/${share}/vyrov.dat)
+
+file(COPY ${TEST_PROGRAM} DESTINATION ${PREFIX}/bin)
