@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -37,6 +38,14 @@ protected:
 };
 
 extern QPointer<THodnoceniForm> HodnoceniForm;
+
+// The success rate in percent and the grade by HraniceZnamek of the answers so far; none while nothing is
+// answered.
+struct Hodnoceni {
+    long long uspesnost;
+    int znamka;
+};
+std::optional<Hodnoceni> SpoctiHodnoceni();
 
 // Which corner of the new evaluation window ZobrazHodnoceni puts at the given point: the top right one lets a
 // launcher line the window up with the right edge of its layout.

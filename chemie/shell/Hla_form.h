@@ -41,6 +41,7 @@ public:
     void ZnStupnice1Click();
     void Hudba1Click();
     void Oprogramu1Click();
+    void Vysledky1Click(); // the teacher's overview of the recorded examinations
 
     void BitBtn_KonecClick();
 
@@ -63,6 +64,7 @@ private:
     QAction* ZnStupnice1 = nullptr;
     QAction* Hudba1 = nullptr;
     QAction* Oprogramu1 = nullptr;
+    QAction* Vysledky1 = nullptr;
     bool pozadiRozhazeno_ = false;
 };
 
