@@ -5,6 +5,7 @@
 // Usage: bench_grafika [RUNTIME_FOLDER [BACKGROUND.png]]   (by default the build's runtime folder; the
 // background drawn last is saved when a file name is given)
 
+#include "Mereni.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
@@ -24,22 +25,6 @@
 #include <vector>
 
 namespace {
-
-// Runs f (after setup, which is not timed) the given number of times; prints the median and the best time.
-void zmer(const char* nazev, int opakovani, const std::function<void()>& priprava,
-          const std::function<void()>& f) {
-    std::vector<double> casy;
-    for (int i = 0; i < opakovani; ++i) {
-        priprava();
-        const auto zacatek = std::chrono::steady_clock::now();
-        f();
-        casy.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - zacatek).count());
-    }
-    std::sort(casy.begin(), casy.end());
-    std::printf("%-52s median %9.3f ms   best %9.3f ms   (%d runs)\n", nazev, casy[casy.size() / 2],
-                casy.front(), opakovani);
-}
 
 std::string bajt(int b) {
     return std::string(1, static_cast<char>(b));

@@ -4,6 +4,7 @@
 // Usage: bench_vysledky   (in a temporary folder; run with QT_QPA_PLATFORM=offscreen where there is no
 // display)
 
+#include "Mereni.h"
 #include "vysledky/Prehled.h"
 #include "vysledky/Uloziste.h"
 
@@ -18,19 +19,6 @@
 #include <vector>
 
 namespace {
-
-void zmer(const char* nazev, int opakovani, const std::function<void()>& f) {
-    std::vector<double> casy;
-    for (int i = 0; i < opakovani; ++i) {
-        const auto zacatek = std::chrono::steady_clock::now();
-        f();
-        casy.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - zacatek).count());
-    }
-    std::sort(casy.begin(), casy.end());
-    std::printf("%-52s median %9.3f ms   best %9.3f ms   (%d runs)\n", nazev, casy[casy.size() / 2],
-                casy.front(), opakovani);
-}
 
 Vysledek typicky(int i) {
     Vysledek v;
@@ -58,11 +46,13 @@ int main(int argc, char** argv) {
     {
         UlozisteVysledku uloziste({slozka.filePath(QStringLiteral("zapis.sqlite")), {}});
         int i = 0;
-        zmer("record one examination (write + rewrite)", 200, [&] {
-            const Vysledek v = typicky(++i);
-            const qint64 id = uloziste.zapis(v);
-            uloziste.oprav(id, v);
-        });
+        zmer(
+            "record one examination (write + rewrite)", 200, [] {},
+            [&] {
+                const Vysledek v = typicky(++i);
+                const qint64 id = uloziste.zapis(v);
+                uloziste.oprav(id, v);
+            });
     }
 
     const QString velky = slozka.filePath(QStringLiteral("velky.sqlite"));
@@ -90,12 +80,23 @@ int main(int argc, char** argv) {
     }
     QSqlDatabase::removeDatabase(QStringLiteral("plneni"));
 
-    zmer("open \"Výsledky\" over 100 000 records", 5, [&] {
+    {
         UlozisteVysledku uloziste({velky, {}});
-        TVysledkyForm okno;
-        okno.Zobraz(uloziste.nacti());
-        okno.show();
-        QCoreApplication::processEvents();
-    });
+        std::vector<Vysledek> vysledky;
+        zmer("  of which: read 100 000 records", 3, [] {}, [&] { vysledky = uloziste.nacti(); });
+        zmer("  of which: fill the window", 3, [] {}, [&] {
+            TVysledkyForm okno;
+            okno.Zobraz(vysledky);
+        });
+    }
+    zmer(
+        "open \"Výsledky\" over 100 000 records", 5, [] {},
+        [&] {
+            UlozisteVysledku uloziste({velky, {}});
+            TVysledkyForm okno;
+            okno.Zobraz(uloziste.nacti());
+            okno.show();
+            QCoreApplication::processEvents();
+        });
     return 0;
 }

@@ -39,7 +39,7 @@ QLabel* popisek(QWidget* rodic, const char* text, int x, int y, int sirka) {
     return label;
 }
 
-// Sorting keys: numbers as numbers, a missing rate below every rate.
+// Display values of the text columns.
 QVariant klic(const Vysledek& v, int sloupec) {
     switch (sloupec) {
     case VysledkyModel::Cas:
@@ -52,14 +52,32 @@ QVariant klic(const Vysledek& v, int sloupec) {
         return v.cviceni;
     case VysledkyModel::Obsah:
         return v.obsah;
-    case VysledkyModel::Otazek:
-        return v.zodpovezeno;
     case VysledkyModel::Chyb:
         return v.chyb;
-    case VysledkyModel::Uspesnost:
-        return v.uspesnost.value_or(-1);
     default:
-        return v.znamka.value_or(6);
+        return {};
+    }
+}
+
+template <class T> int porovnej(const T& a, const T& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// Sorting order of a column: numbers as numbers, a missing rate below every rate, a missing grade after 5.
+int porovnej(const Vysledek& a, const Vysledek& b, int sloupec) {
+    switch (sloupec) {
+    case VysledkyModel::Cas:
+        return porovnej(a.cas, b.cas);
+    case VysledkyModel::Otazek:
+        return porovnej(a.zodpovezeno, b.zodpovezeno);
+    case VysledkyModel::Chyb:
+        return porovnej(a.chyb, b.chyb);
+    case VysledkyModel::Uspesnost:
+        return porovnej(a.uspesnost.value_or(-1), b.uspesnost.value_or(-1));
+    case VysledkyModel::Znamka:
+        return porovnej(a.znamka.value_or(6), b.znamka.value_or(6));
+    default:
+        return QString::localeAwareCompare(klic(a, sloupec).toString(), klic(b, sloupec).toString());
     }
 }
 
@@ -122,11 +140,9 @@ void VysledkyModel::sort(int sloupec, Qt::SortOrder poradi) {
     beginResetModel();
     const auto& v = *vysledky_;
     std::stable_sort(vybrane_.begin(), vybrane_.end(), [&](int a, int b) {
-        const QVariant ka = klic(v[static_cast<std::size_t>(a)], sloupec);
-        const QVariant kb = klic(v[static_cast<std::size_t>(b)], sloupec);
-        const auto srovnani = QVariant::compare(ka, kb);
-        return poradi == Qt::AscendingOrder ? srovnani == QPartialOrdering::Less
-                                            : srovnani == QPartialOrdering::Greater;
+        const int srovnani =
+            porovnej(v[static_cast<std::size_t>(a)], v[static_cast<std::size_t>(b)], sloupec);
+        return poradi == Qt::AscendingOrder ? srovnani < 0 : srovnani > 0;
     });
     endResetModel();
 }
@@ -163,8 +179,11 @@ TVysledkyForm::TVysledkyForm(QWidget* parent) : QDialog(parent) {
     TableView_Vysledky->setSelectionBehavior(QAbstractItemView::SelectRows);
     TableView_Vysledky->setSelectionMode(QAbstractItemView::SingleSelection);
     TableView_Vysledky->verticalHeader()->hide();
+    TableView_Vysledky->verticalHeader()->setDefaultSectionSize(TableView_Vysledky->fontMetrics().height() +
+                                                                6);
+    TableView_Vysledky->setWordWrap(false);
     TableView_Vysledky->horizontalHeader()->setStretchLastSection(true);
-    const int sirky[] = {110, 120, 50, 170, 130, 60, 50, 70};
+    const int sirky[] = {115, 120, 45, 170, 120, 55, 50, 65};
     for (int i = 0; i < 8; ++i)
         TableView_Vysledky->setColumnWidth(i, sirky[i]);
 

@@ -85,13 +85,27 @@ void svazHodnoty(QSqlQuery& dotaz, const Vysledek& v, bool casJakoText, bool sUi
     dotaz.addBindValue(text(v.chyby.join(QLatin1Char('\n'))));
 }
 
+// The local file's "yyyy-MM-ddTHH:mm:ss", read without the general parser: a teacher's overview reads
+// a hundred thousand of them.
+QDateTime casZTextu(const QString& text) {
+    if (text.size() != 19)
+        return QDateTime::fromString(text, Qt::ISODate);
+    auto cislo = [&](int od, int delka) {
+        int n = 0;
+        for (int i = od; i < od + delka; ++i)
+            n = n * 10 + (text[i].unicode() - u'0');
+        return n;
+    };
+    return QDateTime(QDate(cislo(0, 4), cislo(5, 2), cislo(8, 2)),
+                     QTime(cislo(11, 2), cislo(14, 2), cislo(17, 2)));
+}
+
 // A row of the columns kSloupce, from the given column on.
 Vysledek precti(const QSqlQuery& dotaz, int prvni) {
     Vysledek v;
     v.uid = dotaz.value(prvni).toString();
     const QVariant cas = dotaz.value(prvni + 1);
-    v.cas = cas.typeId() == QMetaType::QDateTime ? cas.toDateTime()
-                                                 : QDateTime::fromString(cas.toString(), Qt::ISODate);
+    v.cas = cas.typeId() == QMetaType::QDateTime ? cas.toDateTime() : casZTextu(cas.toString());
     v.zak = dotaz.value(prvni + 2).toString();
     v.trida = dotaz.value(prvni + 3).toString();
     v.cviceni = dotaz.value(prvni + 4).toString();
