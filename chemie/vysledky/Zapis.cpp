@@ -12,6 +12,7 @@
 #include "vysledky/Uloziste.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -48,6 +49,12 @@ Zacatek& zacatek() {
 
 std::unique_ptr<UlozisteVysledku>& uloziste() {
     static std::unique_ptr<UlozisteVysledku> ulozeni;
+    // Closed with the application, while Qt's database connections still exist.
+    static const bool uklid = [] {
+        qAddPostRoutine([] { ulozeni.reset(); });
+        return true;
+    }();
+    Q_UNUSED(uklid);
     return ulozeni;
 }
 

@@ -138,6 +138,7 @@ void TestVysledkyNaServeru::nedostupnyServerPockaNaOdeslani() {
 }
 
 void TestVysledkyNaServeru::poznamkaProZaka() {
+    const auto slozka = slozkaZkouseni(); // the grading scale
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(nastaveni(QStringLiteral("a"))));
@@ -152,7 +153,7 @@ void TestVysledkyNaServeru::poznamkaProZaka() {
     HodnoceniForm = hodnoceni;
     hodnoceni->show();
     hodnoceni->UkonciZkouseni();
-    QVERIFY(chyby.messages.isEmpty());
+    QVERIFY2(chyby.messages.isEmpty(), qPrintable(chyby.messages.join('\n')));
     auto* poznamka = hlavni.findChild<QLabel*>(QStringLiteral("PoznamkaVysledku"));
     QVERIFY(poznamka && !poznamka->isHidden());
     QVERIFY2(poznamka->text().contains(QStringLiteral("odešlou se později")), qPrintable(poznamka->text()));
