@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 // Called before the application object: the timing programs draw offscreen unless told otherwise.
@@ -36,4 +37,17 @@ inline void vypisCasy(const QString& nazev, std::vector<double> casy) {
     std::sort(casy.begin(), casy.end());
     std::printf("%s median %9.3f ms   best %9.3f ms   (%zu runs)\n", qPrintable(nazev.leftJustified(52)),
                 casy[casy.size() / 2], casy.front(), casy.size());
+}
+
+// Runs f (after setup, which is not timed) the given number of times; prints the median and the best time.
+inline void zmer(const char* nazev, int opakovani, const std::function<void()>& priprava,
+                 const std::function<void()>& f) {
+    std::vector<double> casy;
+    for (int i = 0; i < opakovani; ++i) {
+        priprava();
+        const auto zacatek = std::chrono::steady_clock::now();
+        f();
+        casy.push_back(msSince(zacatek));
+    }
+    vypisCasy(QString::fromUtf8(nazev), casy);
 }

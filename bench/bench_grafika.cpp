@@ -26,19 +26,6 @@
 
 namespace {
 
-// Runs f (after setup, which is not timed) the given number of times; prints the median and the best time.
-void zmer(const char* nazev, int opakovani, const std::function<void()>& priprava,
-          const std::function<void()>& f) {
-    std::vector<double> casy;
-    for (int i = 0; i < opakovani; ++i) {
-        priprava();
-        const auto zacatek = std::chrono::steady_clock::now();
-        f();
-        casy.push_back(msSince(zacatek));
-    }
-    vypisCasy(QString::fromUtf8(nazev), casy);
-}
-
 std::string bajt(int b) {
     return std::string(1, static_cast<char>(b));
 }

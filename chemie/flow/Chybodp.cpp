@@ -8,6 +8,7 @@
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "shell/Stav.h"
+#include "vysledky/Zapis.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -168,6 +169,7 @@ void TSeznamChybForm::DoplnSouhrn() {
 }
 
 void TSeznamChybForm::OKBitBtnClick() {
+    UzavriZaznam();
     SmazSeznam();
     accept();
 }
@@ -207,6 +209,17 @@ void TSeznamChybForm::TiskBitBtnClick() {
 }
 
 void TSeznamChybForm::TiskniSeznam(QPrinter& tiskarna) {
+    QStringList radky;
+    for (const std::string& radek : radky_)
+        radky << toQString(radek);
+    TiskniStranky(tiskarna,
+                  EditJmeno->text() + QLatin1Char(' ') + EditPrijmeni->text() + QStringLiteral(", ") +
+                      EditTrida->text(),
+                  radky, PopisZkouseni());
+}
+
+void TiskniStranky(QPrinter& tiskarna, const QString& zahlavi, const QStringList& radky,
+                   const QString& popis) {
     QPainter p;
     if (!p.begin(&tiskarna))
         throw std::runtime_error("Tisk nelze zahájit: tiskárna není k dispozici.");
@@ -216,21 +229,20 @@ void TSeznamChybForm::TiskniSeznam(QPrinter& tiskarna) {
     const int nadUpati = p.fontMetrics().ascent();
     auto pis = [&](int x, int y, const QString& text) { p.drawText(x, y + nadUpati, text); };
 
-    const int radku = static_cast<int>(radky_.size());
+    const int radku = static_cast<int>(radky.size());
     const int stranek = radku / kRadkuNaStranu + (radku % kRadkuNaStranu != 0 ? 1 : 0);
     int strana = 1;
-    const QString jmeno = EditJmeno->text() + QLatin1Char(' ') + EditPrijmeni->text() + QStringLiteral(", ") +
-                          EditTrida->text();
     auto hlavicka = [&] {
-        pis(colUnit, rnd(0.5 * rowUnit), jmeno);
+        pis(colUnit, rnd(0.5 * rowUnit), zahlavi);
         pis(colUnit, rowUnit, QStringLiteral("Stránka: %1/%2").arg(strana).arg(stranek));
+        pis(6 * colUnit, rowUnit, popis);
         pis(0, rnd(1.5 * rowUnit), QString(164, QLatin1Char('-')));
         ++strana;
     };
 
     hlavicka();
     for (int i = 1; i <= radku; ++i) {
-        pis(colUnit, rnd((((i - 1) % kRadkuNaStranu) * 0.5 + 2) * rowUnit), toQString(radky_[i - 1]));
+        pis(colUnit, rnd((((i - 1) % kRadkuNaStranu) * 0.5 + 2) * rowUnit), radky[i - 1]);
         if (i % kRadkuNaStranu == 0 && i < radku) {
             if (!tiskarna.newPage())
                 throw std::runtime_error("Tisk se nepodařil: další stránku nelze začít.");
@@ -244,7 +256,10 @@ void TSeznamChybForm::TiskniSeznam(QPrinter& tiskarna) {
 void TSeznamChybForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        runGuarded([this] { DoplnSouhrn(); });
+        runGuarded([this] {
+            ZaznamenejRekapitulaci(radky_);
+            DoplnSouhrn();
+        });
 }
 
 void TSeznamChybForm::keyPressEvent(QKeyEvent* event) {

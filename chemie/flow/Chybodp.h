@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,3 +59,9 @@ private:
 };
 
 extern QPointer<TSeznamChybForm> SeznamChybForm;
+
+// The program's one printed list: pages of 50 lines in the chemical face, each under a header of the given
+// text, the page counter (with popis beside it: what was examined and when) and a rule; one print job on
+// the given printer (a real one or a PDF file).
+void TiskniStranky(QPrinter& tiskarna, const QString& zahlavi, const QStringList& radky,
+                   const QString& popis = {});

@@ -10,7 +10,9 @@
 #include "platform/Guard.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
+#include "vysledky/Zapis.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -115,26 +117,27 @@ void THodnoceniForm::NactiStupnici() {
         HraniceZnamek[i] = soubor.readWord();
 }
 
+std::optional<Hodnoceni> SpoctiHodnoceni() {
+    if (PocetOtazek <= ZbyvaOtazek)
+        return std::nullopt;
+    const int otazek = PocetOtazek - ZbyvaOtazek;
+    const int spravne = otazek - PocetChyb;
+    // In extended precision, the divisor first; rounding to nearest with halves to even.
+    const long double podil = static_cast<long double>(spravne) / (static_cast<long double>(otazek) / 100);
+    Hodnoceni hodnoceni{std::llrint(podil), 5};
+    for (int i = 4; i >= 1; --i)
+        if (hodnoceni.uspesnost >= HraniceZnamek[i])
+            hodnoceni.znamka = i;
+    return hodnoceni;
+}
+
 void THodnoceniForm::ObnovHodnoceni() {
-    const bool zodpovezeno = PocetOtazek > ZbyvaOtazek;
-    long long uspesnost = 0;
-    int znamka = 5;
-    if (zodpovezeno) {
-        const int otazek = PocetOtazek - ZbyvaOtazek;
-        const int spravne = otazek - PocetChyb;
-        // In extended precision, the divisor first; rounding to nearest with halves to even.
-        const long double podil =
-            static_cast<long double>(spravne) / (static_cast<long double>(otazek) / 100);
-        uspesnost = std::llrint(podil);
-        for (int i = 4; i >= 1; --i)
-            if (uspesnost >= HraniceZnamek[i])
-                znamka = i;
-    }
+    const std::optional<Hodnoceni> hodnoceni = SpoctiHodnoceni();
     Label1->setText(QString::number(PocetOtazek));
     Label2->setText(QString::number(ZbyvaOtazek));
     Label3->setText(QString::number(PocetChyb));
-    Label4->setText(zodpovezeno ? QString::number(uspesnost) + QLatin1Char('%') : QString());
-    Label5->setText(zodpovezeno ? QString::number(znamka) : QString());
+    Label4->setText(hodnoceni ? QString::number(hodnoceni->uspesnost) + QLatin1Char('%') : QString());
+    Label5->setText(hodnoceni ? QString::number(hodnoceni->znamka) : QString());
 }
 
 void THodnoceniForm::UkonciZkouseni() {
@@ -162,5 +165,16 @@ void THodnoceniForm::UkonciZkouseni() {
 void THodnoceniForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        runGuarded([this] { NactiStupnici(); });
+        runGuarded([this] {
+            if (this == HodnoceniForm)
+                ZaznamenejZacatek();
+            NactiStupnici();
+        });
+}
+
+// Escape and the frame are refused by the filter set in the constructor; a close by the program ends the record.
+void THodnoceniForm::closeEvent(QCloseEvent* event) {
+    if (this == HodnoceniForm)
+        ZaznamenejKonecHodnoceni();
+    QDialog::closeEvent(event);
 }

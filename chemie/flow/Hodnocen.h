@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QKeySequence>
 #include <QPointer>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -33,9 +34,18 @@ public:
 protected:
     // The window cannot be closed from its frame or by Escape; closing it from the program only hides it.
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 };
 
 extern QPointer<THodnoceniForm> HodnoceniForm;
+
+// The success rate in percent and the grade by HraniceZnamek of the answers so far; none while nothing is
+// answered.
+struct Hodnoceni {
+    long long uspesnost;
+    int znamka;
+};
+std::optional<Hodnoceni> SpoctiHodnoceni();
 
 // Which corner of the new evaluation window ZobrazHodnoceni puts at the given point: the top right one lets a
 // launcher line the window up with the right edge of its layout.

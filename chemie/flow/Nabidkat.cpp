@@ -84,6 +84,8 @@ bool TNabidkaTestuForm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+QString NazevVybraneSady;
+
 std::int32_t VyberSadu(QWidget* vlastnik, const QString& titulek, const QString& vyzva,
                        const char* jmenoSouboru) {
     auto* volba = new TNabidkaTestuForm(vlastnik);
@@ -93,6 +95,7 @@ std::int32_t VyberSadu(QWidget* vlastnik, const QString& titulek, const QString&
     volba->JmenoSouboru = jmenoSouboru;
     volba->exec();
     const std::int32_t sada = volba->VybranaSada;
+    NazevVybraneSady = sada > 0 ? volba->ListBox1->item(sada - 1)->text() : QString();
     delete volba;
     return sada;
 }

@@ -40,3 +40,5 @@ extern QPointer<TNabidkaTestuForm> NabidkaTestuForm;
 // and returns the chosen set's number, or 0 for going back to the menu.
 std::int32_t VyberSadu(QWidget* vlastnik, const QString& titulek, const QString& vyzva,
                        const char* jmenoSouboru);
+// The name of the set last chosen, as the chooser listed it; the results record it with the examination.
+extern QString NazevVybraneSady;

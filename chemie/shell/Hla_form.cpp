@@ -108,6 +108,9 @@ void TForm1::vytvorMenu() {
     Hudba1 = menu->addAction(QStringLiteral("&Hudba"));
     Hudba1->setObjectName(QStringLiteral("Hudba1"));
     connect(Hudba1, &QAction::triggered, this, guarded(this, &TForm1::Hudba1Click));
+    Vysledky1 = menu->addAction(QStringLiteral("&Výsledky"));
+    Vysledky1->setObjectName(QStringLiteral("Vysledky1"));
+    connect(Vysledky1, &QAction::triggered, this, guarded(this, &TForm1::Vysledky1Click));
     Oprogramu1 = menu->addAction(QStringLiteral("&O programu"));
     Oprogramu1->setObjectName(QStringLiteral("Oprogramu1"));
     connect(Oprogramu1, &QAction::triggered, this, guarded(this, &TForm1::Oprogramu1Click));
@@ -188,6 +191,7 @@ void TForm1::SkryjMenu() {
     Panel_Hlavni->hide();
     Panel_VolbaObtiznosti->hide();
     ZnStupnice1->setVisible(false);
+    Vysledky1->setVisible(false);
 }
 
 // The focus goes back to the exercise's button, so that the pupil's next Space starts it again.
@@ -195,6 +199,7 @@ void TForm1::ZobrazMenu() {
     Panel_Hlavni->show();
     Panel_VolbaObtiznosti->show();
     ZnStupnice1->setVisible(true);
+    Vysledky1->setVisible(true);
     if (posledniSpoustec_)
         posledniSpoustec_->setFocus();
     if (isVisible())

@@ -43,6 +43,7 @@ public:
     void Hudba1Click();
     void Oprogramu1Click();
     void Napoveda1Click(); // "&Nápověda", F1 from any window of the program
+    void Vysledky1Click(); // the teacher's overview of the recorded examinations
 
     // "Konec programu": closes the main window, which asks first.
     void BitBtn_KonecClick();
@@ -72,6 +73,7 @@ private:
     QAction* Oprogramu1 = nullptr;
     QPointer<QPushButton> posledniSpoustec_; // the exercise button pressed last
     QAction* Napoveda1 = nullptr;
+    QAction* Vysledky1 = nullptr;
     bool pozadiRozhazeno_ = false;
     bool rozhazuje_ = false;     // the formulas are being scattered
     bool plochaZmenena_ = false; // the client area changed meanwhile

@@ -1,0 +1,102 @@
+// Times the results:
+//   recording one examination (the record written, then rewritten with the recap's lines and the name),
+//   opening "Výsledky" over 100 000 records (the store read, the window filled and shown).
+// Usage: bench_vysledky   (in a temporary folder; run with QT_QPA_PLATFORM=offscreen where there is no
+// display)
+
+#include "Mereni.h"
+#include "vysledky/Prehled.h"
+#include "vysledky/Uloziste.h"
+
+#include <QApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+Vysledek typicky(int i) {
+    Vysledek v;
+    v.cas = QDateTime(QDate(2026, 1, 1), QTime(8, 0)).addSecs(i * 600LL);
+    v.zak = QStringLiteral("Žák %1").arg(i % 300);
+    v.trida = QStringLiteral("%1.%2").arg(6 + i % 4).arg(QChar(u'A' + i % 3));
+    v.cviceni = QStringLiteral("Značky prvků");
+    v.obsah = QStringLiteral("Kovy, Nekovy");
+    v.obtiznost = 1;
+    v.otazek = v.zodpovezeno = 20;
+    v.chyb = i % 7;
+    v.uspesnost = 100 - 5 * v.chyb;
+    v.znamka = 1 + v.chyb / 2;
+    for (int c = 0; c < v.chyb; ++c)
+        v.chyby << QStringLiteral("H₂SO₄ = kyselina sírová - zvoleno: kyselina siřičitá");
+    return v;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QTemporaryDir slozka;
+
+    {
+        UlozisteVysledku uloziste({slozka.filePath(QStringLiteral("zapis.sqlite")), {}});
+        int i = 0;
+        zmer(
+            "record one examination (write + rewrite)", 200, [] {},
+            [&] {
+                const Vysledek v = typicky(++i);
+                const qint64 id = uloziste.zapis(v);
+                uloziste.oprav(id, v);
+            });
+    }
+
+    const QString velky = slozka.filePath(QStringLiteral("velky.sqlite"));
+    {
+        UlozisteVysledku uloziste({velky, {}}); // the schema
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plneni"));
+        db.setDatabaseName(velky);
+        db.open();
+        db.transaction();
+        QSqlQuery dotaz(db);
+        dotaz.prepare(QStringLiteral(
+            "INSERT INTO vysledky (uid, cas, zak, trida, cviceni, obsah, obtiznost, otazek,"
+            " zodpovezeno, chyb, uspesnost, znamka, chyby) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        for (int i = 0; i < 100000; ++i) {
+            const Vysledek v = typicky(i);
+            for (const QVariant& hodnota :
+                 {QVariant(QString::number(i)), QVariant(v.cas.toString(Qt::ISODate)), QVariant(v.zak),
+                  QVariant(v.trida), QVariant(v.cviceni), QVariant(v.obsah), QVariant(v.obtiznost),
+                  QVariant(v.otazek), QVariant(v.zodpovezeno), QVariant(v.chyb), QVariant(*v.uspesnost),
+                  QVariant(*v.znamka), QVariant(v.chyby.join(QLatin1Char('\n')))})
+                dotaz.addBindValue(hodnota);
+            dotaz.exec();
+        }
+        db.commit();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("plneni"));
+
+    {
+        UlozisteVysledku uloziste({velky, {}});
+        std::vector<Vysledek> vysledky;
+        zmer("  of which: read 100 000 records", 3, [] {}, [&] { vysledky = uloziste.nacti(); });
+        zmer("  of which: fill the window", 3, [] {}, [&] {
+            TVysledkyForm okno;
+            okno.Zobraz(vysledky);
+        });
+    }
+    zmer(
+        "open \"Výsledky\" over 100 000 records", 5, [] {},
+        [&] {
+            UlozisteVysledku uloziste({velky, {}});
+            TVysledkyForm okno;
+            okno.Zobraz(uloziste.nacti());
+            okno.show();
+            QCoreApplication::processEvents();
+        });
+    return 0;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "vysledky/Souhrn.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <QPointer>
+#include <vector>
+
+class QChartView;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineSeries;
+class QPrinter;
+class QPushButton;
+class QTableView;
+
+// The records that pass the teacher's filter, as table rows; sorting reorders the rows, not the records.
+class VysledkyModel : public QAbstractTableModel {
+public:
+    enum Sloupec { Cas, Zak, Trida, Cviceni, Obsah, Otazek, Chyb, Uspesnost, Znamka, PocetSloupcu };
+
+    void nastav(const std::vector<Vysledek>* vysledky, std::vector<int> vybrane);
+    const std::vector<int>& vybrane() const { return vybrane_; }
+
+    int rowCount(const QModelIndex& rodic = {}) const override;
+    int columnCount(const QModelIndex& rodic = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int sekce, Qt::Orientation smer, int role) const override;
+    void sort(int sloupec, Qt::SortOrder poradi) override;
+
+private:
+    const std::vector<Vysledek>* vysledky_ = nullptr;
+    std::vector<int> vybrane_;
+};
+
+// "Výsledky": the teacher's overview of the recorded examinations, filtered by class, pupil, exercise and
+// date range, with the success rate of one pupil or class over time, the export to a spreadsheet and the
+// printed summary or list of wrong answers.
+class TVysledkyForm : public QDialog {
+public:
+    explicit TVysledkyForm(QWidget* parent = nullptr);
+
+    // Shows these records (the menu command reads them from the store of the run).
+    void Zobraz(std::vector<Vysledek> vysledky);
+    void Filtruj(); // applies the filter controls to the table and the chart
+    FiltrVysledku Filtr() const;
+    // The filtered records in the table's order.
+    const std::vector<int>& Vybrane() const { return model_.vybrane(); }
+    const std::vector<Vysledek>& Vysledky() const { return vysledky_; }
+
+    void UlozCsv(const QString& soubor) const;
+    void TiskniSouhrn(QPrinter& tiskarna) const;
+    void TiskniChyby(QPrinter& tiskarna) const; // of the record selected in the table
+
+    void ExportClick();
+    void TiskClick();
+    void TiskChybClick();
+
+    QComboBox* ComboBox_Trida = nullptr;
+    QComboBox* ComboBox_Zak = nullptr;
+    QComboBox* ComboBox_Cviceni = nullptr;
+    QDateEdit* DateEdit_Od = nullptr;
+    QDateEdit* DateEdit_Do = nullptr;
+    QLabel* Label_Pocet = nullptr;
+    QTableView* TableView_Vysledky = nullptr;
+    QChartView* ChartView_Uspesnost = nullptr;
+    QLineSeries* Graf = nullptr;
+    QPushButton* BitBtn_Export = nullptr;
+    QPushButton* BitBtn_Tisk = nullptr;
+    QPushButton* BitBtn_TiskChyb = nullptr;
+    QPushButton* BitBtn_Zavrit = nullptr;
+
+private:
+    void naplnVolby();
+    void prekresliGraf();
+    // Runs the print dialog and prints with tisk.
+    void tiskni(void (TVysledkyForm::*tisk)(QPrinter&) const);
+
+    std::vector<Vysledek> vysledky_;
+    VysledkyModel model_;
+};

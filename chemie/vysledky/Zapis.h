@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+class UlozisteVysledku;
+
+// Every examination that ends leaves a record. One examination is one evaluation window: the first of the
+// hooks below that runs for it writes the record, later ones rewrite it, and it is final (and goes to a
+// shared server) when the pupil closes the recap, or when the evaluation window closes for the kinds that
+// show none. A failing store never stops the examination: a short note on the main window's menu bar says
+// what became of the result.
+
+// The evaluation window of a new examination is shown: what is examined is noted.
+void ZaznamenejZacatek();
+// The evaluation window closes, by "&Konec zkoušení" or by an exercise that ends itself.
+void ZaznamenejKonecHodnoceni();
+// The recap is about to show these wrong-answer lines (before its summary is added).
+void ZaznamenejRekapitulaci(const std::vector<std::string>& radky);
+// The recap closes: the name and class typed in it reach the record.
+void UzavriZaznam();
+
+// Sends what waits for the server and updates the note; also the handler of the retry timer.
+void OdesliCekajiciVysledky();
+
+// The date, the exercise and its topics or set of the examination recorded last, for the recap's printout;
+// empty before the first.
+QString PopisZkouseni();
+
+// The store of the run, opened on first use from the settings; null while it cannot be opened.
+UlozisteVysledku* UlozisteProgramu();
+// Puts another store in its place (tests, the benchmark).
+void NastavUlozisteProgramu(std::unique_ptr<UlozisteVysledku> uloziste);

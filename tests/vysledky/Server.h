@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A PostgreSQL server of a test's own: a fresh cluster in a temporary folder, listening only on a unix
+// socket in that folder, and a libpq service file naming it. Under root it runs as the "postgres" account,
+// as the server refuses root. available() is false (and why() says why) where the server binaries are
+// missing.
+class TestovaciServer {
+public:
+    TestovaciServer();
+    ~TestovaciServer();
+
+    bool available() const { return why_.isEmpty(); }
+    const QString& why() const { return why_; }
+    bool start();
+    bool stop();
+    // Runs SQL as the superuser; empty on success, else the output of psql.
+    QString psql(const QString& sql);
+    // The service file (set as PGSERVICEFILE) names this server "prvkovna-test".
+    static QString sluzba() { return QStringLiteral("prvkovna-test"); }
+    QString cesta(const QString& jmeno) const { return dir_.filePath(jmeno); }
+
+private:
+    bool run(const QString& program, const QStringList& arguments, QString* output = nullptr);
+
+    QTemporaryDir dir_;
+    QString bin_;
+    QString why_;
+};

@@ -1,0 +1,559 @@
+#include "common/Testing.h"
+#include "common/Zkouseni.h"
+#include "exercises/Obs_zkum.h"
+#include "exercises/Testy.h"
+#include "exercises/Ukazovan.h"
+#include "flow/Chybodp.h"
+#include "flow/Hodnocen.h"
+#include "flow/Nabidkat.h"
+#include "flow/Vol_obl.h"
+#include "platform/Cp1250.h"
+#include "platform/IoError.h"
+#include "platform/Random.h"
+#include "shell/Hla_form.h"
+#include "shell/Stav.h"
+#include "text/PrevPis.h"
+#include "vysledky/Prehled.h"
+#include "vysledky/Uloziste.h"
+#include "vysledky/Zapis.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+QString prihlaseny() {
+    return QString::fromLocal8Bit(getpwuid(getuid())->pw_name);
+}
+
+int verzeSouboru(const QString& soubor) {
+    int verze = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kontrola"));
+        db.setDatabaseName(soubor);
+        db.open();
+        QSqlQuery dotaz(db);
+        if (dotaz.exec(QStringLiteral("PRAGMA user_version")) && dotaz.next())
+            verze = dotaz.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kontrola"));
+    return verze;
+}
+
+void provedSql(const QString& soubor, const QStringList& prikazy) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("priprava"));
+        db.setDatabaseName(soubor);
+        QVERIFY(db.open());
+        QSqlQuery dotaz(db);
+        for (const QString& prikaz : prikazy)
+            QVERIFY2(dotaz.exec(prikaz), qPrintable(dotaz.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("priprava"));
+}
+
+Vysledek vzorovy() {
+    Vysledek v;
+    v.cas = QDateTime(QDate(2026, 3, 2), QTime(8, 15, 30));
+    v.zak = QStringLiteral("Jiří Řehoř");
+    v.trida = QStringLiteral("8.A");
+    v.cviceni = QStringLiteral("Značky prvků");
+    v.obsah = QStringLiteral("Kovy, Nekovy");
+    v.obtiznost = 2;
+    v.otazek = 10;
+    v.zodpovezeno = 8;
+    v.chyb = 2;
+    v.uspesnost = 75;
+    v.znamka = 3;
+    v.chyby = {QStringLiteral("H₂O = voda"), QStringLiteral("Fe³⁺ = železitý kation")};
+    return v;
+}
+
+Vysledek zaznam(const char* zak, const char* trida, const char* cviceni, QDateTime cas,
+                std::optional<int> uspesnost) {
+    Vysledek v;
+    v.zak = QString::fromUtf8(zak);
+    v.trida = QString::fromUtf8(trida);
+    v.cviceni = QString::fromUtf8(cviceni);
+    v.cas = cas;
+    v.otazek = v.zodpovezeno = 10;
+    v.uspesnost = uspesnost;
+    if (uspesnost) {
+        v.chyb = (100 - *uspesnost) / 10;
+        v.znamka = *uspesnost >= 80 ? 1 : 3;
+    }
+    return v;
+}
+
+QDateTime den(int d, int hodina = 9) {
+    return QDateTime(QDate(2026, 3, d), QTime(hodina, 0));
+}
+
+// Two classes over three days; one examination ended before any answer.
+std::vector<Vysledek> tydenVysledku() {
+    return {zaznam("Eva Nová", "8.A", "Testy", den(2), 60),
+            zaznam("Eva Nová", "8.A", "Testy", den(2, 11), 80),
+            zaznam("Petr Malý", "8.A", "Spojovačky", den(3), 90),
+            zaznam("Eva Nová", "8.A", "Spojovačky", den(4), 100),
+            zaznam("Jan Řehoř", "8.B", "Testy", den(4), 40),
+            zaznam("Eva Nová", "8.A", "Testy", den(4, 12), {})};
+}
+
+QStringList zaci(const TVysledkyForm& okno) {
+    QStringList jmena;
+    for (int i : okno.Vybrane())
+        jmena << okno.Vysledky()[static_cast<std::size_t>(i)].zak;
+    return jmena;
+}
+
+void zvol(QComboBox* volba, const QString& text) {
+    const int index = volba->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    volba->setCurrentIndex(index);
+}
+
+// How one kind of examination is started from the main window and brought to its end.
+struct Prubeh {
+    const char* tlacitko;                 // the launcher's button on the main window
+    std::function<void()> pripravDialogy; // armed before the click: the dialogs the launcher opens
+    std::function<void()> odpovezChybne;  // gives (at least) one wrong answer, where the kind allows
+    std::function<void()> ukonci;         // ends the examination as the pupil would
+    bool rekapitulace;
+};
+
+// Arms the recap: it is closed with "&Zavřít" once its lines are noted.
+void zavriRekapitulaci(std::vector<std::string>* radky) {
+    onNextModal([radky](QWidget* w) {
+        auto* rekapitulace = dynamic_cast<TSeznamChybForm*>(w);
+        QVERIFY(rekapitulace);
+        *radky = std::vector<std::string>(rekapitulace->Radky().begin(),
+                                          rekapitulace->Radky().begin() + rekapitulace->PocetRadku);
+        rekapitulace->OKBitBtn->click();
+    });
+}
+
+void zvolPrvniOblast(QList<QCheckBox*> TVolbaOblastiForm::*panel, int pocet) {
+    onNextModal([panel, pocet](QWidget* w) {
+        auto* volba = dynamic_cast<TVolbaOblastiForm*>(w);
+        QVERIFY(volba);
+        (volba->*panel).front()->setChecked(true);
+        zvolPocet(pocet);
+        volba->BitBtn1->click();
+    });
+}
+
+void konecZkouseni() {
+    HodnoceniForm->BitBtn1->click();
+}
+
+} // namespace
+
+class TestVysledky : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void textChemickehoPisma_data();
+    void textChemickehoPisma();
+    void zalozeniAZapis();
+    void prevodZeStarsiVerze();
+    void novejsiVerzeSeNemeni();
+
+    void zaznamKazdehoDruhu_data();
+    void zaznamKazdehoDruhu();
+    void jmenoZapsanePozdeji();
+
+    void filtryPrehledu_data();
+    void filtryPrehledu();
+    void razeniTabulky();
+    void bodyGrafu();
+    void csvProTabulkovyProcesor();
+    void tiskSouhrnuTridy();
+
+private:
+    std::unique_ptr<QTemporaryDir> slozka_;
+    std::unique_ptr<ErrorRecorder> chyby_;
+    QString soubor_;
+};
+
+void TestVysledky::init() {
+    slozka_ = std::make_unique<QTemporaryDir>();
+    soubor_ = slozka_->filePath(QStringLiteral("data/vysledky.sqlite"));
+    chyby_ = std::make_unique<ErrorRecorder>();
+}
+
+void TestVysledky::cleanup() {
+    NastavUlozisteProgramu(nullptr);
+    delete Form1.data();
+    for (QWidget* okno : QApplication::topLevelWidgets())
+        delete okno;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    chyby_.reset();
+    slozka_.reset();
+}
+
+void TestVysledky::textChemickehoPisma_data() {
+    QTest::addColumn<QByteArray>("cp1250");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("dolni indexy") << QByteArray("H\xB3SO\xB5 C\xBB") << QStringLiteral("H₂SO₄ C₉");
+    QTest::newRow("naboj") << QByteArray("Fe\xA8\xC6 O\xA7\xC7") << QStringLiteral("Fe³⁺ O²⁻");
+    QTest::newRow("oxidacni cisla") << QByteArray("Fe\xBE Mn\xC4") << QStringLiteral("FeⅢ MnⅧ");
+    // Czech letters share no byte with the face's signs, capital A with acute included.
+    QTest::newRow("cestina") << QByteArray("\xC1\xE8\xF8\x9E\xF9 \xBF") << QStringLiteral("Áčřžů Ⅳ");
+}
+
+void TestVysledky::textChemickehoPisma() {
+    QFETCH(QByteArray, cp1250);
+    QFETCH(QString, text);
+    QCOMPARE(VysledekText(cp1250.toStdString()), text);
+    QCOMPARE(VysledekText(PrevodPisma("H2O")), QStringLiteral("H₂O"));
+}
+
+void TestVysledky::zalozeniAZapis() {
+    UlozisteVysledku uloziste({soubor_, {}});
+    QCOMPARE(verzeSouboru(soubor_), UlozisteVysledku::kVerzeSchematu);
+    const Vysledek v = vzorovy();
+    Vysledek bezHodnoceni = v;
+    bezHodnoceni.zodpovezeno = 0;
+    bezHodnoceni.uspesnost.reset();
+    bezHodnoceni.znamka.reset();
+    bezHodnoceni.chyby.clear();
+    uloziste.zapis(v);
+    uloziste.zapis(bezHodnoceni);
+    const auto nactene = uloziste.nacti();
+    QCOMPARE(nactene.size(), std::size_t(2));
+    QVERIFY(!nactene[0].uid.isEmpty() && nactene[0].uid != nactene[1].uid);
+    for (std::size_t i = 0; i < 2; ++i) {
+        Vysledek ocekavany = i == 0 ? v : bezHodnoceni;
+        ocekavany.uid = nactene[i].uid;
+        QCOMPARE(nactene[i], ocekavany);
+    }
+    QCOMPARE(uloziste.cekajicich(), 0);
+    QVERIFY(uloziste.odesli());
+}
+
+void TestVysledky::prevodZeStarsiVerze() {
+    QDir().mkpath(QFileInfo(soubor_).absolutePath());
+    provedSql(
+        soubor_,
+        {QStringLiteral("CREATE TABLE vysledky (id INTEGER PRIMARY KEY, cas TEXT NOT NULL, zak TEXT NOT NULL,"
+                        " trida TEXT NOT NULL, cviceni TEXT NOT NULL, obsah TEXT NOT NULL,"
+                        " obtiznost INTEGER NOT NULL, otazek INTEGER NOT NULL, zodpovezeno INTEGER NOT NULL,"
+                        " chyb INTEGER NOT NULL, uspesnost INTEGER, znamka INTEGER, chyby TEXT NOT NULL)"),
+         QStringLiteral("INSERT INTO vysledky VALUES (1, '2026-01-05T10:00:00', 'Eva', '7.B', 'Testy',"
+                        " 'Kyseliny', 1, 5, 5, 1, 80, 2, '')"),
+         QStringLiteral("INSERT INTO vysledky VALUES (2, '2026-01-06T10:00:00', 'Petr', '7.B', 'Testy',"
+                        " 'Kyseliny', 1, 5, 5, 0, 100, 1, '')"),
+         QStringLiteral("PRAGMA user_version = 1")});
+    UlozisteVysledku uloziste({soubor_, {}});
+    QCOMPARE(verzeSouboru(soubor_), UlozisteVysledku::kVerzeSchematu);
+    const auto nactene = uloziste.nacti();
+    QCOMPARE(nactene.size(), std::size_t(2));
+    QCOMPARE(nactene[0].zak, QStringLiteral("Eva"));
+    QCOMPARE(nactene[0].uspesnost, std::optional<int>(80));
+    QVERIFY(!nactene[0].uid.isEmpty() && nactene[0].uid != nactene[1].uid);
+    uloziste.zapis(vzorovy());
+    QCOMPARE(uloziste.nacti().size(), std::size_t(3));
+}
+
+void TestVysledky::novejsiVerzeSeNemeni() {
+    QDir().mkpath(QFileInfo(soubor_).absolutePath());
+    provedSql(soubor_, {QStringLiteral("CREATE TABLE jina (a)"), QStringLiteral("PRAGMA user_version = 9")});
+    const QString chyba = chybaCteni([&] { UlozisteVysledku uloziste({soubor_, {}}); });
+    QVERIFY2(chyba.contains(soubor_) && chyba.contains(QStringLiteral("novější verze")), qPrintable(chyba));
+    QCOMPARE(verzeSouboru(soubor_), 9);
+}
+
+void TestVysledky::zaznamKazdehoDruhu_data() {
+    QTest::addColumn<int>("druh");
+    QTest::addColumn<QString>("cviceni");
+    QTest::addColumn<bool>("sObsahem");
+    QTest::newRow("nazvy") << int(ZkouseniNazvu) << QStringLiteral("Značky prvků") << true;
+    QTest::newRow("rovnice") << int(ZkouseniRovnic) << QStringLiteral("Doplňování chemických rovnic") << true;
+    QTest::newRow("vyrovnavani") << int(ZkouseniVyrovnavani)
+                                 << QStringLiteral("Vyrovnávání chemických rovnic") << false;
+    QTest::newRow("spojovacky") << int(ZkouseniSpojovacek) << QStringLiteral("Spojovačky") << true;
+    QTest::newRow("testy") << int(ZkouseniTestu) << QStringLiteral("Testy") << true;
+    QTest::newRow("poznavacky") << int(ZkouseniPoznavacek) << QStringLiteral("Osobnosti vědy a techniky")
+                                << false;
+}
+
+void TestVysledky::zaznamKazdehoDruhu() {
+    QFETCH(int, druh);
+    QFETCH(QString, cviceni);
+    QFETCH(bool, sObsahem);
+    NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(NastaveniVysledku{soubor_, {}}));
+    SeedRandom(5);
+    VytvorOkna();
+    Form1->show();
+    chyby_->messages.clear();
+    Obtiznost = 2;
+    std::vector<std::string> radky;
+    const auto nic = [] {};
+    const std::map<int, Prubeh> prubehy = {
+        {ZkouseniNazvu,
+         {"BitBtn1", [] { zvolPrvniOblast(&TVolbaOblastiForm::Prvky, 4); },
+          [] {
+              auto* seznam = ObsahZkumavekForm->findChild<QListWidget*>(QStringLiteral("ListBox_Odpoved"));
+              for (int radek = 0; PocetChyb == 0 && ZbyvaOtazek > 0; ++radek) {
+                  seznam->setCurrentRow(radek);
+                  ObsahZkumavekForm->Odpovida();
+                  ObsahZkumavekForm->Timer1Timer();
+              }
+          },
+          [&] {
+              zavriRekapitulaci(&radky);
+              konecZkouseni();
+          },
+          true}},
+        {ZkouseniRovnic,
+         {"BitBtn11", [] { zvolPrvniOblast(&TVolbaOblastiForm::Rov, 3); }, nic, konecZkouseni, false}},
+        {ZkouseniVyrovnavani,
+         {"BitBtn3", [] { zvolPocet(3); }, nic,
+          [&] {
+              zavriRekapitulaci(&radky);
+              konecZkouseni();
+          },
+          true}},
+        {ZkouseniSpojovacek,
+         {"BitBtn7", potvrdNabidku, nic,
+          [&] {
+              zavriRekapitulaci(&radky);
+              konecZkouseni();
+          },
+          true}},
+        {ZkouseniTestu,
+         {"BitBtn_Testy", potvrdNabidku,
+          [] { TestyForm->Odpovida(TestyForm->Odp[TestyForm->PoziceSpravne == 1 ? 2 : 1]); }, konecZkouseni,
+          false}},
+        // The picture exercise ends by itself: the evaluation window closes before the recap is shown.
+        {ZkouseniPoznavacek,
+         {"BitBtn8", nic, [] { UkazovaniForm->Image1Click(UkazovaniForm->SpravnyObrazek == 1 ? 2 : 1); },
+          [&] {
+              zavriRekapitulaci(&radky);
+              UkazovaniForm->BitBtn2Click();
+          },
+          true}},
+    };
+    const Prubeh& prubeh = prubehy.at(druh);
+    prubeh.pripravDialogy();
+    Form1->findChild<QPushButton*>(QLatin1String(prubeh.tlacitko))->click();
+    QVERIFY(modalHandled());
+    QCOMPARE(int(DruhZkouseni), druh);
+    prubeh.odpovezChybne();
+    const std::optional<Hodnoceni> hodnoceni = SpoctiHodnoceni();
+    const int otazek = PocetOtazek, zodpovezeno = PocetOtazek - ZbyvaOtazek, chyb = PocetChyb;
+    prubeh.ukonci();
+    QVERIFY(modalHandled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
+
+    const auto zaznamy = UlozisteProgramu()->nacti();
+    auto* poznamka = Form1->findChild<QLabel*>(QStringLiteral("PoznamkaVysledku"));
+    QVERIFY2(!poznamka || poznamka->isHidden(), qPrintable(poznamka->text()));
+    QCOMPARE(zaznamy.size(), std::size_t(1));
+    const Vysledek& v = zaznamy.front();
+    QCOMPARE(v.cviceni, cviceni);
+    QCOMPARE(!v.obsah.isEmpty(), sObsahem);
+    QCOMPARE(v.obtiznost, 2);
+    QCOMPARE(v.otazek, otazek);
+    QCOMPARE(v.zodpovezeno, zodpovezeno);
+    QCOMPARE(v.chyb, chyb);
+    QCOMPARE(v.uspesnost.has_value(), hodnoceni.has_value());
+    if (hodnoceni) {
+        QCOMPARE(*v.uspesnost, int(hodnoceni->uspesnost));
+        QCOMPARE(*v.znamka, hodnoceni->znamka);
+    }
+    QCOMPARE(v.zak, prihlaseny());
+    QVERIFY(qAbs(v.cas.secsTo(QDateTime::currentDateTime())) < 600);
+    QStringList ocekavane;
+    for (const std::string& radek : radky)
+        ocekavane << VysledekText(radek);
+    QCOMPARE(v.chyby, ocekavane);
+    if (prubeh.rekapitulace && druh != ZkouseniVyrovnavani && druh != ZkouseniSpojovacek)
+        QVERIFY(!v.chyby.isEmpty());
+}
+
+void TestVysledky::jmenoZapsanePozdeji() {
+    NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(NastaveniVysledku{soubor_, {}}));
+    VytvorOkna();
+    Form1->show();
+    std::vector<Vysledek> behemRekapitulace;
+    onNextModal([&](QWidget* w) {
+        auto* rekapitulace = dynamic_cast<TSeznamChybForm*>(w);
+        QVERIFY(rekapitulace);
+        behemRekapitulace = UlozisteProgramu()->nacti();
+        rekapitulace->EditJmeno->insert(QStringLiteral("Jiří"));
+        rekapitulace->EditPrijmeni->insert(QStringLiteral("Řehoř"));
+        rekapitulace->EditTrida->insert(QStringLiteral("8.A"));
+        rekapitulace->OKBitBtn->click();
+    });
+    Form1->findChild<QPushButton*>(QStringLiteral("BitBtn8"))->click();
+    UkazovaniForm->BitBtn2Click();
+    QVERIFY(modalHandled());
+    QCOMPARE(behemRekapitulace.size(), std::size_t(1));
+    QCOMPARE(behemRekapitulace.front().zak, prihlaseny());
+    const auto zaznamy = UlozisteProgramu()->nacti();
+    QCOMPARE(zaznamy.size(), std::size_t(1));
+    QCOMPARE(zaznamy.front().zak, QStringLiteral("Jiří Řehoř"));
+    QCOMPARE(zaznamy.front().trida, QStringLiteral("8.A"));
+    QCOMPARE(zaznamy.front().uid, behemRekapitulace.front().uid);
+}
+
+void TestVysledky::filtryPrehledu_data() {
+    QTest::addColumn<QString>("trida");
+    QTest::addColumn<QString>("zak");
+    QTest::addColumn<QString>("cviceni");
+    QTest::addColumn<int>("od");
+    QTest::addColumn<int>("doDne");
+    QTest::addColumn<QStringList>("ocekavani");
+    const QString eva = QStringLiteral("Eva Nová"), petr = QStringLiteral("Petr Malý"),
+                  jan = QStringLiteral("Jan Řehoř");
+    QTest::newRow("vse") << "(všechny)"
+                         << "(všichni)"
+                         << "(všechna)" << 2 << 4 << QStringList{eva, eva, petr, eva, jan, eva};
+    QTest::newRow("trida") << "8.B"
+                           << "(všichni)"
+                           << "(všechna)" << 2 << 4 << QStringList{jan};
+    QTest::newRow("zak") << "(všechny)" << eva << "(všechna)" << 2 << 4 << QStringList{eva, eva, eva, eva};
+    QTest::newRow("cviceni") << "8.A"
+                             << "(všichni)"
+                             << "Spojovačky" << 2 << 4 << QStringList{petr, eva};
+    QTest::newRow("od a do vcetne") << "(všechny)"
+                                    << "(všichni)"
+                                    << "(všechna)" << 3 << 3 << QStringList{petr};
+    QTest::newRow("nic") << "8.B" << eva << "(všechna)" << 2 << 4 << QStringList{};
+}
+
+void TestVysledky::filtryPrehledu() {
+    QFETCH(QString, trida);
+    QFETCH(QString, zak);
+    QFETCH(QString, cviceni);
+    QFETCH(int, od);
+    QFETCH(int, doDne);
+    QFETCH(QStringList, ocekavani);
+    TVysledkyForm okno;
+    okno.Zobraz(tydenVysledku());
+    QCOMPARE(okno.DateEdit_Od->date(), QDate(2026, 3, 2));
+    QCOMPARE(okno.DateEdit_Do->date(), QDate(2026, 3, 4));
+    zvol(okno.ComboBox_Trida, trida);
+    zvol(okno.ComboBox_Zak, zak);
+    zvol(okno.ComboBox_Cviceni, cviceni);
+    okno.DateEdit_Od->setDate(QDate(2026, 3, od));
+    okno.DateEdit_Do->setDate(QDate(2026, 3, doDne));
+    // The table shows the newest first; which records pass is what counts here.
+    QStringList vybrani = zaci(okno);
+    vybrani.sort();
+    ocekavani.sort();
+    QCOMPARE(vybrani, ocekavani);
+    QCOMPARE(okno.TableView_Vysledky->model()->rowCount(), ocekavani.size());
+}
+
+void TestVysledky::razeniTabulky() {
+    TVysledkyForm okno;
+    okno.Zobraz(tydenVysledku());
+    okno.TableView_Vysledky->sortByColumn(VysledkyModel::Uspesnost, Qt::DescendingOrder);
+    auto* model = okno.TableView_Vysledky->model();
+    QStringList uspesnosti;
+    for (int r = 0; r < model->rowCount(); ++r)
+        uspesnosti << model->index(r, VysledkyModel::Uspesnost).data().toString();
+    QCOMPARE(uspesnosti, (QStringList{"100 %", "90 %", "80 %", "60 %", "40 %", ""}));
+    // A new filter keeps the order the teacher chose.
+    zvol(okno.ComboBox_Trida, QStringLiteral("8.A"));
+    QCOMPARE(model->index(0, VysledkyModel::Uspesnost).data().toString(), QStringLiteral("100 %"));
+}
+
+void TestVysledky::bodyGrafu() {
+    TVysledkyForm okno;
+    okno.Zobraz(tydenVysledku());
+    QVERIFY(okno.Graf->points().isEmpty()); // over everybody no chart
+    zvol(okno.ComboBox_Zak, QStringLiteral("Eva Nová"));
+    // Day 2: the mean of 60 and 80; day 4: 100 (the examination without an answer has no rate).
+    const QList<QPointF> ocekavane = {
+        {double(QDateTime(QDate(2026, 3, 2), QTime(12, 0)).toMSecsSinceEpoch()), 70},
+        {double(QDateTime(QDate(2026, 3, 4), QTime(12, 0)).toMSecsSinceEpoch()), 100}};
+    QCOMPARE(okno.Graf->points(), ocekavane);
+    zvol(okno.ComboBox_Zak, QStringLiteral("(všichni)"));
+    zvol(okno.ComboBox_Trida, QStringLiteral("8.A"));
+    QCOMPARE(okno.Graf->points().size(), 3);
+    QCOMPARE(okno.Graf->points().at(1).y(), 90.0);
+}
+
+void TestVysledky::csvProTabulkovyProcesor() {
+    Vysledek v = zaznam("Jiří Řehoř", "8.A", "Doplňování chemických rovnic", den(5, 8), 75);
+    v.obsah = QStringLiteral("Kyseliny; zásady");
+    v.otazek = 8;
+    v.zodpovezeno = 8;
+    v.chyb = 2;
+    v.obtiznost = 2;
+    v.chyby = {QStringLiteral("H₂SO₄ = \"kyselina\" sírová"), QStringLiteral("Fe³⁺")};
+    const std::vector<Vysledek> vysledky = {v};
+    const QByteArray ocekavane =
+        "\xEF\xBB\xBF"
+        "Datum a \xC4\x8D"
+        "as;\xC5\xBD\xC3\xA1k;T\xC5\x99\xC3\xAD"
+        "da;Cvi\xC4\x8D"
+        "en\xC3\xAD;"
+        "T\xC3\xA9mata nebo sada;Obt\xC3\xAD\xC5\xBEnost;Ot\xC3\xA1zek;Zodpov\xC4\x9B"
+        "zeno;"
+        "Chybn\xC4\x9B;\xC3\x9Asp\xC4\x9B\xC5\xA1nost %;Zn\xC3\xA1mka;Chybn\xC3\xA9 odpov\xC4\x9B"
+        "di\r\n"
+        "5. 3. 2026 8:00;Ji\xC5\x99\xC3\xAD \xC5\x98"
+        "eho\xC5\x99;8.A;Dopl\xC5\x88ov\xC3\xA1n\xC3\xAD chemick\xC3\xBD"
+        "ch rovnic;"
+        "\"Kyseliny; z\xC3\xA1sady\";2;8;8;2;75;3;"
+        "\"H\xE2\x82\x82SO\xE2\x82\x84 = \"\"kyselina\"\" s\xC3\xAD"
+        "rov\xC3\xA1 | Fe\xC2\xB3\xE2\x81\xBA\"\r\n";
+    QCOMPARE(VysledkyCsv(vysledky, {0}), ocekavane);
+
+    TVysledkyForm okno;
+    okno.Zobraz(vysledky);
+    const QString soubor = slozka_->filePath(QStringLiteral("export.csv"));
+    okno.UlozCsv(soubor);
+    QCOMPARE(QByteArray::fromStdString(readBytes(soubor)), ocekavane);
+    const QString nelze = slozka_->filePath(QStringLiteral("neni/export.csv"));
+    QVERIFY(chybaCteni([&] { okno.UlozCsv(nelze); }).contains(nelze));
+}
+
+void TestVysledky::tiskSouhrnuTridy() {
+    TVysledkyForm okno;
+    okno.Zobraz(tydenVysledku());
+    zvol(okno.ComboBox_Trida, QStringLiteral("8.A"));
+    QPrinter tiskarna(QPrinter::HighResolution);
+    tiskarna.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = slozka_->filePath(QStringLiteral("souhrn.pdf"));
+    tiskarna.setOutputFileName(pdf);
+    okno.TiskniSouhrn(tiskarna);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString obsah = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(obsah.contains(QStringLiteral("Přehled výsledků, třída 8.A, 2. 3. 2026 – 4. 3. 2026")),
+             qPrintable(obsah));
+    QVERIFY(obsah.contains(QStringLiteral("Stránka: 1/1")));
+    QVERIFY(obsah.contains(QStringLiteral("Petr Malý (8.A) Spojovačky: 1 z 10 chybně, 90 %, známka 1")));
+    QVERIFY(!obsah.contains(QStringLiteral("Řehoř")));
+    QVERIFY(obsah.contains(QStringLiteral("Průměrná úspěšnost: 83 %")));
+}
+
+QTEST_MAIN(TestVysledky)
+#include "tst_vysledky.moc"
