@@ -238,8 +238,7 @@ private slots:
         QFile::setPermissions(slozka.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(ulozeno);
         QCOMPARE(chyby.messages, QStringList());
-        QCOMPARE(readBytes(QStringLiteral("CONFIG.CFG")),
-                 words({95, 80, 50, 30}) + ocislovanaSlova(20, true).substr(8));
+        QCOMPARE(readBytes(QStringLiteral("CONFIG.CFG")), words({95, 80, 50, 30}) + ostatni);
         QCOMPARE(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CONFIG.CFG"});
     }
 
