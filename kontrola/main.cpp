@@ -100,7 +100,7 @@ private:
 
     void chyba(int radek, const std::string& duvod) {
         try {
-            ChybaNaRadku(soubor_, radek, duvod);
+            failAtLine(soubor_, radek, duvod);
         } catch (const IoError& e) {
             vypis(e.what());
         }

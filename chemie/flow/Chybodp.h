@@ -16,6 +16,14 @@ class QPrinter;
 class QPushButton;
 class QToolButton;
 
+// A piece of a recap line. Converted formulas are drawn in the chemical face; everything else (names, the
+// program's words, formula markup) in the plain face, where the bytes that the chemical face shows as
+// subscripts, superscripts and Roman numerals are the letters they are ("ł" in "Skłodowská").
+struct UsekRadku {
+    std::string text; // code page 1250
+    bool vzorec = false;
+};
+
 // The wrong-answer recap. The exercises add a line for every wrong answer while it is hidden; shown modally
 // at the end of an examination (SeznamChybForm->exec()) it appends the summary, and the pupil can print the
 // list with name and class. It lives for the whole run; the pupil's name and class stay for the run.
@@ -24,8 +32,10 @@ public:
     explicit TSeznamChybForm(QWidget* parent = nullptr);
     ~TSeznamChybForm() override;
 
-    // One line of code page 1250 text (converted formulas show in the chemical face).
-    void PridejRadek(const std::string& text);
+    // One line of code page 1250 text, made of pieces of formulas and plain text.
+    void PridejRadek(const std::vector<UsekRadku>& useky);
+    // One line of plain text.
+    void PridejRadek(const std::string& text) { PridejRadek({{text, false}}); }
     void SmazSeznam();
     const std::vector<std::string>& Radky() const { return radky_; }
 
@@ -51,10 +61,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void pridej(const std::string& radek);
+    void pridej(const std::vector<UsekRadku>& useky);
     void DoplnSouhrn();
 
-    std::vector<std::string> radky_;
+    std::vector<std::string> radky_;            // the whole text of each line
+    std::vector<std::vector<UsekRadku>> useky_; // and its pieces
     std::unique_ptr<QPrinter> tiskarna_;
 };
 
@@ -63,5 +74,11 @@ extern QPointer<TSeznamChybForm> SeznamChybForm;
 // The program's one printed list: pages of 50 lines in the chemical face, each under a header of the given
 // text, the page counter (with popis beside it: what was examined and when) and a rule; one print job on
 // the given printer (a real one or a PDF file).
-void TiskniStranky(QPrinter& tiskarna, const QString& zahlavi, const QStringList& radky,
-                   const QString& popis = {});
+// A printed line is made of pieces in the two faces; lines of plain text (Unicode) go in as one plain piece.
+struct UsekTisku {
+    QString text;
+    bool vzorec = false;
+};
+using RadkyTisku = std::vector<std::vector<UsekTisku>>;
+RadkyTisku ProsteRadky(const QStringList& radky);
+void TiskniStranky(QPrinter& tiskarna, const QString& zahlavi, const RadkyTisku& radky, const QString& popis = {});

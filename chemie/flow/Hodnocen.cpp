@@ -1,6 +1,7 @@
 #include "flow/Hodnocen.h"
 
 #include "flow/Chybodp.h"
+#include "flow/Stupnice.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -112,9 +114,9 @@ THodnoceniForm* ZobrazHodnoceni(QWidget* vlastnik, int x, int y, RohHodnoceni ro
 }
 
 void THodnoceniForm::NactiStupnici() {
-    BinaryFile soubor("CONFIG.CFG");
-    for (int i = 1; i <= 4; ++i)
-        HraniceZnamek[i] = soubor.readWord();
+    const Stupnice stupnice =
+        StupniceKHodnoceni([](const std::string& zprava) { ShowErrorBox(QString::fromStdString(zprava)); });
+    std::copy(stupnice.begin(), stupnice.end(), HraniceZnamek.begin() + 1);
 }
 
 std::optional<Hodnoceni> SpoctiHodnoceni() {

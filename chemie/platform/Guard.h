@@ -25,16 +25,19 @@ template <class F, class... Args> void runGuarded(F&& handler, Args&&... args) {
     }
 }
 
+// Calls a handler with the signal's arguments, or without them when it takes none.
+template <class F, class... Args> void callWithArgumentsIfTaken(F& handler, Args&&... args) {
+    if constexpr (std::is_invocable_v<F&, Args&&...>)
+        handler(std::forward<Args>(args)...);
+    else
+        handler();
+}
+
 // The slot form of runGuarded, for connect(). A handler that takes none of the signal's arguments is called
 // without them.
 template <class F> auto guarded(F handler) {
     return [handler](auto&&... args) mutable {
-        runGuarded([&] {
-            if constexpr (std::is_invocable_v<F&, decltype(args)...>)
-                handler(std::forward<decltype(args)>(args)...);
-            else
-                handler();
-        });
+        runGuarded([&] { callWithArgumentsIfTaken(handler, std::forward<decltype(args)>(args)...); });
     };
 }
 

@@ -85,7 +85,7 @@ TForm1::TForm1(QSize clientSize) {
 }
 
 TForm1::~TForm1() {
-    unregisterChemicalFont();
+    unregisterChemicalFonts();
 }
 
 // The design area is centred in the client area; the background fills all of it.
@@ -331,7 +331,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     ZrusZkouseni();
-    unregisterChemicalFont();
+    unregisterChemicalFonts();
     QMainWindow::closeEvent(event);
 }
 

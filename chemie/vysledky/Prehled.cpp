@@ -307,7 +307,7 @@ void TVysledkyForm::TiskniSouhrn(QPrinter& tiskarna) const {
     zahlavi +=
         QStringLiteral(", %1 – %2")
             .arg(f.od.toString(QStringLiteral("d. M. yyyy")), f.doDne.toString(QStringLiteral("d. M. yyyy")));
-    TiskniStranky(tiskarna, zahlavi, RadkySouhrnu(vysledky_, Vybrane()));
+    TiskniStranky(tiskarna, zahlavi, ProsteRadky(RadkySouhrnu(vysledky_, Vybrane())));
 }
 
 void TVysledkyForm::TiskniChyby(QPrinter& tiskarna) const {
@@ -316,7 +316,7 @@ void TVysledkyForm::TiskniChyby(QPrinter& tiskarna) const {
         throw std::runtime_error("Nejprve v tabulce vyberte zkoušení, jehož chyby se mají vytisknout.");
     const Vysledek& v =
         vysledky_[static_cast<std::size_t>(Vybrane()[static_cast<std::size_t>(vybrany.front().row())])];
-    TiskniStranky(tiskarna, v.zak + QStringLiteral(", ") + v.trida, RadkyChyb(v), PopisVysledku(v));
+    TiskniStranky(tiskarna, v.zak + QStringLiteral(", ") + v.trida, ProsteRadky(RadkyChyb(v)), PopisVysledku(v));
 }
 
 void TVysledkyForm::tiskni(void (TVysledkyForm::*tisk)(QPrinter&) const) {
