@@ -29,12 +29,10 @@ template <class F, class... Args> void runGuarded(F&& handler, Args&&... args) {
 // without them.
 template <class F> auto guarded(F handler) {
     return [handler](auto&&... args) mutable {
-        runGuarded([&] {
-            if constexpr (std::is_invocable_v<F&, decltype(args)...>)
-                handler(std::forward<decltype(args)>(args)...);
-            else
-                handler();
-        });
+        if constexpr (std::is_invocable_v<F&, decltype(args)...>)
+            runGuarded([&] { handler(std::forward<decltype(args)>(args)...); });
+        else
+            runGuarded([&] { handler(); });
     };
 }
 
