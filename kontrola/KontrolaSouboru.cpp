@@ -1,0 +1,243 @@
+// The files of names, matching sets, tests, crosswords, pictures, the grading scale and the release.
+
+#include "Kontrola.h"
+
+#include "exercises/Krizovky.h"
+#include "exercises/Obs_zkum.h"
+#include "exercises/Spojovan.h"
+#include "exercises/Testy.h"
+#include "exercises/Ukazovan.h"
+#include "platform/Canvas.h"
+#include "platform/DataFile.h"
+#include "platform/IoError.h"
+#include "text/Grafika.h"
+#include "text/Vzorec.h"
+
+#include <QImage>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+std::string cislo(int n) {
+    return std::to_string(n);
+}
+
+// The count on line 1 of a file of sets, as the readers take it.
+int pocetSad(const Radky& radky) {
+    return std::atoi(radky[1].c_str());
+}
+
+// Reports every text (with its line) that stands a second time among texty, and what follows from it.
+void zkontrolujJedinecnost(Hlaseni& h, const std::vector<std::pair<std::string, int>>& texty,
+                           const std::string& co, const std::string& dusledek) {
+    std::map<std::string, int> prvni;
+    for (const auto& [text, radek] : texty) {
+        const auto [p, novy] = prvni.try_emplace(text, radek);
+        if (!novy)
+            h.chyba(radek, co + " " + Citace(text) + " je už na řádku " + cislo(p->second) + "; " + dusledek);
+    }
+}
+
+std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
+    const std::vector<ZaznamNazvu> zaznamy = NactiNazvy(h.soubor());
+    const Radky radky(h.soubor());
+    std::vector<std::pair<std::string, int>> prvni, druhe;
+    int radek = 3;
+    for (const ZaznamNazvu& z : zaznamy) {
+        radek = radky.najdi(z.prvni, radek + 1);
+        if (prvky && !JeZnackaPrvku(z.prvni))
+            h.chyba(radek, Citace(z.prvni) + " není značka prvku");
+        if (!prvky) {
+            try {
+                RozeberVzorec(z.prvni);
+            } catch (const IoError& e) {
+                h.chyba(radek, e.what());
+            }
+        }
+        if (z.uroven < 1 || z.uroven > 3)
+            h.chyba(radek + 4, "obtížnost " + cislo(z.uroven) + " není 1 až 3");
+        prvni.emplace_back(z.prvni, radek);
+        druhe.emplace_back(z.druhy, radek + 1);
+    }
+    const std::string nejednoznacna = "otázka na ně nemá jednu správnou odpověď";
+    zkontrolujJedinecnost(h, prvni, prvky ? "značka" : "vzorec", nejednoznacna);
+    zkontrolujJedinecnost(h, druhe, "název", nejednoznacna);
+    return (prvky ? "prvků " : "sloučenin ") + cislo(static_cast<int>(zaznamy.size()));
+}
+
+// Blank or missing lines that a reader takes as they come would show a question without its text.
+bool prazdny(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+} // namespace
+
+std::string ZkontrolujPrvky(Hlaseni& h) {
+    return zkontrolujNazvy(h, true);
+}
+
+std::string ZkontrolujSloucheniny(Hlaseni& h) {
+    return zkontrolujNazvy(h, false);
+}
+
+// Every set as the exercise reads it; a pair is matched by its buttons, so within a set no term may stand
+// twice in a column, and an empty term leaves a pair that cannot be matched.
+std::string ZkontrolujDvojice(Hlaseni& h) {
+    const Radky radky(h.soubor());
+    const int sad = pocetSad(radky);
+    for (int s = 1; s <= std::max(sad, 1); ++s) {
+        DvojiceSady dvojice;
+        try {
+            dvojice = NactiSaduDvojic(h.soubor(), s);
+        } catch (const IoError& e) {
+            h.chyba(e);
+            continue;
+        }
+        const int nadpis = 1 + sad + (s - 1) * kRadkuBloku + 1;
+        std::vector<std::pair<std::string, int>> leve, prave;
+        for (int i = 1; i <= kDvojicVSade; ++i) {
+            const int radek = nadpis + 2 * i - 1;
+            for (const auto& [pojem, r] :
+                 {std::pair{dvojice[i].Levy, radek}, std::pair{dvojice[i].Pravy, radek + 1}})
+                if (prazdny(pojem))
+                    h.chyba(r, "prázdný pojem; dvojici nepůjde spojit");
+            leve.emplace_back(dvojice[i].Levy, radek);
+            prave.emplace_back(dvojice[i].Pravy, radek + 1);
+        }
+        for (const auto* sloupec : {&leve, &prave})
+            zkontrolujJedinecnost(h, *sloupec, "pojem", "dvojice sady " + cislo(s) + " nejdou rozlišit");
+    }
+    return "sad " + cislo(sad);
+}
+
+// Every test and every question it promises, as the exercise reads them; the right answer (the "~" line)
+// must be one: no wrong answer may read the same, and no answer may be empty.
+std::string ZkontrolujTesty(Hlaseni& h) {
+    const Radky radky(h.soubor());
+    const int testu = pocetSad(radky);
+    int otazek = 0;
+    int zacatek = 1;
+    for (int t = 1; t <= std::max(testu, 1); ++t) {
+        zacatek = radky.najdi("***", zacatek + 1);
+        try {
+            const HlavickaTestu test = NactiTest(h.soubor(), t);
+            int radek = zacatek;
+            for (int q = 1; q <= test.PocetOtazek; ++q) {
+                radek = radky.najdi("+++", radek + 1);
+                const OtazkaTestu otazka = NactiOtazku(h.soubor(), t, q);
+                std::vector<std::pair<std::string, int>> odpovedi;
+                int spatna = radek;
+                for (int k = 1; k <= otazka.PocetOdpovedi; ++k) {
+                    const std::string& text = otazka.Odpovedi[static_cast<std::size_t>(k)];
+                    const int r = k == 1 ? radky.najdi("~" + text, radek + 1)
+                                         : (spatna = radky.najdi("*" + text, spatna + 1));
+                    if (prazdny(text))
+                        h.chyba(r, "prázdná odpověď");
+                    odpovedi.emplace_back(text, r);
+                }
+                zkontrolujJedinecnost(h, odpovedi, "odpověď", "otázka nemá jednu správnou odpověď");
+                ++otazek;
+            }
+        } catch (const IoError& e) {
+            h.chyba(e);
+        }
+    }
+    return "testů " + cislo(testu) + ", otázek " + cislo(otazek);
+}
+
+// Every crossword the file announces, as the exercise reads it; the secret column must have a letter in every
+// row, or the secret word has a gap.
+std::string ZkontrolujKrizovky(Hlaseni& h) {
+    const Radky radky(h.soubor());
+    int pocet = 0;
+    int zacatek = 1;
+    for (int c = 1; c == 1 || c <= pocet; ++c) {
+        zacatek = radky.najdi("***", zacatek + 1);
+        Krizovka k;
+        try {
+            k = NactiKrizovkuZeSouboru(h.soubor(), c, pocet);
+        } catch (const IoError& e) {
+            h.chyba(e);
+            if (pocet == 0)
+                break;
+            continue;
+        }
+        std::string tajenka;
+        for (std::size_t r = 0; r < k.reseni.size(); ++r) {
+            const char znak = k.reseni[r][static_cast<std::size_t>(k.tajenka - 1)];
+            const int radek = zacatek + 3 + static_cast<int>(r);
+            if (znak == '.')
+                h.chyba(radek, "řádek nemá políčko ve sloupci tajenky " + cislo(k.tajenka) +
+                                   ", tajenka křížovky " + Citace(k.nadpis) + " by měla mezeru");
+            else if (std::isdigit(static_cast<unsigned char>(znak)) ||
+                     std::ispunct(static_cast<unsigned char>(znak)))
+                h.chyba(radek, "ve sloupci tajenky stojí " + Citace(std::string(1, znak)) + ", ne písmeno");
+            if (prazdny(k.legenda[r]))
+                h.chyba(radek + static_cast<int>(k.reseni.size()), "prázdná legenda");
+        }
+    }
+    return "křížovek " + cislo(pocet);
+}
+
+// The names of a picture set and its pictures: the series NAME#1.SMP, NAME#2.SMP, ... must hold every picture
+// the set promises, each drawing something, and no name may stand twice.
+std::string ZkontrolujObrazky(Hlaseni& h) {
+    const std::vector<std::string> jmena = NactiSaduObrazku(h.soubor());
+    const Radky radky(h.soubor());
+    std::filesystem::path serie(h.soubor());
+    serie.replace_extension();
+    const QRgb pozadi = qRgb(1, 2, 3); // no colour of the palette
+    std::vector<std::pair<std::string, int>> texty;
+    int radek = 2;
+    for (std::size_t i = 0; i < jmena.size(); ++i) {
+        radek = radky.najdi(jmena[i], radek + 1);
+        texty.emplace_back(jmena[i], radek);
+        QImage obraz(100, 100, QImage::Format_RGB32);
+        obraz.fill(pozadi);
+        const QImage prazdny = obraz.copy();
+        Canvas platno(obraz);
+        try {
+            KresliSMP(platno, 0, 0, serie.string() + "#", static_cast<int>(i) + 1);
+        } catch (const IoError& e) {
+            h.chyba(radek, "obrázek " + cislo(static_cast<int>(i) + 1) + ": " + e.what());
+            continue;
+        }
+        if (obraz == prazdny)
+            h.chyba(radek, "obrázek " + cislo(static_cast<int>(i) + 1) + " je prázdný");
+    }
+    zkontrolujJedinecnost(h, texty, "jméno", "otázka na ně nemá jeden správný obrázek");
+    return "obrázků " + cislo(static_cast<int>(jmena.size()));
+}
+
+// The four lower bounds of grades 1 to 4 in per cent, as little-endian words: each 0 .. 100, each below the
+// one before, so that every grade can be given.
+std::string ZkontrolujStupnici(Hlaseni& h) {
+    BinaryFile soubor(h.soubor());
+    int predchozi = 101;
+    std::string hranice;
+    for (int i = 1; i <= 4; ++i) {
+        const int h_i = soubor.readWord();
+        if (h_i < 0 || h_i > 100)
+            h.chyba(0, "hranice známky " + cislo(i) + " je " + cislo(h_i) + " %, má být 0 až 100");
+        else if (h_i >= predchozi)
+            h.chyba(0, "hranice známky " + cislo(i) + " (" + cislo(h_i) +
+                           " %) není nižší než hranice známky " + cislo(i - 1) + " (" + cislo(predchozi) +
+                           " %)");
+        predchozi = h_i;
+        hranice += (i > 1 ? ", " : "") + cislo(h_i);
+    }
+    return "hranice známek " + hranice + " %";
+}
+
+// The release the updater recorded: its kind, number and date, one a line, shown in the about box.
+std::string ZkontrolujVerzi(Hlaseni& h) {
+    const Radky radky(h.soubor());
+    const std::string cisloVydani = radky[2];
+    if (cisloVydani.empty() || cisloVydani.find_first_not_of("0123456789") != std::string::npos)
+        h.chyba(2, "číslo vydání " + Citace(cisloVydani) + " není číslo");
+    if (prazdny(radky[3]))
+        h.chyba(3, "chybí datum vydání");
+    return Citace(radky[1]) + " č. " + cisloVydani + " z " + radky[3];
+}
