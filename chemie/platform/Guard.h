@@ -25,14 +25,19 @@ template <class F, class... Args> void runGuarded(F&& handler, Args&&... args) {
     }
 }
 
+// Calls handler with the arguments, or without them when it takes none of them.
+template <class F, class... Args> void callWithOrWithout(F& handler, Args&&... args) {
+    if constexpr (std::is_invocable_v<F&, Args...>)
+        handler(std::forward<Args>(args)...);
+    else
+        handler();
+}
+
 // The slot form of runGuarded, for connect(). A handler that takes none of the signal's arguments is called
 // without them.
 template <class F> auto guarded(F handler) {
     return [handler](auto&&... args) mutable {
-        if constexpr (std::is_invocable_v<F&, decltype(args)...>)
-            runGuarded([&] { handler(std::forward<decltype(args)>(args)...); });
-        else
-            runGuarded([&] { handler(); });
+        runGuarded([&] { callWithOrWithout(handler, std::forward<decltype(args)>(args)...); });
     };
 }
 
