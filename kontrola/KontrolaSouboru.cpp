@@ -44,9 +44,9 @@ std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
     const std::vector<ZaznamNazvu> zaznamy = NactiNazvy(h.soubor());
     const Radky radky(h.soubor());
     std::vector<std::pair<std::string, int>> prvni, druhe;
-    int radek = 3;
+    int radek = 0;
     for (const ZaznamNazvu& z : zaznamy) {
-        radek = radky.najdi(z.prvni, radek + 1);
+        radek = radky.najdi("+++", radek + 1) + 1; // a record: "+++", the two texts, three numbers
         if (prvky && !JeZnackaPrvku(z.prvni))
             h.chyba(radek, Citace(z.prvni) + " není značka prvku");
         if (!prvky) {
@@ -88,14 +88,16 @@ std::string ZkontrolujDvojice(Hlaseni& h) {
     const Radky radky(h.soubor());
     const int sad = pocetSad(radky);
     for (int s = 1; s <= std::max(sad, 1); ++s) {
+        const int nadpis = 1 + sad + (s - 1) * kRadkuBloku + 1;
         DvojiceSady dvojice;
         try {
             dvojice = NactiSaduDvojic(h.soubor(), s);
         } catch (const IoError& e) {
             h.chyba(e);
+            if (nadpis + kRadkuBloku > radky.pocet())
+                break; // the file ends: the later sets would only repeat it
             continue;
         }
-        const int nadpis = 1 + sad + (s - 1) * kRadkuBloku + 1;
         std::vector<std::pair<std::string, int>> leve, prave;
         for (int i = 1; i <= kDvojicVSade; ++i) {
             const int radek = nadpis + 2 * i - 1;
@@ -131,8 +133,9 @@ std::string ZkontrolujTesty(Hlaseni& h) {
                 int spatna = radek;
                 for (int k = 1; k <= otazka.PocetOdpovedi; ++k) {
                     const std::string& text = otazka.Odpovedi[static_cast<std::size_t>(k)];
-                    const int r = k == 1 ? radky.najdi("~" + text, radek + 1)
-                                         : (spatna = radky.najdi("*" + text, spatna + 1));
+                    const int r = radky.najdi((k == 1 ? "~" : "*") + text, (k == 1 ? radek : spatna) + 1);
+                    if (k > 1)
+                        spatna = std::max(spatna, r);
                     if (prazdny(text))
                         h.chyba(r, "prázdná odpověď");
                     odpovedi.emplace_back(text, r);
@@ -142,6 +145,8 @@ std::string ZkontrolujTesty(Hlaseni& h) {
             }
         } catch (const IoError& e) {
             h.chyba(e);
+            if (zacatek == 0)
+                break; // no test is left: the later ones would only repeat it
         }
     }
     return "testů " + cislo(testu) + ", otázek " + cislo(otazek);
@@ -190,9 +195,10 @@ std::string ZkontrolujObrazky(Hlaseni& h) {
     serie.replace_extension();
     const QRgb pozadi = qRgb(1, 2, 3); // no colour of the palette
     std::vector<std::pair<std::string, int>> texty;
-    int radek = 2;
+    int kurzor = 2;
     for (std::size_t i = 0; i < jmena.size(); ++i) {
-        radek = radky.najdi(jmena[i], radek + 1);
+        const int radek = radky.najdi(jmena[i], kurzor + 1);
+        kurzor = std::max(kurzor, radek);
         texty.emplace_back(jmena[i], radek);
         QImage obraz(100, 100, QImage::Format_RGB32);
         obraz.fill(pozadi);
