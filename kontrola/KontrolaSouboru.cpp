@@ -169,7 +169,6 @@ std::string ZkontrolujKrizovky(Hlaseni& h) {
                 break;
             continue;
         }
-        std::string tajenka;
         for (std::size_t r = 0; r < k.reseni.size(); ++r) {
             const char znak = k.reseni[r][static_cast<std::size_t>(k.tajenka - 1)];
             const int radek = zacatek + 3 + static_cast<int>(r);
@@ -222,19 +221,19 @@ std::string ZkontrolujObrazky(Hlaseni& h) {
 std::string ZkontrolujStupnici(Hlaseni& h) {
     BinaryFile soubor(h.soubor());
     int predchozi = 101;
-    std::string hranice;
+    std::string vypis;
     for (int i = 1; i <= 4; ++i) {
-        const int h_i = soubor.readWord();
-        if (h_i < 0 || h_i > 100)
-            h.chyba(0, "hranice známky " + cislo(i) + " je " + cislo(h_i) + " %, má být 0 až 100");
-        else if (h_i >= predchozi)
-            h.chyba(0, "hranice známky " + cislo(i) + " (" + cislo(h_i) +
+        const int hranice = soubor.readWord();
+        if (hranice < 0 || hranice > 100)
+            h.chyba(0, "hranice známky " + cislo(i) + " je " + cislo(hranice) + " %, má být 0 až 100");
+        else if (hranice >= predchozi)
+            h.chyba(0, "hranice známky " + cislo(i) + " (" + cislo(hranice) +
                            " %) není nižší než hranice známky " + cislo(i - 1) + " (" + cislo(predchozi) +
                            " %)");
-        predchozi = h_i;
-        hranice += (i > 1 ? ", " : "") + cislo(h_i);
+        predchozi = hranice;
+        vypis += (i > 1 ? ", " : "") + cislo(hranice);
     }
-    return "hranice známek " + hranice + " %";
+    return "hranice známek " + vypis + " %";
 }
 
 // The release the updater recorded: its kind, number and date, one a line, shown in the about box.
