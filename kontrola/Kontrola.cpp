@@ -16,15 +16,8 @@
 
 namespace {
 
-std::string bezMezer(const std::string& text) {
-    const std::size_t zacatek = text.find_first_not_of(" \t");
-    if (zacatek == std::string::npos)
-        return {};
-    return text.substr(zacatek, text.find_last_not_of(" \t") - zacatek + 1);
-}
-
 bool jeCislo(const std::string& text) {
-    const std::string t = bezMezer(text);
+    const std::string t = BezMezer(text);
     return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
 }
 
@@ -58,15 +51,15 @@ const DruhSouboru* druhPodleObsahu(const std::string& soubor) {
                 return druh("REAKCE.DAT");
         return druh("vyrov.dat");
     }
-    if (bezMezer(r[2]) == "***")
+    if (BezMezer(r[2]) == "***")
         return druh("KRIZOVKY.DAT");
-    if (bezMezer(r[3]) == "+++")
-        return druh(JeZnackaPrvku(bezMezer(r[4])) ? "PRVKY.DAT" : "SLOUC.DAT");
+    if (BezMezer(r[3]) == "+++")
+        return druh(JeZnackaPrvku(BezMezer(r[4])) ? "PRVKY.DAT" : "SLOUC.DAT");
     if (jeCislo(r[1])) {
         const int sad = std::atoi(r[1].c_str());
-        return druh(bezMezer(r[sad + 2]) == "***" ? "TESTY.DAT" : "SPOJOVAN.DAT");
+        return druh(BezMezer(r[sad + 2]) == "***" ? "TESTY.DAT" : "SPOJOVAN.DAT");
     }
-    if (jeCislo(r[2]) && bezMezer(r[5]) == "10")
+    if (jeCislo(r[2]) && BezMezer(r[5]) == "10")
         return druh("VEDCI.DAT");
     if (r.pocet() <= 4 && jeCislo(r[2]))
         return druh("verze.dat");
@@ -127,9 +120,16 @@ const std::string& Radky::operator[](int radek) const {
 
 int Radky::najdi(const std::string& text, int od) const {
     for (int i = std::max(od, 1); i <= pocet(); ++i)
-        if (bezMezer((*this)[i]) == bezMezer(text))
+        if (BezMezer((*this)[i]) == BezMezer(text))
             return i;
     return 0;
+}
+
+std::string BezMezer(const std::string& text) {
+    const std::size_t zacatek = text.find_first_not_of(" \t");
+    if (zacatek == std::string::npos)
+        return {};
+    return text.substr(zacatek, text.find_last_not_of(" \t") - zacatek + 1);
 }
 
 std::string Citace(const std::string& text) {

@@ -76,5 +76,7 @@ std::string ZkontrolujObrazky(Hlaseni& h);
 std::string ZkontrolujStupnici(Hlaseni& h);
 std::string ZkontrolujVerzi(Hlaseni& h);
 
+// The text without blanks and tabs at either end.
+std::string BezMezer(const std::string& text);
 // A data text (code page 1250) quoted for a message (UTF-8).
 std::string Citace(const std::string& text);

@@ -43,6 +43,9 @@ void zkontrolujJedinecnost(Hlaseni& h, const std::vector<std::pair<std::string, 
 std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
     const std::vector<ZaznamNazvu> zaznamy = NactiNazvy(h.soubor());
     const Radky radky(h.soubor());
+    if (zaznamy.empty())
+        h.chyba(2, "soubor nemá žádný záznam (počet na řádku 2 je " + Citace(radky[2]) +
+                       "), zkoušení by nemělo na co se ptát");
     std::vector<std::pair<std::string, int>> prvni, druhe;
     int radek = 0;
     for (const ZaznamNazvu& z : zaznamy) {
@@ -89,6 +92,14 @@ std::string ZkontrolujDvojice(Hlaseni& h) {
     const int sad = pocetSad(radky);
     for (int s = 1; s <= std::max(sad, 1); ++s) {
         const int nadpis = 1 + sad + (s - 1) * kRadkuBloku + 1;
+        // A line missing or added before shifts every later set: its heading is then a term, or a term its
+        // heading, and the pairs are mixed up without a word from the reader.
+        if (nadpis <= radky.pocet() && BezMezer(radky[nadpis]) != BezMezer(radky[1 + s])) {
+            h.chyba(nadpis, "nadpis sady " + cislo(s) + " má být " + Citace(radky[1 + s]) +
+                                " jako na řádku " + cislo(1 + s) + ", je " + Citace(radky[nadpis]) +
+                                "; nejspíš před ním chybí nebo přebývá řádek");
+            break; // every later set is shifted too
+        }
         DvojiceSady dvojice;
         try {
             dvojice = NactiSaduDvojic(h.soubor(), s);
