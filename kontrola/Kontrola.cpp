@@ -6,13 +6,10 @@
 #include "platform/IoError.h"
 #include "text/Vzorec.h"
 
-#include <QByteArray>
-#include <QString>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 
 namespace {
 
@@ -68,17 +65,12 @@ const DruhSouboru* druhPodleObsahu(const std::string& soubor) {
 
 // Text files may come from an editor that writes UTF-8; the program reads them, and the teacher should know.
 void oznamKodovani(Hlaseni& h) {
-    std::ifstream in(findDataFile(h.soubor()), std::ios::binary);
-    const std::string obsah((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string_view znacka = "\xEF\xBB\xBF";
-    const bool seZnackou = obsah.starts_with(znacka);
-    const QByteArray text = QByteArray::fromStdString(seZnackou ? obsah.substr(znacka.size()) : obsah);
-    const bool jenAscii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
-    if (!seZnackou && jenAscii)
+    if (!TextFile(h.soubor()).isUtf8())
         return;
-    if (QString::fromUtf8(text).toUtf8() != text)
-        return; // code page 1250: not a valid UTF-8 sequence
-    h.poznamka(seZnackou ? "je v kódování UTF-8 se značkou BOM" : "je v kódování UTF-8");
+    std::ifstream in(findDataFile(h.soubor()), std::ios::binary);
+    std::string zacatek(3, '\0');
+    in.read(zacatek.data(), 3);
+    h.poznamka(zacatek == "\xEF\xBB\xBF" ? "je v kódování UTF-8 se značkou BOM" : "je v kódování UTF-8");
 }
 
 } // namespace

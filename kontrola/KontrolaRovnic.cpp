@@ -6,7 +6,6 @@
 
 #include "exercises/Rovnice.h"
 #include "exercises/vyrov.h"
-#include "platform/Collation.h"
 #include "platform/DataFile.h"
 #include "platform/IoError.h"
 #include "text/PrevPis.h"
@@ -31,7 +30,6 @@ public:
         const std::vector<ZapisRovnice> zapisy = NactiZapisyRovnic(h_.soubor());
         for (const ZapisRovnice& z : zapisy)
             zkontroluj(z, nabidka);
-        zkontrolujKonec(zapisy);
         return (reakce_ ? "reakcí " : "rovnic ") + std::to_string(zapisy.size());
     }
 
@@ -40,15 +38,6 @@ private:
 
     void zkontroluj(const ZapisRovnice& z, const std::vector<std::string>& nabidka) {
         const std::string nazev = Citace(z.nazev);
-        const int skupin = reakce_ ? 8 : 10;
-        if (z.skupina < 1 || z.skupina > skupin)
-            chyba(z.radekSkupiny, "skupina " + std::to_string(z.skupina) + " není 1 až " +
-                                      std::to_string(skupin) + ", na " + nazev +
-                                      " se zkoušení nikdy nezeptá");
-        if (z.uroven < 1 || z.uroven > 3)
-            chyba(z.radekUrovne, "obtížnost " + std::to_string(z.uroven) + " není 1 až 3" +
-                                     (z.uroven > 3 ? ", na " + nazev + " se zkoušení nikdy nezeptá" : ""));
-
         std::vector<Clen> strany[2];
         std::vector<int> koeficienty;
         bool citelne = true;
@@ -59,9 +48,6 @@ private:
                 if (reakce_ && text.starts_with('?')) {
                     text.erase(0, 1);
                     skryty(text, c.radek, nabidka);
-                } else if (PrevodPisma(text).size() > kDelkaClenu) {
-                    chyba(c.radek, "člen je po převodu delší než " + std::to_string(kDelkaClenu) +
-                                       " znaků a bude zkrácen");
                 }
                 try {
                     Clen clen = OddelKoeficient(text);
@@ -90,18 +76,15 @@ private:
                                     "dostat \"Špatně\"");
     }
 
-    // A hidden formula must be answerable: its stored member, "?" included, keeps to 20 characters, and the
-    // pool that the exercise offers holds it as it is, not merged into another entry.
+    // A hidden formula must be answerable: the pool that the exercise offers holds it as it is, not merged
+    // into another entry.
     void skryty(const std::string& vzorec, int radek, const std::vector<std::string>& nabidka) {
         const std::string prevedeny = PrevodPisma(vzorec);
-        if (prevedeny.size() > kDelkaClenu - 1)
-            chyba(radek, "skrytý vzorec je po převodu delší než " + std::to_string(kDelkaClenu - 1) +
-                             " znaků, takže jej nepůjde zodpovědět");
         const auto [prvni, novy] = skryte_.try_emplace(prevedeny, vzorec, radek);
         if (!novy || std::find(nabidka.begin() + 1, nabidka.end(), prevedeny) != nabidka.end())
             return;
         const auto sloucen = std::find_if(skryte_.begin(), skryte_.end(), [&](const auto& s) {
-            return s.first != prevedeny && sameTextIgnoringCase(s.first, prevedeny) &&
+            return s.first != prevedeny && StejnyVzorecAzNaVelikost(s.first, prevedeny) &&
                    std::find(nabidka.begin(), nabidka.end(), s.first) != nabidka.end();
         });
         if (sloucen != skryte_.end())
@@ -112,20 +95,6 @@ private:
         else
             chyba(radek,
                   "skrytý vzorec " + Citace(vzorec) + " nabídka odpovědí nemá, takže jej nepůjde zodpovědět");
-    }
-
-    // Lines after the last announced block are never read: most likely the count on line 2 was not raised.
-    void zkontrolujKonec(const std::vector<ZapisRovnice>& zapisy) {
-        const Radky radky(h_.soubor());
-        const int posledni = zapisy.empty() ? 2 : zapisy.back().radekUrovne;
-        for (int i = posledni + 1; i <= radky.pocet(); ++i) {
-            if (radky[i].find_first_not_of(" \t") != std::string::npos) {
-                chyba(i, "za posledním z " + std::to_string(zapisy.size()) +
-                             " ohlášených záznamů následují další řádky; počet na řádku 2 je asi menší, než "
-                             "má být");
-                return;
-            }
-        }
     }
 
     Hlaseni& h_;

@@ -2,11 +2,13 @@
 
 #include "Kontrola.h"
 
+#include "accessories/Oprog.h"
 #include "exercises/Krizovky.h"
 #include "exercises/Obs_zkum.h"
 #include "exercises/Spojovan.h"
 #include "exercises/Testy.h"
 #include "exercises/Ukazovan.h"
+#include "flow/Stupnice.h"
 #include "platform/Canvas.h"
 #include "platform/DataFile.h"
 #include "platform/IoError.h"
@@ -41,11 +43,11 @@ void zkontrolujJedinecnost(Hlaseni& h, const std::vector<std::pair<std::string, 
 }
 
 std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
-    const std::vector<ZaznamNazvu> zaznamy = NactiNazvy(h.soubor());
+    const std::vector<ZaznamNazvu> zaznamy =
+        NactiNazvy(h.soubor(), prvky ? kOblastiPrvku : kOblastiSloucenin);
     const Radky radky(h.soubor());
     if (zaznamy.empty())
-        h.chyba(2, "soubor nemá žádný záznam (počet na řádku 2 je " + Citace(radky[2]) +
-                       "), zkoušení by nemělo na co se ptát");
+        h.chyba(2, "soubor nemá žádný záznam, zkoušení by nemělo na co se ptát");
     std::vector<std::pair<std::string, int>> prvni, druhe;
     int radek = 0;
     for (const ZaznamNazvu& z : zaznamy) {
@@ -59,8 +61,6 @@ std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
                 h.chyba(radek, e.what());
             }
         }
-        if (z.uroven < 1 || z.uroven > 3)
-            h.chyba(radek + 4, "obtížnost " + cislo(z.uroven) + " není 1 až 3");
         prvni.emplace_back(z.prvni, radek);
         druhe.emplace_back(z.druhy, radek + 1);
     }
@@ -68,11 +68,6 @@ std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
     zkontrolujJedinecnost(h, prvni, prvky ? "značka" : "vzorec", nejednoznacna);
     zkontrolujJedinecnost(h, druhe, "název", nejednoznacna);
     return (prvky ? "prvků " : "sloučenin ") + cislo(static_cast<int>(zaznamy.size()));
-}
-
-// Blank or missing lines that a reader takes as they come would show a question without its text.
-bool prazdny(const std::string& text) {
-    return text.find_first_not_of(" \t") == std::string::npos;
 }
 
 } // namespace
@@ -86,47 +81,26 @@ std::string ZkontrolujSloucheniny(Hlaseni& h) {
 }
 
 // Every set as the exercise reads it; a pair is matched by its buttons, so within a set no term may stand
-// twice in a column, and an empty term leaves a pair that cannot be matched.
+// twice in a column.
 std::string ZkontrolujDvojice(Hlaseni& h) {
-    const Radky radky(h.soubor());
-    const int sad = pocetSad(radky);
-    for (int s = 1; s <= std::max(sad, 1); ++s) {
-        const int nadpis = 1 + sad + (s - 1) * kRadkuBloku + 1;
-        // A line missing or added before shifts every later set: its heading is then a term, or a term its
-        // heading, and the pairs are mixed up without a word from the reader.
-        if (nadpis <= radky.pocet() && BezMezer(radky[nadpis]) != BezMezer(radky[1 + s])) {
-            h.chyba(nadpis, "nadpis sady " + cislo(s) + " má být " + Citace(radky[1 + s]) +
-                                " jako na řádku " + cislo(1 + s) + ", je " + Citace(radky[nadpis]) +
-                                "; nejspíš před ním chybí nebo přebývá řádek");
-            break; // every later set is shifted too
-        }
-        DvojiceSady dvojice;
-        try {
-            dvojice = NactiSaduDvojic(h.soubor(), s);
-        } catch (const IoError& e) {
-            h.chyba(e);
-            if (nadpis + kRadkuBloku > radky.pocet())
-                break; // the file ends: the later sets would only repeat it
-            continue;
-        }
+    const std::vector<SadaDvojic> sady = NactiSpojovacky(h.soubor());
+    const int pocet = static_cast<int>(sady.size());
+    for (int s = 1; s <= pocet; ++s) {
+        const DvojiceSady& dvojice = sady[static_cast<std::size_t>(s - 1)].dvojice;
+        const int nadpis = 1 + pocet + (s - 1) * kRadkuBloku + 1;
         std::vector<std::pair<std::string, int>> leve, prave;
         for (int i = 1; i <= kDvojicVSade; ++i) {
-            const int radek = nadpis + 2 * i - 1;
-            for (const auto& [pojem, r] :
-                 {std::pair{dvojice[i].Levy, radek}, std::pair{dvojice[i].Pravy, radek + 1}})
-                if (prazdny(pojem))
-                    h.chyba(r, "prázdný pojem; dvojici nepůjde spojit");
-            leve.emplace_back(dvojice[i].Levy, radek);
-            prave.emplace_back(dvojice[i].Pravy, radek + 1);
+            leve.emplace_back(dvojice[i].Levy, nadpis + 2 * i - 1);
+            prave.emplace_back(dvojice[i].Pravy, nadpis + 2 * i);
         }
         for (const auto* sloupec : {&leve, &prave})
             zkontrolujJedinecnost(h, *sloupec, "pojem", "dvojice sady " + cislo(s) + " nejdou rozlišit");
     }
-    return "sad " + cislo(sad);
+    return "sad " + cislo(pocet);
 }
 
 // Every test and every question it promises, as the exercise reads them; the right answer (the "~" line)
-// must be one: no wrong answer may read the same, and no answer may be empty.
+// must be one: no wrong answer may read the same.
 std::string ZkontrolujTesty(Hlaseni& h) {
     const Radky radky(h.soubor());
     const int testu = pocetSad(radky);
@@ -147,8 +121,6 @@ std::string ZkontrolujTesty(Hlaseni& h) {
                     const int r = radky.najdi((k == 1 ? "~" : "*") + text, (k == 1 ? radek : spatna) + 1);
                     if (k > 1)
                         spatna = std::max(spatna, r);
-                    if (prazdny(text))
-                        h.chyba(r, "prázdná odpověď");
                     odpovedi.emplace_back(text, r);
                 }
                 zkontrolujJedinecnost(h, odpovedi, "odpověď", "otázka nemá jednu správnou odpověď");
@@ -189,7 +161,7 @@ std::string ZkontrolujKrizovky(Hlaseni& h) {
             else if (std::isdigit(static_cast<unsigned char>(znak)) ||
                      std::ispunct(static_cast<unsigned char>(znak)))
                 h.chyba(radek, "ve sloupci tajenky stojí " + Citace(std::string(1, znak)) + ", ne písmeno");
-            if (prazdny(k.legenda[r]))
+            if (BezMezer(k.legenda[r]).empty())
                 h.chyba(radek + static_cast<int>(k.reseni.size()), "prázdná legenda");
         }
     }
@@ -227,33 +199,31 @@ std::string ZkontrolujObrazky(Hlaseni& h) {
     return "obrázků " + cislo(static_cast<int>(jmena.size()));
 }
 
-// The four lower bounds of grades 1 to 4 in per cent, as little-endian words: each 0 .. 100, each below the
-// one before, so that every grade can be given.
+// The grading scale as the program reads it (which refuses bounds that rise); each bound must also be a
+// per cent, and two equal bounds leave a grade that is never given.
 std::string ZkontrolujStupnici(Hlaseni& h) {
-    BinaryFile soubor(h.soubor());
-    int predchozi = 101;
+    const Stupnice stupnice = NactiStupnici(h.soubor());
     std::string vypis;
-    for (int i = 1; i <= 4; ++i) {
-        const int hranice = soubor.readWord();
-        if (hranice < 0 || hranice > 100)
-            h.chyba(0, "hranice známky " + cislo(i) + " je " + cislo(hranice) + " %, má být 0 až 100");
-        else if (hranice >= predchozi)
-            h.chyba(0, "hranice známky " + cislo(i) + " (" + cislo(hranice) +
-                           " %) není nižší než hranice známky " + cislo(i - 1) + " (" + cislo(predchozi) +
-                           " %)");
-        predchozi = hranice;
-        vypis += (i > 1 ? ", " : "") + cislo(hranice);
+    for (std::size_t i = 0; i < stupnice.size(); ++i) {
+        const std::string znamka = cislo(static_cast<int>(i) + 1);
+        if (stupnice[i] < 0 || stupnice[i] > 100)
+            h.chyba(0, "hranice známky " + znamka + " je " + cislo(stupnice[i]) + " %, má být 0 až 100");
+        else if (i > 0 && stupnice[i] == stupnice[i - 1])
+            h.chyba(0, "hranice známky " + znamka + " je stejná jako hranice známky " +
+                           cislo(static_cast<int>(i)) + " (" + cislo(stupnice[i]) + " %), známku " +
+                           cislo(static_cast<int>(i)) + " by nikdo nedostal");
+        vypis += (i > 0 ? ", " : "") + cislo(stupnice[i]);
     }
     return "hranice známek " + vypis + " %";
 }
 
-// The release the updater recorded: its kind, number and date, one a line, shown in the about box.
+// The release the updater recorded, as the about box reads it: its number must be a number and its date
+// there.
 std::string ZkontrolujVerzi(Hlaseni& h) {
-    const Radky radky(h.soubor());
-    const std::string cisloVydani = radky[2];
-    if (cisloVydani.empty() || cisloVydani.find_first_not_of("0123456789") != std::string::npos)
-        h.chyba(2, "číslo vydání " + Citace(cisloVydani) + " není číslo");
-    if (prazdny(radky[3]))
+    const ZaznamVerze verze = NactiVerzi(h.soubor());
+    if (verze.cislo.empty() || verze.cislo.find_first_not_of("0123456789") != std::string::npos)
+        h.chyba(2, "číslo vydání " + Citace(verze.cislo) + " není číslo");
+    if (BezMezer(verze.datum).empty())
         h.chyba(3, "chybí datum vydání");
-    return Citace(radky[1]) + " č. " + cisloVydani + " z " + radky[3];
+    return Citace(verze.druh) + " č. " + verze.cislo + " z " + verze.datum;
 }

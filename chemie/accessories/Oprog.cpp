@@ -90,14 +90,20 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+ZaznamVerze NactiVerzi(const std::string& soubor) {
+    TextFile verze(soubor);
+    ZaznamVerze z;
+    z.druh = verze.readLine();
+    z.cislo = verze.readLine();
+    z.datum = verze.readLine();
+    return z;
+}
+
 void TAboutBox::FormShow() {
-    TextFile soubor("verze.dat");
-    const std::string druh = soubor.readLine();
-    const std::string cislo = soubor.readLine();
-    const std::string datum = soubor.readLine();
-    Version->setText(
-        toQString(toCp1250(Version->text()) + " ; " + druh + toCp1250(QStringLiteral(" č.")) + cislo));
-    Label1->setText(toQString(toCp1250(Label1->text()) + " ; " + datum));
+    const ZaznamVerze verze = NactiVerzi();
+    Version->setText(toQString(toCp1250(Version->text()) + " ; " + verze.druh +
+                               toCp1250(QStringLiteral(" č.")) + verze.cislo));
+    Label1->setText(toQString(toCp1250(Label1->text()) + " ; " + verze.datum));
     Version->adjustSize();
     Label1->adjustSize();
 }

@@ -53,13 +53,17 @@ Krizovka NactiKrizovkuZeSouboru(const std::string& jmeno, int poradi, int& pocet
     if (pocet < 1)
         soubor.fail("počet křížovek musí být aspoň 1, je " + cislo(pocet));
     int zacatku = 0;
-    while (!soubor.atEnd())
-        if (soubor.readLine() == kZacatekKrizovky)
-            ++zacatku;
-    if (zacatku < pocet) {
+    while (!soubor.atEnd()) {
+        const std::string radek = soubor.readLine();
+        soubor.refuseSpoiltMarker(radek, kZacatekKrizovky);
+        zacatku += radek == kZacatekKrizovky;
+    }
+    // A count above the crosswords present would draw a missing one, a count below leaves the rest
+    // unreachable.
+    if (zacatku != pocet) {
         soubor.rewind();
         soubor.readInt();
-        soubor.fail("ohlášeno " + cislo(pocet) + " křížovek, ale začátků \"***\" je jen " + cislo(zacatku));
+        soubor.fail("ohlášeno " + cislo(pocet) + " křížovek, ale začátků \"***\" je " + cislo(zacatku));
     }
     pocetKrizovek = pocet;
 
@@ -76,16 +80,19 @@ Krizovka NactiKrizovkuZeSouboru(const std::string& jmeno, int poradi, int& pocet
         soubor.fail("počet řádků křížovky musí být 1 až " + cislo(kMaxRadkuKrizovky) + ", je " +
                     cislo(radku));
     for (int r = 1; r <= radku; ++r) {
-        std::string radek = radekKrizovky(soubor, "řádek řešení " + cislo(r)).substr(0, kDelkaRadkuKrizovky);
+        std::string radek = radekKrizovky(soubor, "řádek řešení " + cislo(r));
         if (radek.empty())
             soubor.fail("prázdný řádek řešení");
+        if (radek.size() > kDelkaRadkuKrizovky)
+            soubor.fail("řádek řešení má " + cislo(static_cast<int>(radek.size())) +
+                        " znaků, nejvýše smí mít " + cislo(static_cast<int>(kDelkaRadkuKrizovky)));
         if (r > 1 && radek.size() != k.reseni.front().size())
             soubor.fail("řádek řešení má " + cislo(static_cast<int>(radek.size())) + " znaků, první řádek " +
                         cislo(static_cast<int>(k.reseni.front().size())));
         if (radek.find_first_not_of('.') == std::string::npos)
             soubor.fail("řádek řešení je celý z teček, nemá žádné políčko");
-        if (radek.find(' ') != std::string::npos)
-            soubor.fail("řádek řešení obsahuje mezeru, kterou nelze napsat");
+        if (std::any_of(radek.begin(), radek.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; }))
+            soubor.fail("řádek řešení obsahuje mezeru, tabulátor nebo řídicí znak, který nelze napsat");
         k.reseni.push_back(std::move(radek));
     }
     for (int r = 1; r <= radku; ++r)

@@ -29,9 +29,10 @@ struct Krizovka {
 };
 
 // Reads crossword number cislo (from 1) of the crossword file and the number of crosswords the file
-// announces. Refuses, naming the file and line, a file that announces more crosswords than it has "***"
-// lines, a crossword cut short, a row count outside 1 .. 50, rows of different lengths, a row without a cell
-// or with a space, and a secret column outside the rows.
+// announces. Refuses, naming the file and line, a count that differs from the number of "***" lines, a "***"
+// followed by blanks, a crossword cut short, a row count outside 1 .. 50, a row longer than 50, rows of
+// different lengths, a row without a cell or with a blank or control character (a cell nobody could type),
+// and a secret column outside the rows.
 Krizovka NactiKrizovkuZeSouboru(const std::string& soubor, int cislo, int& pocetKrizovek);
 
 // Chemistry crosswords: every row is an answer with its clue on the left, and the red column spells the

@@ -56,21 +56,20 @@ QLabel* chemickyPopisek(QWidget* rodic, const char* jmeno, int x, int y, int sir
 
 } // namespace
 
-std::vector<ZaznamNazvu> NactiNazvy(const std::string& soubor) {
+std::vector<ZaznamNazvu> NactiNazvy(const std::string& soubor, int oblasti) {
     TextFile file(soubor);
     file.readInt();
-    const int pocet = file.readInt();
-    if (pocet > kMaxZaznamuNazvu)
-        file.fail("soubor má " + std::to_string(pocet) + " záznamů, nejvýše jich smí být " +
-                  std::to_string(kMaxZaznamuNazvu));
-    std::vector<ZaznamNazvu> zaznamy(static_cast<std::size_t>(std::max(pocet, 0)));
+    const int pocet = file.readInt(0, kMaxZaznamuNazvu, "počet záznamů");
+    std::vector<ZaznamNazvu> zaznamy(static_cast<std::size_t>(pocet));
     for (auto& zaznam : zaznamy) {
-        file.readLine();
-        zaznam.prvni = oriznuty(file.readLine());
-        zaznam.druhy = oriznuty(file.readLine());
+        const std::string oddelovac = file.readTextLine("oddělovač záznamu \"+++\"");
+        if (!oddelovac.starts_with("+++"))
+            file.fail("očekáván oddělovač záznamu \"+++\", nalezeno \"" + cp1250ToUtf8(oddelovac) + "\"");
+        zaznam.prvni = oriznuty(file.readTextLine("značka nebo vzorec"));
+        zaznam.druhy = oriznuty(file.readTextLine("název"));
         file.readInt();
-        zaznam.skupina = static_cast<std::uint8_t>(file.readInt());
-        zaznam.uroven = static_cast<std::uint8_t>(file.readInt());
+        zaznam.skupina = static_cast<std::uint8_t>(file.readInt(1, oblasti, "číslo oblasti"));
+        zaznam.uroven = static_cast<std::uint8_t>(file.readInt(1, kNejvyssiUroven, "obtížnost"));
     }
     return zaznamy;
 }
@@ -153,7 +152,8 @@ void TObsahZkumavekForm::ZahajZkouseni() {
     ListBox_Odpoved->clear();
     KresliBanku();
 
-    const auto zaznamy = NactiNazvy(DruhDat == 1 ? "PRVKY.DAT" : "SLOUC.DAT");
+    const auto zaznamy =
+        DruhDat == 1 ? NactiNazvy("PRVKY.DAT", kOblastiPrvku) : NactiNazvy("SLOUC.DAT", kOblastiSloucenin);
     PocetZaznamu = static_cast<std::int32_t>(zaznamy.size());
     std::vector<std::string> odpovedi;
     for (int i = 1; i <= PocetZaznamu; ++i) {
@@ -236,7 +236,8 @@ void TObsahZkumavekForm::Odpovida() {
         return;
     }
     static const std::string urceno = toCp1250(QStringLiteral(" - určeno jako - "));
-    SeznamChybForm->PridejRadek(Otazky[AktualniOtazka] + " = " + spravne + urceno + zvoleno);
+    // The list offers converted formulas when formulas are asked for, names otherwise.
+    SeznamChybForm->PridejRadek({{Otazky[AktualniOtazka] + " = " + spravne + urceno}, {zvoleno, Smer == 2}});
     PocetChyb = plus16(PocetChyb, 1);
     HodnoceniForm->ObnovHodnoceni();
     ListBox_Odpoved->setEnabled(false);

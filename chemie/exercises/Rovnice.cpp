@@ -44,31 +44,33 @@ std::string citace(const std::string& cp1250) {
     return "\"" + cp1250ToUtf8(cp1250) + "\"";
 }
 
-} // namespace
-
-void ChybaNaRadku(const std::string& soubor, int radek, const std::string& duvod) {
-    throw IoError("Soubor " + soubor + ", řádek " + cislo(radek) + ": " + duvod + ".");
+bool jePrazdny(const std::string& radek) {
+    return radek.find_first_not_of(' ') == std::string::npos;
 }
+
+} // namespace
 
 std::vector<ZapisRovnice> NactiZapisyRovnic(const std::string& jmeno) {
     TextFile soubor(jmeno);
     soubor.readInt(); // item 1: replaced by the count that follows
-    const int pocet = soubor.readInt();
-    if (pocet < 0 || pocet > kMaxRovnic)
-        soubor.fail("počet záznamů musí být 0 až " + cislo(kMaxRovnic) + ", je " + cislo(pocet));
+    const int pocet = soubor.readInt(0, kMaxRovnic, "počet záznamů");
     std::vector<ZapisRovnice> zapisy;
     zapisy.reserve(static_cast<std::size_t>(pocet));
     for (int j = 1; j <= pocet; ++j) {
         ZapisRovnice z;
         if (soubor.atEnd())
             soubor.fail("soubor končí, chybí záznam " + cislo(j) + " z " + cislo(pocet));
-        z.nazev = soubor.readLine();
+        z.nazev = soubor.readTextLine("název záznamu " + cislo(j));
         z.radekNazvu = soubor.lineNumber();
+        soubor.refuseSpoiltMarker(z.nazev, kOddelovac);
+        soubor.refuseSpoiltMarker(z.nazev, kKonec);
         std::vector<RadekClenu>* strana = &z.leva;
         for (;;) {
             if (soubor.atEnd())
                 soubor.fail("soubor končí uprostřed záznamu " + cislo(j) + ", chybí řádek \"~\"");
             std::string radek = soubor.readLine();
+            soubor.refuseSpoiltMarker(radek, kOddelovac);
+            soubor.refuseSpoiltMarker(radek, kKonec);
             if (radek == kOddelovac) {
                 if (strana == &z.prava)
                     soubor.fail("druhý řádek \"-->\" v jednom záznamu");
@@ -84,19 +86,38 @@ std::vector<ZapisRovnice> NactiZapisyRovnic(const std::string& jmeno) {
                     soubor.fail("pravá strana nemá žádný člen");
                 break;
             }
+            if (jePrazdny(radek))
+                soubor.fail("očekáván člen rovnice, \"-->\" nebo \"~\", nalezen prázdný řádek");
+            // The integer lines that close a block, read as members, mean that its "~" was lost.
+            if (strana == &z.prava && radek.find_first_not_of("0123456789 ") == std::string::npos)
+                soubor.fail("očekáván člen pravé strany nebo \"~\", nalezeno číslo " + citace(radek) +
+                            "; chybí řádek \"~\" před ním?");
+            if (radek.starts_with(kBezClenu))
+                soubor.fail("člen nesmí začínat znakem \"#\", který značí prázdné místo rovnice");
             if (static_cast<int>(strana->size()) == kMaxClenuStrany)
                 soubor.fail(std::string(strana == &z.leva ? "levá" : "pravá") + " strana má víc než " +
-                            cislo(kMaxClenuStrany) + " členy");
+                            cislo(kMaxClenuStrany) + " členy, očekáván řádek \"" +
+                            (strana == &z.leva ? kOddelovac : kKonec) + "\", nalezeno " + citace(radek));
             strana->push_back({std::move(radek), soubor.lineNumber()});
         }
         soubor.readInt(); // not used
         z.skupina = soubor.readInt();
         z.radekSkupiny = soubor.lineNumber();
-        z.uroven = soubor.readInt();
+        z.uroven = soubor.readInt(1, kNejvyssiUroven, "obtížnost");
         z.radekUrovne = soubor.lineNumber();
         zapisy.push_back(std::move(z));
     }
+    while (!soubor.atEnd())
+        if (!jePrazdny(soubor.readLine()))
+            soubor.fail("za posledním ze " + cislo(pocet) +
+                        " záznamů, které udává řádek 2, následuje další text; opravte počet záznamů");
     return zapisy;
+}
+
+void ZkontrolujSkupinu(const std::string& soubor, const ZapisRovnice& z, int skupin) {
+    if (z.skupina < 1 || z.skupina > skupin)
+        failAtLine(soubor, z.radekSkupiny,
+                   "číslo skupiny musí být 1 až " + cislo(skupin) + ", nalezeno " + cislo(z.skupina));
 }
 
 int OznacZpusobile(int pocet, const Tabulka<std::int32_t>& skupiny, const Tabulka<std::int32_t>& urovne,
@@ -142,27 +163,38 @@ int LosujOtazku(int pocet, int zbyva, Tabulka<std::uint8_t>& pouzito) {
 DataReakci NactiReakce(const std::string& soubor) {
     DataReakci data;
     for (const ZapisRovnice& z : NactiZapisyRovnic(soubor)) {
+        ZkontrolujSkupinu(soubor, z, kSkupinReakci);
         Reakce r;
         r.cleny.fill(kBezClenu);
         bool skryty = false;
         auto uloz = [&](const std::vector<RadekClenu>& strana, std::size_t prvni) {
             for (std::size_t i = 0; i < strana.size(); ++i) {
                 const std::string& radek = strana[i].text;
-                r.cleny[prvni + i] = PrevodPisma(radek).substr(0, kDelkaClenu);
+                const std::string clen = PrevodPisma(radek);
+                // The stored member keeps its "?", so a hidden formula has one character less of the field.
+                if (clen.size() > kDelkaClenu)
+                    failAtLine(soubor, strana[i].radek,
+                               std::string(radek.starts_with('?') ? "skrytý vzorec" : "člen") + " " +
+                                   citace(radek) + " má po převodu " +
+                                   cislo(static_cast<long long>(clen.size())) + " znaků, vejde se nejvýše " +
+                                   cislo(kDelkaClenu));
+                r.cleny[prvni + i] = clen;
                 if (!radek.starts_with('?'))
                     continue;
                 skryty = true;
                 const std::string vzorec = PrevodPisma(std::string_view(radek).substr(1));
+                if (jePrazdny(vzorec))
+                    failAtLine(soubor, strana[i].radek, "za \"?\" chybí skrytý vzorec");
                 if (std::none_of(data.odpovedi.begin(), data.odpovedi.end(),
-                                 [&](const std::string& o) { return sameTextIgnoringCase(o, vzorec); }))
+                                 [&](const std::string& o) { return StejnyVzorecAzNaVelikost(o, vzorec); }))
                     data.odpovedi.push_back(vzorec);
             }
         };
         uloz(z.leva, 1);
         uloz(z.prava, 5);
         if (!skryty)
-            ChybaNaRadku(soubor, z.radekNazvu,
-                         "reakce " + citace(z.nazev) + " nemá žádný skrytý člen (řádek začínající \"?\")");
+            failAtLine(soubor, z.radekNazvu,
+                       "reakce " + citace(z.nazev) + " nemá žádný skrytý člen (řádek začínající \"?\")");
         r.skupina = z.skupina;
         r.uroven = z.uroven;
         data.reakce.push_back(std::move(r));

@@ -44,13 +44,14 @@ struct ZapisRovnice {
     int radekUrovne = 0; // the last line of the block
 };
 
-// Reads the skeleton. Refuses, naming the file and the line, before any table could overrun: a count outside
-// 0 .. 300, a side with no member or with more than four, a second "-->", and a file that ends before a "~"
-// or before an integer line. Lines after the N-th block are not read.
+// Reads the skeleton. Refuses, naming the file and the line: a count outside 0 .. 300, an empty title or
+// member (a line lost or added), a member beginning with "#", "-->" or "~" followed by blanks, a side with no
+// member or with more than four, a second "-->", a file that ends before a "~" or before an integer line, a
+// level outside 1 .. 3, and text after the N-th block (more blocks than line 2 promises).
 std::vector<ZapisRovnice> NactiZapisyRovnic(const std::string& soubor);
 
-// The error of a reader for a line it has already passed: "Soubor X, řádek N: reason."
-[[noreturn]] void ChybaNaRadku(const std::string& soubor, int radek, const std::string& duvod);
+// Refuses, at its line, a group code outside 1 .. skupin: the exercise could never ask the block.
+void ZkontrolujSkupinu(const std::string& soubor, const ZapisRovnice& z, int skupin);
 
 // Marks as available (Pouzito 0) every record whose group is one of the chosen topics (VybraneOblasti up to
 // its first 0) and whose level is at most Obtiznost; all others, and entries past pocet, get 1. Returns the
@@ -69,6 +70,7 @@ int LosujOtazku(int pocet, int zbyva, Tabulka<std::uint8_t>& pouzito);
 // Reactions with hidden members
 
 inline const std::string kNicNevybrano = "..."; // the pool entry that means "nothing chosen"
+inline constexpr int kSkupinReakci = 8;         // the topics of the topic selection
 
 // One reaction of REAKCE.DAT as the exercise keeps it.
 struct Reakce {
@@ -82,11 +84,13 @@ struct Reakce {
 struct DataReakci {
     std::vector<Reakce> reakce;
     // The converted formula of every hidden member, once, in the order first read; a formula that differs
-    // from an earlier one only in letter case is left out.
+    // from an earlier one only in the case of its letters is left out.
     std::vector<std::string> odpovedi;
 };
 
-// Reads the reactions. Refuses what NactiZapisyRovnic refuses and a reaction without a hidden member.
+// Reads the reactions. Refuses what NactiZapisyRovnic refuses, a group outside 1 .. 8, a member longer than
+// its 20-character field after conversion (a hidden one keeps its "?"), a "?" without a formula and a
+// reaction without a hidden member.
 DataReakci NactiReakce(const std::string& soubor = "REAKCE.DAT");
 
 // "..." followed by the answers in the order of a sorted list box.

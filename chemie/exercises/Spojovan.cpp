@@ -15,6 +15,7 @@
 #include "text/PrevPis.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QToolButton>
 #include <stdexcept>
@@ -32,32 +33,37 @@ std::string cislo(long long n) {
 
 } // namespace
 
-DvojiceSady NactiSaduDvojic(const std::string& jmeno, int cisloSady) {
+std::vector<SadaDvojic> NactiSpojovacky(const std::string& jmeno) {
     TextFile soubor(jmeno);
-    const int sad = soubor.readInt();
-    if (cisloSady < 1 || cisloSady > sad)
-        soubor.fail("sada " + cislo(cisloSady) + " v souboru není, počet sad je " + cislo(sad));
-    // Every line of the layout must be there: a file cut short would otherwise show empty buttons.
-    auto radek = [&soubor](const std::string& co) {
-        if (soubor.atEnd())
-            soubor.fail("soubor končí, chybí " + co);
-        return soubor.readLine();
-    };
-    for (int i = 1; i <= sad; ++i)
-        radek("název sady " + cislo(i));
-    for (int s = 1; s < cisloSady; ++s)
-        for (int r = 1; r <= kRadkuBloku; ++r)
-            radek("řádek " + cislo(r) + " sady " + cislo(s));
-    radek("nadpis sady " + cislo(cisloSady));
-
-    DvojiceSady dvojice;
-    for (int i = 1; i <= kDvojicVSade; ++i) {
-        dvojice[i].Levy =
-            radek("levý pojem " + cislo(i) + ". dvojice sady " + cislo(cisloSady)).substr(0, kDelkaPojmu);
-        dvojice[i].Pravy =
-            radek("pravý pojem " + cislo(i) + ". dvojice sady " + cislo(cisloSady)).substr(0, kDelkaPojmu);
+    const int sad = soubor.readInt(1, kNejviceSad, "počet sad");
+    std::vector<SadaDvojic> sady(static_cast<std::size_t>(sad));
+    for (int s = 1; s <= sad; ++s)
+        sady[static_cast<std::size_t>(s) - 1].nazev = soubor.readTextLine("název sady " + cislo(s));
+    for (int s = 1; s <= sad; ++s) {
+        SadaDvojic& sada = sady[static_cast<std::size_t>(s) - 1];
+        const std::string nadpis = soubor.readTextLine("nadpis sady " + cislo(s));
+        if (nadpis != sada.nazev)
+            soubor.fail("očekáván nadpis sady " + cislo(s) + " \"" + cp1250ToUtf8(sada.nazev) +
+                        "\", jak jej uvádí začátek souboru, nalezeno \"" + cp1250ToUtf8(nadpis) + "\"");
+        for (int i = 1; i <= kDvojicVSade; ++i) {
+            const std::string ktera = cislo(i) + ". dvojice sady " + cislo(s);
+            sada.dvojice[i].Levy = soubor.readTextLine("levý pojem " + ktera).substr(0, kDelkaPojmu);
+            sada.dvojice[i].Pravy = soubor.readTextLine("pravý pojem " + ktera).substr(0, kDelkaPojmu);
+        }
     }
-    return dvojice;
+    while (!soubor.atEnd())
+        if (soubor.readLine().find_first_not_of(' ') != std::string::npos)
+            soubor.fail("za poslední sadou následuje další text, počet sad na řádku 1 je " + cislo(sad));
+    return sady;
+}
+
+DvojiceSady NactiSaduDvojic(const std::string& jmeno, int cisloSady) {
+    const std::vector<SadaDvojic> sady = NactiSpojovacky(jmeno);
+    if (cisloSady < 1 || cisloSady > static_cast<int>(sady.size()))
+        failAtLine(jmeno, 1,
+                   "sada " + cislo(cisloSady) + " v souboru není, počet sad je " +
+                       cislo(static_cast<long long>(sady.size())));
+    return sady[static_cast<std::size_t>(cisloSady) - 1].dvojice;
 }
 
 void UlozNaVolneMisto(TextySloupce& sloupec, const std::string& pojem) {
@@ -100,6 +106,15 @@ QString popisTlacitka(const std::string& pojem) {
 
 } // namespace
 
+QFont PismoPojmu(const QString& pojem) {
+    QFont pismo = chemicalFont(kVyskaPismaPojmu);
+    for (int vyska = kVyskaPismaPojmu - 1; vyska >= kNejmensiVyskaPismaPojmu &&
+                                           QFontMetrics(pismo).horizontalAdvance(pojem) > kSirkaTlacitka - 8;
+         --vyska)
+        pismo = chemicalFont(vyska);
+    return pismo;
+}
+
 TSpojovackyForm::TSpojovackyForm(QWidget* vlastnik) : QDialog(vlastnik) {
     setObjectName(QStringLiteral("SpojovackyForm"));
     setWindowTitle(QStringLiteral("Spojovačky"));
@@ -113,11 +128,11 @@ TSpojovackyForm::TSpojovackyForm(QWidget* vlastnik) : QDialog(vlastnik) {
         const bool levy = tag <= kDvojicVSade;
         const int radek = levy ? tag : tag - kDvojicVSade;
         const QByteArray jmeno = "SpeedButton" + QByteArray::number(tag);
-        auto* tlacitko =
-            place(new QToolButton(Panel1), jmeno.constData(), levy ? 8 : 216, 8 + 32 * (radek - 1), 201, 25);
+        auto* tlacitko = place(new QToolButton(Panel1), jmeno.constData(), levy ? 8 : 216,
+                               8 + 32 * (radek - 1), kSirkaTlacitka, 25);
         tlacitko->setCheckable(true);
         tlacitko->setFocusPolicy(Qt::NoFocus);
-        tlacitko->setFont(chemicalFont(15));
+        tlacitko->setFont(chemicalFont(kVyskaPismaPojmu));
         QPalette cerna = tlacitko->palette();
         cerna.setColor(QPalette::ButtonText, Colors::Black);
         tlacitko->setPalette(cerna);
@@ -154,8 +169,11 @@ void TSpojovackyForm::ZahajZkouseni() {
     Dvojice = NactiSaduDvojic(JmenoSouboru, CisloSady);
     RozmistiDvojice(Dvojice, LeveTexty, PraveTexty);
     for (int k = 1; k <= kDvojicVSade; ++k) {
-        SpeedButton[k]->setText(popisTlacitka(LeveTexty[k]));
-        SpeedButton[kDvojicVSade + k]->setText(popisTlacitka(PraveTexty[k]));
+        for (QToolButton* tlacitko : {SpeedButton[k], SpeedButton[kDvojicVSade + k]}) {
+            const std::string& pojem = tlacitko == SpeedButton[k] ? LeveTexty[k] : PraveTexty[k];
+            tlacitko->setFont(PismoPojmu(toQString(PrevodPisma(pojem))));
+            tlacitko->setText(popisTlacitka(pojem));
+        }
     }
 
     VybranyLevy = 0;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QPointer>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Panel;
 class QTimer;
@@ -13,6 +15,9 @@ class QToolButton;
 
 inline constexpr int kDvojicVSade = 10;
 inline constexpr std::size_t kDelkaPojmu = 40;
+inline constexpr int kSirkaTlacitka = 201;               // a term's button, pixels
+inline constexpr int kVyskaPismaPojmu = 15;              // its face as designed
+inline constexpr int kNejmensiVyskaPismaPojmu = 11;      // the smallest a long term is shrunk to
 inline constexpr int kRadkuBloku = 2 * kDvojicVSade + 1; // a heading, then left and right term of each pair
 
 struct DvojicePojmu {
@@ -26,9 +31,23 @@ using DvojiceSady = std::array<DvojicePojmu, kDvojicVSade + 1>;
 // The raw terms on the ten buttons of one column, 1-based; an empty text marks a free place.
 using TextySloupce = std::array<std::string, kDvojicVSade + 1>;
 
-// Reads set cisloSady (from 1) of a matching file, each term cut to its first 40 characters. Refuses, naming
-// the file and line, a set number outside 1 .. the count on line 1 and a file that ends before the set's last
-// line.
+struct SadaDvojic {
+    std::string nazev; // as the head of the file lists it, and as the set's heading repeats it
+    DvojiceSady dvojice;
+};
+
+// The face of a term's button (the converted text): the designed height, or smaller, down to 11 pixels, so
+// that a long term fits between the button's margins.
+QFont PismoPojmu(const QString& pojem);
+
+// Reads every set of a matching file, each term cut to its first 40 characters. Refuses, naming the file and
+// the line: a count outside 1 .. kNejviceSad, an empty name, heading or term, a heading that is not the name
+// the head lists for its set (a line lost or added, or a wrong count), a file that ends before the last set's
+// last line, and text after it.
+std::vector<SadaDvojic> NactiSpojovacky(const std::string& soubor);
+
+// Set cisloSady (from 1) of a matching file; refuses what NactiSpojovacky refuses and a set number outside
+// 1 .. the count on line 1.
 DvojiceSady NactiSaduDvojic(const std::string& soubor, int cisloSady);
 
 // Places term into a random free place of the column: a random start 1..10, then on to the next place, from

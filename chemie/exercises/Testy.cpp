@@ -60,6 +60,8 @@ std::string ctiOtazku(TextFile& soubor, OtazkaTestu& otazka, int cisloOtazky) {
         if (soubor.atEnd())
             soubor.fail("soubor končí, " + ktera + " není ukončena řádkem \"+++\" nebo \"***\"");
         const std::string radek = soubor.readLine();
+        soubor.refuseSpoiltMarker(radek, kZacatekTestu);
+        soubor.refuseSpoiltMarker(radek, kZacatekOtazky);
         if (jeZnacka(radek)) {
             if (!maSpravnou)
                 soubor.fail(ktera + " nemá správnou odpověď (řádek začínající \"~\")");
@@ -76,6 +78,9 @@ std::string ctiOtazku(TextFile& soubor, OtazkaTestu& otazka, int cisloOtazky) {
                 soubor.fail("správná odpověď otázky " + cislo(cisloOtazky) + " je prázdná");
             maSpravnou = true;
         } else if (radek[0] == '*') {
+            // An empty wrong answer would be offered as a blank choice.
+            if (radek.find_first_not_of(' ', 1) == std::string::npos)
+                soubor.fail("špatná odpověď otázky " + cislo(cisloOtazky) + " je prázdná");
             otazka.Odpovedi[++otazka.PocetOdpovedi] = radek.substr(1, kDelkaTextuTestu);
         } else {
             if (otazka.PocetRadku == kRadkuZadani)
@@ -83,6 +88,17 @@ std::string ctiOtazku(TextFile& soubor, OtazkaTestu& otazka, int cisloOtazky) {
             otazka.Zadani[++otazka.PocetRadku] = radek.substr(0, kDelkaTextuTestu);
         }
     }
+}
+
+// After the last counted question a "+++" may close it, followed by the next test's "***" or the end of the
+// file; a question after it would never be asked.
+void odmitniOtazkyNavic(TextFile& soubor, int cisloTestu, int pocetOtazek) {
+    const int radekZnacky = soubor.lineNumber();
+    if (soubor.atEnd() || soubor.readLine() == kZacatekTestu)
+        return;
+    failAtLine(soubor.name(), radekZnacky,
+               "test " + cislo(cisloTestu) + " má víc otázek, než udává jeho počet otázek " +
+                   cislo(pocetOtazek) + "; opravte počet nebo smažte otázky navíc");
 }
 
 } // namespace
@@ -117,9 +133,12 @@ HlavickaTestu NactiTest(const std::string& jmeno, int cisloTestu) {
     }
     for (int i = 1; i <= test.PocetOtazek; ++i) {
         OtazkaTestu otazka;
-        if (ctiOtazku(soubor, otazka, i) == kZacatekTestu && i < test.PocetOtazek)
+        const std::string konec = ctiOtazku(soubor, otazka, i);
+        if (konec == kZacatekTestu && i < test.PocetOtazek)
             soubor.fail("test " + cislo(cisloTestu) + " má jen " + cislo(i) + " otázek, počet otázek udává " +
                         cislo(test.PocetOtazek));
+        if (konec == kZacatekOtazky && i == test.PocetOtazek)
+            odmitniOtazkyNavic(soubor, cisloTestu, test.PocetOtazek);
     }
     return test;
 }

@@ -40,7 +40,7 @@ std::vector<std::string> NactiSaduObrazku(const std::string& jmeno) {
         if (soubor.atEnd())
             soubor.fail("ohlášeno " + std::to_string(pocet) + " obrázků, ale soubor popisuje jen " +
                         std::to_string(jmena.size()));
-        std::string jmenoObrazku = soubor.readLine().substr(0, kDelkaJmenaObrazku);
+        std::string jmenoObrazku = soubor.readTextLine("jméno obrázku").substr(0, kDelkaJmenaObrazku);
         soubor.readInt();
         if (soubor.readInt() == 10)
             jmena.push_back(std::move(jmenoObrazku));

@@ -18,8 +18,8 @@ inline constexpr int kMaxObrazkuSady = 500;
 inline constexpr std::size_t kDelkaJmenaObrazku = 40;
 
 // Reads the names of the pictures of a set file: line 2 gives their number P (6 .. 500), and the k-th record
-// whose third line is 10 names picture k. Refuses, naming the file, a P out of range and a file with fewer
-// such records than P.
+// whose third line is 10 names picture k. Refuses, naming the file and the line, a P out of range, an empty
+// name and a file with fewer such records than P.
 std::vector<std::string> NactiSaduObrazku(const std::string& soubor);
 
 // One question: the picture asked and the pictures of the six slots (index 1 .. 6, entry 0 unused).

@@ -6,6 +6,7 @@
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Cp1250.h"
+#include "platform/DataFile.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "shell/Hla_form.h"
@@ -41,6 +42,7 @@ int KoeficientClenu(std::string_view radek, std::string& vzorec) {
 std::vector<VyrovnavanaRovnice> NactiVyrovnavani(const std::string& soubor) {
     std::vector<VyrovnavanaRovnice> rovnice;
     for (const ZapisRovnice& z : NactiZapisyRovnic(soubor)) {
+        ZkontrolujSkupinu(soubor, z, kSkupinRovnic);
         VyrovnavanaRovnice r;
         r.cleny.fill(kBezClenu);
         r.koeficienty.fill(-1);
@@ -49,10 +51,19 @@ std::vector<VyrovnavanaRovnice> NactiVyrovnavani(const std::string& soubor) {
                 std::string vzorec;
                 const int koeficient = KoeficientClenu(strana[i].text, vzorec);
                 if (koeficient < 1 || koeficient > kNejvyssiKoeficient)
-                    ChybaNaRadku(soubor, strana[i].radek,
-                                 "koeficient členu \"" + cp1250ToUtf8(strana[i].text) + "\" musí být 1 až " +
-                                     std::to_string(kNejvyssiKoeficient) + ", aby jej šlo zvolit");
-                r.cleny[prvni + i] = PrevodPisma(vzorec).substr(0, kDelkaClenu);
+                    failAtLine(soubor, strana[i].radek,
+                               "koeficient členu \"" + cp1250ToUtf8(strana[i].text) + "\" musí být 1 až " +
+                                   std::to_string(kNejvyssiKoeficient) + ", aby jej šlo zvolit");
+                if (vzorec.find_first_not_of(' ') == std::string::npos)
+                    failAtLine(soubor, strana[i].radek,
+                               "člen \"" + cp1250ToUtf8(strana[i].text) +
+                                   "\" má jen koeficient, chybí vzorec");
+                r.cleny[prvni + i] = PrevodPisma(vzorec);
+                if (r.cleny[prvni + i].size() > kDelkaClenu)
+                    failAtLine(soubor, strana[i].radek,
+                               "vzorec \"" + cp1250ToUtf8(vzorec) + "\" má po převodu " +
+                                   std::to_string(r.cleny[prvni + i].size()) + " znaků, vejde se nejvýše " +
+                                   std::to_string(kDelkaClenu));
                 r.koeficienty[prvni + i] = koeficient;
             }
         };
@@ -485,9 +496,14 @@ void TVyrovRovnicForm::Vyhodnot() {
         povolSeznamy(false);
 
         if (SeznamChybForm)
-            SeznamChybForm->PridejRadek("Rovnice: " + text(LabelSpravne1) + " ---> " + text(LabelSpravne2) +
-                                        toCp1250(QStringLiteral("  Odpovězeno: ")) + text(Label1) + " ---> " +
-                                        text(Label2));
+            SeznamChybForm->PridejRadek({{"Rovnice: "},
+                                         {text(LabelSpravne1), true},
+                                         {" ---> "},
+                                         {text(LabelSpravne2), true},
+                                         {toCp1250(QStringLiteral("  Odpovězeno: "))},
+                                         {text(Label1), true},
+                                         {" ---> "},
+                                         {text(Label2), true}});
     }
     obnovHodnoceni();
 }

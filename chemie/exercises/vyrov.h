@@ -16,6 +16,7 @@ class QPushButton;
 class QTimer;
 
 inline constexpr int kNejvyssiKoeficient = 16; // the coefficient lists offer 1 .. 16
+inline constexpr int kSkupinRovnic = 10;       // group codes that can be asked
 
 // The coefficient written in front of a member: its leading decimal digits, 1 when there are none. The rest
 // of the line goes to vzorec. "2H2O" gives 2 and "H2O", "12NH3" 12 and "NH3". A run of digits too long for
@@ -32,8 +33,9 @@ struct VyrovnavanaRovnice {
     std::int32_t uroven = 0;
 };
 
-// Reads the equations. Refuses what NactiZapisyRovnic refuses and a coefficient outside 1 .. 16, which no
-// pupil could choose.
+// Reads the equations. Refuses what NactiZapisyRovnic refuses, a group outside 1 .. 10, a member that is only
+// a coefficient, a formula longer than its 20-character field after conversion, and a coefficient outside
+// 1 .. 16, which no pupil could choose.
 std::vector<VyrovnavanaRovnice> NactiVyrovnavani(const std::string& soubor = "vyrov.dat");
 
 // The balancing exercise: the pupil chooses the coefficient of every member from a list under it, and the

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,8 +22,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -31,6 +34,19 @@ QPointer<TSeznamChybForm> SeznamChybForm;
 namespace {
 
 constexpr int kRadkuNaStranu = 50;
+constexpr int kVyskaPisma = 13; // on screen, pixels
+constexpr int kBodyTisku = 10;  // in print, points
+
+// The plain face has the chemical face's shapes for ordinary letters, so that the pieces of a line match.
+QFont obycejnePismo(int vyska) {
+    return designFont(QStringLiteral("MS Sans Serif"), vyska);
+}
+
+QFont obycejnePismoVBodech(int body) {
+    QFont pismo(QStringLiteral("MS Sans Serif"));
+    pismo.setPointSize(body);
+    return pismo;
+}
 
 std::string cp(const char* utf8) {
     return toCp1250(QString::fromUtf8(utf8));
@@ -99,7 +115,7 @@ TSeznamChybForm::TSeznamChybForm(QWidget* parent) : QDialog(parent) {
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setFont(chemicalFont(13));
+    Memo1->setFont(obycejnePismo(kVyskaPisma));
 
     GroupBox1 =
         place(new QGroupBox(QStringLiteral(" Identifikace žáka "), this), "GroupBox1", 7, 264, 489, 65);
@@ -124,44 +140,55 @@ TSeznamChybForm::TSeznamChybForm(QWidget* parent) : QDialog(parent) {
 
 TSeznamChybForm::~TSeznamChybForm() = default;
 
-void TSeznamChybForm::pridej(const std::string& radek) {
-    radky_.push_back(radek);
+void TSeznamChybForm::pridej(const std::vector<UsekRadku>& useky) {
+    std::string radek;
+    for (const UsekRadku& usek : useky)
+        radek += usek.text;
+    radky_.push_back(std::move(radek));
+    useky_.push_back(useky);
     // Line by line, so that empty lines at the top are kept (appending to a memo without text would merge
     // them).
     QTextCursor konec(Memo1->document());
     konec.movePosition(QTextCursor::End);
     if (radky_.size() > 1)
         konec.insertBlock();
-    konec.insertText(toQString(radek));
+    for (const UsekRadku& usek : useky) {
+        QTextCharFormat format;
+        format.setFont(usek.vzorec ? chemicalFont(kVyskaPisma) : obycejnePismo(kVyskaPisma));
+        konec.insertText(toQString(usek.text), format);
+    }
     Memo1->setTextCursor(konec);
 }
 
-void TSeznamChybForm::PridejRadek(const std::string& text) {
-    pridej(text);
+void TSeznamChybForm::PridejRadek(const std::vector<UsekRadku>& useky) {
+    pridej(useky);
     ++PocetRadku;
 }
 
 void TSeznamChybForm::SmazSeznam() {
     radky_.clear();
+    useky_.clear();
     Memo1->clear();
     PocetRadku = 0;
 }
 
 void TSeznamChybForm::DoplnSouhrn() {
     if (!radky_.empty() && !radky_.front().empty())
-        pridej(" ");
+        pridej({{" "}});
     const int zodpovezeno = PocetOtazek - ZbyvaOtazek;
-    pridej(cp("Zodpovězeno: ") + std::to_string(zodpovezeno));
+    pridej({{cp("Zodpovězeno: ") + std::to_string(zodpovezeno)}});
     if (ZbyvaOtazek != 0)
-        pridej(cp("Nezodpovězeno: ") + std::to_string(ZbyvaOtazek) + cp(" (Zkoušení předčasně ukončeno)"));
-    pridej(cp("Chybně: ") + std::to_string(PocetRadku));
-    pridej(cp("Správně: ") + std::to_string(zodpovezeno - PocetRadku));
+        pridej(
+            {{cp("Nezodpovězeno: ") + std::to_string(ZbyvaOtazek) + cp(" (Zkoušení předčasně ukončeno)")}});
+    pridej({{cp("Chybně: ") + std::to_string(PocetRadku)}});
+    pridej({{cp("Správně: ") + std::to_string(zodpovezeno - PocetRadku)}});
     if (zodpovezeno > 0) {
         // In extended precision and in this order, as the evaluation window computes its rate.
         const long double chyby =
             static_cast<long double>(PocetRadku) / (static_cast<long double>(zodpovezeno) / 100);
-        pridej(cp("Úspěšnost: ") + std::to_string(std::llrint(100 - chyby)) + " %");
-        pridej(cp("Známka: ") + (HodnoceniForm ? toCp1250(HodnoceniForm->Label5->text()) : std::string()));
+        pridej({{cp("Úspěšnost: ") + std::to_string(std::llrint(100 - chyby)) + " %"}});
+        pridej(
+            {{cp("Známka: ") + (HodnoceniForm ? toCp1250(HodnoceniForm->Label5->text()) : std::string())}});
     }
 }
 
@@ -210,9 +237,20 @@ void TSeznamChybForm::TiskniSeznam(QPrinter& tiskarna) {
         throw std::runtime_error("Tisk nelze zahájit: tiskárna není k dispozici.");
     const int colUnit = rnd(p.device()->width() / 21.0);
     const int rowUnit = rnd(p.device()->height() / 29.0);
-    p.setFont(chemicalPointFont(10));
-    const int nadUpati = p.fontMetrics().ascent();
+    const QFont obycejne = obycejnePismoVBodech(kBodyTisku);
+    const QFont chemicke = chemicalPointFont(kBodyTisku);
+    p.setFont(obycejne);
+    const int nadUpati = std::max(p.fontMetrics().ascent(), QFontMetrics(chemicke, p.device()).ascent());
     auto pis = [&](int x, int y, const QString& text) { p.drawText(x, y + nadUpati, text); };
+    auto pisRadek = [&](int x, int y, const std::vector<UsekRadku>& useky) {
+        for (const UsekRadku& usek : useky) {
+            p.setFont(usek.vzorec ? chemicke : obycejne);
+            const QString text = toQString(usek.text);
+            pis(x, y, text);
+            x += p.fontMetrics().horizontalAdvance(text);
+        }
+        p.setFont(obycejne);
+    };
 
     const int radku = static_cast<int>(radky_.size());
     const int stranek = radku / kRadkuNaStranu + (radku % kRadkuNaStranu != 0 ? 1 : 0);
@@ -228,7 +266,7 @@ void TSeznamChybForm::TiskniSeznam(QPrinter& tiskarna) {
 
     hlavicka();
     for (int i = 1; i <= radku; ++i) {
-        pis(colUnit, rnd((((i - 1) % kRadkuNaStranu) * 0.5 + 2) * rowUnit), toQString(radky_[i - 1]));
+        pisRadek(colUnit, rnd((((i - 1) % kRadkuNaStranu) * 0.5 + 2) * rowUnit), useky_[i - 1]);
         if (i % kRadkuNaStranu == 0 && i < radku) {
             if (!tiskarna.newPage())
                 throw std::runtime_error("Tisk se nepodařil: další stránku nelze začít.");

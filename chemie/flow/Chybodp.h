@@ -15,6 +15,14 @@ class QPrinter;
 class QPushButton;
 class QToolButton;
 
+// A piece of a recap line. Converted formulas are drawn in the chemical face; everything else (names, the
+// program's words, formula markup) in the plain face, where the bytes that the chemical face shows as
+// subscripts, superscripts and Roman numerals are the letters they are ("ł" in "Skłodowská").
+struct UsekRadku {
+    std::string text; // code page 1250
+    bool vzorec = false;
+};
+
 // The wrong-answer recap. The exercises add a line for every wrong answer while it is hidden; shown modally
 // at the end of an examination (SeznamChybForm->exec()) it appends the summary, and the pupil can print the
 // list with name and class. It lives for the whole run; the pupil's name and class stay for the run.
@@ -23,8 +31,10 @@ public:
     explicit TSeznamChybForm(QWidget* parent = nullptr);
     ~TSeznamChybForm() override;
 
-    // One line of code page 1250 text (converted formulas show in the chemical face).
-    void PridejRadek(const std::string& text);
+    // One line of code page 1250 text, made of pieces of formulas and plain text.
+    void PridejRadek(const std::vector<UsekRadku>& useky);
+    // One line of plain text.
+    void PridejRadek(const std::string& text) { PridejRadek({{text, false}}); }
     void SmazSeznam();
     const std::vector<std::string>& Radky() const { return radky_; }
 
@@ -52,10 +62,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void pridej(const std::string& radek);
+    void pridej(const std::vector<UsekRadku>& useky);
     void DoplnSouhrn();
 
-    std::vector<std::string> radky_;
+    std::vector<std::string> radky_;            // the whole text of each line
+    std::vector<std::vector<UsekRadku>> useky_; // and its pieces
     std::unique_ptr<QPrinter> tiskarna_;
 };
 

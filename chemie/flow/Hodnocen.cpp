@@ -1,10 +1,10 @@
 #include "flow/Hodnocen.h"
 
 #include "flow/Chybodp.h"
+#include "flow/Stupnice.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
-#include "platform/DataFile.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "shell/Hla_form.h"
@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -88,9 +89,9 @@ THodnoceniForm* ZobrazHodnoceni(QWidget* vlastnik, int x, int y, RohHodnoceni ro
 }
 
 void THodnoceniForm::NactiStupnici() {
-    BinaryFile soubor("CONFIG.CFG");
-    for (int i = 1; i <= 4; ++i)
-        HraniceZnamek[i] = soubor.readWord();
+    const Stupnice stupnice =
+        StupniceKHodnoceni([](const std::string& zprava) { ShowErrorBox(QString::fromStdString(zprava)); });
+    std::copy(stupnice.begin(), stupnice.end(), HraniceZnamek.begin() + 1);
 }
 
 void THodnoceniForm::ObnovHodnoceni() {

@@ -19,7 +19,7 @@ public:
     // "&Konec zkoušení": closes and releases the registered exercise window, shows the recap for the kinds
     // that keep one, brings the main menu back and closes and releases this window.
     void UkonciZkouseni();
-    // Loads HraniceZnamek from CONFIG.CFG; what was read before a failure stays.
+    // Loads HraniceZnamek from CONFIG.CFG, or the recommended scale when the file cannot be used.
     void NactiStupnici();
 
     QLabel* Label1 = nullptr; // questions

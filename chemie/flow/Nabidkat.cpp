@@ -14,11 +14,17 @@
 
 QPointer<TNabidkaTestuForm> NabidkaTestuForm;
 
-namespace {
-// More sets than anyone keeps in one file; a larger count is a broken first line, and padding the list with
-// that many empty names would stall the program.
-constexpr int kNejviceSad = 10000;
-} // namespace
+std::vector<std::string> NactiNazvySad(const std::string& jmeno) {
+    TextFile soubor(jmeno);
+    const int sad = soubor.readInt(1, kNejviceSad, "počet sad");
+    std::vector<std::string> nazvy;
+    for (int i = 1; i <= sad; ++i) {
+        if (soubor.atEnd())
+            soubor.fail("soubor končí, chybí název sady " + std::to_string(i) + " ze " + std::to_string(sad));
+        nazvy.push_back(soubor.readLine());
+    }
+    return nazvy;
+}
 
 TNabidkaTestuForm::TNabidkaTestuForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("NabidkaTestuForm"));
@@ -43,13 +49,8 @@ void TNabidkaTestuForm::FormShow() {
     setWindowTitle(Titulek);
     Label1->setText(Vyzva);
     ListBox1->clear();
-    TextFile soubor(JmenoSouboru);
-    const int sad = soubor.readInt();
-    if (sad > kNejviceSad)
-        soubor.fail("počet sad " + std::to_string(sad) + " je příliš velký (nejvýše " +
-                    std::to_string(kNejviceSad) + ")");
-    for (int i = 0; i < sad; ++i) {
-        auto* polozka = new QListWidgetItem(toQString(soubor.readLine()));
+    for (const std::string& nazev : NactiNazvySad(JmenoSouboru)) {
+        auto* polozka = new QListWidgetItem(toQString(nazev));
         polozka->setSizeHint(QSize(0, 16));
         ListBox1->addItem(polozka);
     }

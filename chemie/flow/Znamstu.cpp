@@ -1,61 +1,19 @@
 #include "flow/Znamstu.h"
 
+#include "flow/Stupnice.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
-#include "platform/DataFile.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "platform/IoError.h"
 #include "shell/Hla_form.h"
 
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <vector>
 
 QPointer<TZnamkovaciStupnice> ZnamkovaciStupnice;
-
-namespace {
-
-const char* const kSoubor = "CONFIG.CFG";
-constexpr std::size_t kNejviceSlov = 400;
-} // namespace
-
-void UlozStupnici(const std::array<std::int16_t, 4>& stupnice) {
-    std::vector<char> obsah(2 * kNejviceSlov);
-    std::size_t slov = 0;
-    {
-        BinaryFile soubor(kSoubor);
-        slov = soubor.read(obsah.data(), obsah.size()) / 2;
-    }
-    for (std::size_t i = 0; i < 4; ++i) {
-        const auto slovo = static_cast<std::uint16_t>(stupnice[i]);
-        obsah[2 * i] = static_cast<char>(slovo & 0xFF);
-        obsah[2 * i + 1] = static_cast<char>(slovo >> 8);
-    }
-    const std::size_t bajtu = 2 * std::max<std::size_t>(slov, 4);
-
-    // The existing file is replaced, under the name it has; it was found without regard to case.
-    QSaveFile vystup(QFile::decodeName(QByteArray::fromStdString(findDataFile(kSoubor))));
-    auto selhani = [&] {
-        return IoError(std::string("Soubor ") + kSoubor + " nelze zapsat, stupnice zůstává beze změny: " +
-                       vystup.errorString().toStdString() + ".");
-    };
-    // Unbuffered, so that a write cut short shows here: a buffered one can fail in the final flush
-    // unreported.
-    if (!vystup.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw selhani();
-    if (vystup.write(obsah.data(), static_cast<qint64>(bajtu)) != static_cast<qint64>(bajtu)) {
-        vystup.cancelWriting();
-        throw selhani();
-    }
-    if (!vystup.commit())
-        throw selhani();
-}
 
 TZnamkovaciStupnice::TZnamkovaciStupnice(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ZnamkovaciStupnice"));
@@ -107,9 +65,8 @@ TZnamkovaciStupnice::TZnamkovaciStupnice(QWidget* parent) : QDialog(parent) {
 }
 
 void TZnamkovaciStupnice::FormShow() {
-    BinaryFile soubor(kSoubor);
-    for (auto& hranice : Stupnice)
-        hranice = soubor.readWord();
+    Stupnice =
+        StupniceKHodnoceni([](const std::string& zprava) { ShowErrorBox(QString::fromStdString(zprava)); });
     // The bars pull a value outside 1 .. 100 to the nearer end.
     for (int i = 0; i < 4; ++i)
         ScrollBar[i]->setValue(Stupnice[i]);
@@ -140,9 +97,8 @@ void TZnamkovaciStupnice::BitBtn1Click() {
 }
 
 void TZnamkovaciStupnice::BitBtn2Click() {
-    const int doporucena[4] = {95, 80, 50, 30};
     for (int i = 0; i < 4; ++i)
-        ScrollBar[i]->setValue(doporucena[i]);
+        ScrollBar[i]->setValue(kDoporucenaStupnice[static_cast<std::size_t>(i)]);
 }
 
 bool TZnamkovaciStupnice::eventFilter(QObject* watched, QEvent* event) {

@@ -10,8 +10,9 @@ class QPushButton;
 class QScrollBar;
 
 // The grading-scale dialog of the menu command "&Známkovací stupnice": the lower bounds in percent of the
-// grades 1 .. 4, kept strictly falling while the user moves them, saved to CONFIG.CFG with "&OK". It keeps a
-// copy of its own and never touches HraniceZnamek: the evaluation window reads the file when it is shown.
+// grades 1 .. 4, kept strictly falling while the user moves them, saved to CONFIG.CFG with "&OK" (created if
+// it is missing). It keeps a copy of its own and never touches HraniceZnamek: the evaluation window reads the
+// file when it is shown. A file that cannot be used shows the recommended scale.
 class TZnamkovaciStupnice : public QDialog {
 public:
     explicit TZnamkovaciStupnice(QWidget* parent = nullptr);
@@ -37,8 +38,3 @@ protected:
 };
 
 extern QPointer<TZnamkovaciStupnice> ZnamkovaciStupnice;
-
-// Writes the four bounds over the first eight bytes of CONFIG.CFG and keeps the following words (up to the
-// file's 400th) as they are. The file must exist. The new content goes to a temporary file that replaces
-// CONFIG.CFG only when it has been written whole, so a failed write leaves the old scale in place.
-void UlozStupnici(const std::array<std::int16_t, 4>& stupnice);

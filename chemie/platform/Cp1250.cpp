@@ -1,5 +1,6 @@
 #include "platform/Cp1250.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -62,4 +63,69 @@ std::string toCp1250(const QString& text) {
 
 std::string cp1250ToUtf8(std::string_view cp1250) {
     return toQString(cp1250).toStdString();
+}
+
+namespace {
+
+// The length of the UTF-8 sequence at the start of `bytes`, or 0 when it is not well-formed.
+std::size_t utf8SequenceLength(std::string_view bytes) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0; // overlong
+        if (lead == 0xED)
+            high = 0x9F; // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90; // overlong
+        if (lead == 0xF4)
+            high = 0x8F; // above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    return length;
+}
+
+} // namespace
+
+bool isValidUtf8(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t length = utf8SequenceLength(bytes);
+        if (length == 0)
+            return false;
+        bytes.remove_prefix(length);
+    }
+    return true;
+}
+
+std::optional<std::string> utf8ToCp1250(std::string_view utf8, std::string& unmappable) {
+    std::string bytes;
+    bytes.reserve(utf8.size());
+    const auto& map = byteOf();
+    while (!utf8.empty()) {
+        const std::size_t length = std::max<std::size_t>(utf8SequenceLength(utf8), 1);
+        const QString character = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(length));
+        const auto it = character.size() == 1 ? map.find(character.front().unicode()) : map.end();
+        if (it == map.end()) {
+            unmappable = std::string(utf8.substr(0, length));
+            return std::nullopt;
+        }
+        bytes.push_back(it->second);
+        utf8.remove_prefix(length);
+    }
+    return bytes;
 }

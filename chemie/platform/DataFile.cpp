@@ -7,6 +7,8 @@
 #include <cctype>
 #include <climits>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -20,6 +22,8 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 std::string openFailure(const std::string& name) {
     return "Soubor " + name + " nelze otevřít: nebyl nalezen nebo jej nelze číst.";
 }
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 bool isBlankOrControl(unsigned char ch) {
     return ch <= ' ' || ch == 0x7F;
@@ -42,41 +46,60 @@ std::string findDataFile(const std::string& name) {
     return name;
 }
 
-TextFile::TextFile(const std::string& name) : name_(name), in_(findDataFile(name), std::ios::binary) {
-    if (!in_)
+TextFile::TextFile(const std::string& name) : name_(name) {
+    std::ifstream in(findDataFile(name), std::ios::binary);
+    if (!in)
         throw IoError(openFailure(name));
-}
-
-bool TextFile::atEnd() {
-    return in_.peek() == std::char_traits<char>::eof();
+    content_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad())
+        throw IoError("Soubor " + name + ": chyba při čtení.");
+    if (content_.starts_with(kUtf8Mark)) {
+        utf8_ = true;
+        pos_ = kUtf8Mark.size();
+    } else {
+        utf8_ = !std::all_of(content_.begin(), content_.end(), [](unsigned char c) { return c < 0x80; }) &&
+                isValidUtf8(content_);
+    }
 }
 
 std::string TextFile::readLine() {
-    std::string line;
     if (atEnd())
-        return line;
-    std::getline(in_, line);
-    if (in_.bad())
-        fail("chyba při čtení");
+        return {};
+    const std::size_t end = std::min(content_.find('\n', pos_), content_.size());
+    std::string line = content_.substr(pos_, end - pos_);
+    pos_ = std::min(end + 1, content_.size());
+    ++line_;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
-    ++line_;
+    if (!utf8_)
+        return line;
+    if (!isValidUtf8(line))
+        fail("soubor v kódování UTF-8 má na tomto řádku neplatný bajt");
+    std::string unmappable;
+    std::optional<std::string> cp1250 = utf8ToCp1250(line, unmappable);
+    if (!cp1250)
+        fail("znak \"" + unmappable + "\" nelze zapsat v kódování windows-1250, které program používá");
+    return *std::move(cp1250);
+}
+
+std::string TextFile::readTextLine(const std::string& what) {
+    if (atEnd())
+        fail("soubor končí, chybí " + what);
+    std::string line = readLine();
+    if (line.find_first_not_of(' ') == std::string::npos)
+        fail("na tomto řádku má být " + what + ", je prázdný");
     return line;
 }
 
 int TextFile::readInt() {
-    std::string line;
+    if (atEnd())
+        fail(line_ == 0 ? "soubor je prázdný" : "soubor končí, očekáváno celé číslo");
+    const std::string line = readLine();
     std::size_t pos = 0;
-    for (;;) {
-        if (atEnd())
-            fail("soubor končí, očekáváno celé číslo");
-        line = readLine();
-        pos = 0;
-        while (pos < line.size() && isBlankOrControl(static_cast<unsigned char>(line[pos])))
-            ++pos;
-        if (pos < line.size())
-            break;
-    }
+    while (pos < line.size() && isBlankOrControl(static_cast<unsigned char>(line[pos])))
+        ++pos;
+    if (pos == line.size())
+        fail("očekáváno celé číslo, nalezen prázdný řádek");
     std::size_t end = pos;
     while (end < line.size() && !isBlankOrControl(static_cast<unsigned char>(line[end])))
         ++end;
@@ -96,14 +119,32 @@ int TextFile::readInt() {
     return word[0] == '-' ? static_cast<int>(-value) : static_cast<int>(value);
 }
 
+int TextFile::readInt(int lo, int hi, const std::string& what) {
+    const int value = readInt();
+    if (value < lo || value > hi)
+        fail(what + " musí být " + std::to_string(lo) + " až " + std::to_string(hi) + ", nalezeno " +
+             std::to_string(value));
+    return value;
+}
+
 void TextFile::rewind() {
-    in_.clear();
-    in_.seekg(0);
+    pos_ = utf8_ && content_.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
     line_ = 0;
 }
 
+void TextFile::refuseSpoiltMarker(std::string_view line, std::string_view marker) const {
+    if (line.size() > marker.size() && line.starts_with(marker) &&
+        line.find_first_not_of(" \t", marker.size()) == std::string_view::npos)
+        fail("značka \"" + std::string(marker) + "\" má za sebou mezery, má stát na řádku sama");
+}
+
+void failAtLine(const std::string& file, int line, const std::string& reason) {
+    const std::string where = line == 0 ? "" : ", řádek " + std::to_string(line);
+    throw IoError("Soubor " + file + where + ": " + reason + ".");
+}
+
 void TextFile::fail(const std::string& reason) const {
-    throw IoError("Soubor " + name_ + ", řádek " + std::to_string(line_) + ": " + reason + ".");
+    failAtLine(name_, line_, reason);
 }
 
 BinaryFile::BinaryFile(const std::string& name) : name_(name), in_(findDataFile(name), std::ios::binary) {

@@ -2,34 +2,67 @@
 
 #include "platform/DataFile.h"
 
-#include <QFile>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QList>
+#include <QStringList>
+#include <algorithm>
 
 namespace {
-int& ttfId() {
-    static int id = -1;
-    return id;
+
+// The registrations of this run, so that closing the main window can remove them.
+QList<int>& registered() {
+    static QList<int> ids;
+    return ids;
 }
 
-// Like the data files, the font files are found without regard to case ("chemical.zal" as the updater writes
-// it).
-int registerIfPresent(const char* fileName) {
-    const QString found = QString::fromStdString(findDataFile(fileName));
-    return QFile::exists(found) ? QFontDatabase::addApplicationFont(found) : -1;
+QStringList& registeredFiles() {
+    static QStringList files;
+    return files;
 }
+
 } // namespace
 
-void registerChemicalFonts() {
-    if (ttfId() < 0)
-        ttfId() = registerIfPresent("Chemical.ttf");
-    if (ttfId() < 0)
-        registerIfPresent("Chemical.zal");
+QStringList registerChemicalFonts() {
+    if (!registered().isEmpty())
+        return registeredFiles();
+    // Like the data files, the font files are found without regard to case ("chemical.zal" as the updater
+    // writes it).
+    QList<QFileInfo> files;
+    for (const char* name : {"Chemical.ttf", "Chemical.zal"}) {
+        const QFileInfo file(QString::fromStdString(findDataFile(name)));
+        if (file.exists())
+            files.append(file);
+    }
+    // The newer file is the one the updater installed last: it is registered first, and the older one only
+    // for a face the newer lacks, so that the face never resolves to the older outlines.
+    std::stable_sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.lastModified() > b.lastModified();
+    });
+    QStringList faces;
+    for (const QFileInfo& file : files) {
+        const int id = QFontDatabase::addApplicationFont(file.filePath());
+        if (id < 0)
+            continue;
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (std::all_of(families.begin(), families.end(),
+                        [&](const QString& f) { return faces.contains(f); })) {
+            QFontDatabase::removeApplicationFont(id);
+            continue;
+        }
+        faces += families;
+        registered().append(id);
+        registeredFiles().append(file.filePath());
+    }
+    return registeredFiles();
 }
 
-void unregisterChemicalFont() {
-    if (ttfId() >= 0)
-        QFontDatabase::removeApplicationFont(ttfId());
-    ttfId() = -1;
+void unregisterChemicalFonts() {
+    for (const int id : registered())
+        QFontDatabase::removeApplicationFont(id);
+    registered().clear();
+    registeredFiles().clear();
 }
 
 void mapDesignFaces() {

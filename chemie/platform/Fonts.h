@@ -2,11 +2,14 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
-// The chemical face is registered from the working directory for the run: "Chemical.ttf", then
-// "Chemical.zal"; a missing file is skipped silently and controls then fall back to the system face.
-void registerChemicalFonts();
-void unregisterChemicalFont(); // removes "Chemical.ttf" only
+// The chemical face is registered from the working directory for the run, from "Chemical.ttf" and
+// "Chemical.zal" (the name the updater writes): when both are there, the newer one provides the face. A
+// missing file is skipped silently and controls then fall back to the system face. Returns the files
+// registered.
+QStringList registerChemicalFonts();
+void unregisterChemicalFonts();
 // The faces the windows were designed with, mapped to installed ones.
 void mapDesignFaces();
 

@@ -25,9 +25,9 @@ template <class F, class... Args> void runGuarded(F&& handler, Args&&... args) {
     }
 }
 
-// Calls handler with the arguments, or without them when it takes none of them.
-template <class F, class... Args> void callWithOrWithout(F& handler, Args&&... args) {
-    if constexpr (std::is_invocable_v<F&, Args...>)
+// Calls a handler with the signal's arguments, or without them when it takes none.
+template <class F, class... Args> void callWithArgumentsIfTaken(F& handler, Args&&... args) {
+    if constexpr (std::is_invocable_v<F&, Args&&...>)
         handler(std::forward<Args>(args)...);
     else
         handler();
@@ -37,7 +37,7 @@ template <class F, class... Args> void callWithOrWithout(F& handler, Args&&... a
 // without them.
 template <class F> auto guarded(F handler) {
     return [handler](auto&&... args) mutable {
-        runGuarded([&] { callWithOrWithout(handler, std::forward<decltype(args)>(args)...); });
+        runGuarded([&] { callWithArgumentsIfTaken(handler, std::forward<decltype(args)>(args)...); });
     };
 }
 

@@ -123,6 +123,9 @@ private:
             ticks += number();
             if (ticks > 0x7FFFFFFF)
                 fail("skladba je příliš dlouhá");
+            // The status byte must lie in this track: past its end is the next chunk's header.
+            if (pos >= end)
+                fail("stopa končí uprostřed události" + where);
             std::uint8_t status = byte(pos);
             if (status & 0x80)
                 ++pos;

@@ -79,7 +79,7 @@ TForm1::TForm1(QSize clientSize) {
 }
 
 TForm1::~TForm1() {
-    unregisterChemicalFont();
+    unregisterChemicalFonts();
 }
 
 void TForm1::vytvorMenu() {
@@ -241,7 +241,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    unregisterChemicalFont();
+    unregisterChemicalFonts();
     QMainWindow::closeEvent(event);
 }
 

@@ -1,5 +1,9 @@
 #include "text/PrevPis.h"
 
+#include "platform/Collation.h"
+
+#include <algorithm>
+
 namespace {
 
 constexpr char kBullet = '\x95'; // joins the water of a hydrate: CuSO4•5H2O
@@ -42,6 +46,14 @@ char exponent(char c, const unsigned char (&cislice)[10]) {
 // "^" starts a Roman superscript, "^^" an Arabic one; the marker itself is removed in that state.
 Stav stavZnacky(const std::string& s, std::size_t p) {
     return p + 1 < s.size() && s[p + 1] == '^' ? Stav::Exponent : Stav::RimskyExponent;
+}
+
+bool jeZnakPisma(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    auto mezi = [u](const unsigned char(&cislice)[10], int od, int po) {
+        return std::find(cislice + od, cislice + po, u) != cislice + po;
+    };
+    return mezi(kIndex, 0, 10) || mezi(kExponent, 0, 10) || mezi(kRimsky, 1, 9) || c == kPlus || c == kMinus;
 }
 
 } // namespace
@@ -97,4 +109,16 @@ std::string PrevodPisma(std::string_view text) {
         ++p;
     }
     return s;
+}
+
+bool StejnyVzorecAzNaVelikost(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i])
+            continue;
+        if (jeZnakPisma(a[i]) || jeZnakPisma(b[i]) || !sameTextIgnoringCase(a.substr(i, 1), b.substr(i, 1)))
+            return false;
+    }
+    return true;
 }

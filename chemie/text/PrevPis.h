@@ -8,3 +8,8 @@
 // numbers) and "^^" one in Arabic digits (charges); the markers are removed. A superscript runs to the next
 // blank, full stop or bullet.
 std::string PrevodPisma(std::string_view text);
+
+// Whether two converted formulas differ at most in the case of their letters. The font's subscripts,
+// superscripts, Roman numerals and signs sit on code points that code page 1250 pairs as capital and small
+// letters (Roman I and III, subscript 7 and superscript 0); they are compared exactly.
+bool StejnyVzorecAzNaVelikost(std::string_view a, std::string_view b);

@@ -348,6 +348,12 @@ void TestPrislusenstvi::vadnySoubor_data() {
         << bajty(chunk("MThd", std::string("\x00\x00\x00\x01\x00\x60", 6)) +
                  chunk("MTrk", std::string("\x00\x90\x3C", 3)))
         << "stopa končí uprostřed události ve stopě 1";
+    // A track that ends after a delta time: the next chunk's header is no status byte of this track.
+    QTest::newRow("stopa končí za časem události")
+        << true
+        << bajty(chunk("MThd", std::string("\x00\x00\x00\x01\x00\x60", 6)) +
+                 chunk("MTrk", std::string("\x00\x90\x3C\x40\x10", 5)) + chunk("\x90\x3C\x40\x00", ""))
+        << "stopa končí uprostřed události ve stopě 1";
     QTest::newRow("data bez stavového bajtu")
         << true
         << bajty(chunk("MThd", std::string("\x00\x00\x00\x01\x00\x60", 6)) +

@@ -86,6 +86,7 @@ private slots:
     void cleanup();
 
     void cteniKrizovky();
+    void krizovkyVUtf8();
     void odmitnutiVadnehoSouboru_data();
     void odmitnutiVadnehoSouboru();
     void dodaneKrizovky();
@@ -154,8 +155,8 @@ void TestKrizovky::cteniKrizovky() {
     QCOMPARE(treti.reseni, (std::vector<std::string>{cp("KYSLÍK"), "..NEON"}));
     QCOMPARE(treti.tajenka, 3);
 
-    // Rows are cut to 50 characters and clues to 80.
-    const std::string dlouhyRadek(60, 'A');
+    // A row may have 50 characters; clues are cut to 80.
+    const std::string dlouhyRadek(50, 'A');
     const std::string dlouhaLegenda(90, 'l');
     zapisKrizovky(*slozka_,
                   QStringLiteral("1\n***\nDlouhá\n1\n%1\n%2\n50\n")
@@ -163,6 +164,16 @@ void TestKrizovky::cteniKrizovky() {
     const Krizovka dlouha = NactiKrizovkuZeSouboru("KRIZOVKY.DAT", 1, pocet);
     QCOMPARE(dlouha.reseni.front(), std::string(50, 'A'));
     QCOMPARE(dlouha.legenda.front(), std::string(80, 'l'));
+}
+
+// Saved as UTF-8, the rows keep their length in letters, not in bytes.
+void TestKrizovky::krizovkyVUtf8() {
+    QString text = kTriKrizovky;
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    slozka_->write(QStringLiteral("KRIZOVKY.DAT"), text.toUtf8().toStdString());
+    int pocet = 0;
+    const Krizovka treti = NactiKrizovkuZeSouboru("KRIZOVKY.DAT", 3, pocet);
+    QCOMPARE(treti.reseni, (std::vector<std::string>{cp("KYSLÍK"), "..NEON"}));
 }
 
 void TestKrizovky::odmitnutiVadnehoSouboru_data() {
@@ -189,6 +200,15 @@ void TestKrizovky::odmitnutiVadnehoSouboru_data() {
     QTest::newRow("prázdný řádek") << QStringLiteral("1\n***\nK\n2\n\nAB\nl1\nl2\n1\n") << 1 << "řádek 5:";
     QTest::newRow("mezera v řádku") << QStringLiteral("1\n***\nK\n2\nAB\nC \nl1\nl2\n1\n") << 1 << "řádek 6:";
     QTest::newRow("počet řádků není číslo") << QStringLiteral("1\n***\nK\ndva\nAB\n") << 1 << "řádek 4:";
+    QTest::newRow("víc začátků než křížovek")
+        << QStringLiteral("1\n") + spravna + spravna << 1 << "řádek 1: ohlášeno 1";
+    QTest::newRow("první řádek přes 50 znaků")
+        << QStringLiteral("1\n***\nK\n2\n%1\nAB\nl1\nl2\n1\n").arg(QString(51, QLatin1Char('A'))) << 1
+        << "řádek 5: řádek řešení má 51 znaků, nejvýše smí mít 50";
+    QTest::newRow("tabulátor v řádku") << QStringLiteral("1\n***\nK\n2\nAB\nC\t\nl1\nl2\n1\n") << 1
+                                       << "řádek 6: řádek řešení obsahuje mezeru, tabulátor";
+    QTest::newRow("mezera za ***") << QStringLiteral("1\n*** \nK\n2\nAB\nCD\nl1\nl2\n1\n") << 1
+                                   << "řádek 2: značka \"***\" má za sebou mezery";
     QTest::newRow("druhá useknutá") << QStringLiteral("2\n") + spravna + QStringLiteral("***\nK2\n2\nAB\n")
                                     << 2 << "soubor končí";
 }

@@ -193,6 +193,15 @@ void TestRovnice::nabidka() {
                             }));
     const DataReakci data = NactiReakce("R.DAT");
     QCOMPARE(data.odpovedi, (std::vector<std::string>{"Co", pis("(NH4)2SO4"), "Al"}));
+
+    // The font's numerals and indices are not letters whose case could differ: Roman I and III, subscript 7
+    // and superscript 0 stay apart.
+    slozka_->write("R.DAT", souborReakci({
+                                blokReakce("a", {"?Au^1", "?H7"}, {"?AU^3"}, 1, 1),
+                                blokReakce("b", {"?Au^3", "?H^^0"}, {"?au^1"}, 1, 1),
+                            }));
+    QCOMPARE(NactiReakce("R.DAT").odpovedi,
+             (std::vector<std::string>{pis("Au^1"), pis("H7"), pis("AU^3"), pis("H^^0")}));
     const auto nabidka = SestavNabidku(data.odpovedi);
     QCOMPARE(nabidka, (std::vector<std::string>{"...", pis("(NH4)2SO4"), "Al", "Co"}));
     // The stored members keep their "?" and are cut after 20 characters.
@@ -207,7 +216,7 @@ void TestRovnice::odmitnuti_data() {
     const std::string hlava = "1\r\n1\r\nNazev\r\n";
     const std::string konec = "~\r\n1\r\n1\r\n1\r\n";
     QTest::newRow("víc než 300 reakcí")
-        << std::string("301\r\n301\r\n") << "R.DAT, řádek 2: počet záznamů musí být 0 až 300, je 301";
+        << std::string("301\r\n301\r\n") << "R.DAT, řádek 2: počet záznamů musí být 0 až 300, nalezeno 301";
     QTest::newRow("záporný počet") << std::string("1\r\n-1\r\n") << "R.DAT, řádek 2: počet záznamů";
     QTest::newRow("pět členů vlevo") << hlava + "?H2\r\nA\r\nB\r\nC\r\nD\r\n-->\r\nE\r\n" + konec
                                      << "R.DAT, řádek 8: levá strana má víc než 4 členy";
@@ -231,6 +240,35 @@ void TestRovnice::odmitnuti_data() {
                                   << "R.DAT, řádek 10: soubor končí, chybí záznam 2 z 2";
     QTest::newRow("skupina není číslo") << hlava + "?H2\r\n-->\r\nH\r\n~\r\n1\r\nplyny\r\n1\r\n"
                                         << "R.DAT, řádek 9: očekáváno celé číslo";
+    const std::string reakce = blokReakce("A", {"?H2"}, {"H"}, 1, 1);
+    QTest::newRow("prázdný člen")
+        << hlava + "?H2\r\n\r\n-->\r\nH\r\n" + konec
+        << "R.DAT, řádek 5: očekáván člen rovnice, \"-->\" nebo \"~\", nalezen prázdný";
+    QTest::newRow("prázdný řádek mezi záznamy")
+        << "2\r\n2\r\n" + reakce + "\r\n" + reakce
+        << "R.DAT, řádek 11: na tomto řádku má být název záznamu 2, je prázdný";
+    QTest::newRow("mezera za šipkou")
+        << hlava + "?H2\r\n--> \r\nH\r\n" + konec << "R.DAT, řádek 5: značka \"-->\" má za sebou mezery";
+    QTest::newRow("mezera za ~") << hlava + "?H2\r\n-->\r\nH\r\n~ \r\n1\r\n1\r\n1\r\n"
+                                 << "R.DAT, řádek 7: značka \"~\" má za sebou mezery";
+    QTest::newRow("chybí ~") << hlava + "?H2\r\n-->\r\nH\r\n1\r\n1\r\n1\r\n"
+                             << "R.DAT, řádek 7: očekáván člen pravé strany nebo \"~\", nalezeno číslo \"1\"";
+    QTest::newRow("člen s #") << hlava + "?H2\r\n#O2\r\n-->\r\nH\r\n" + konec
+                              << "R.DAT, řádek 5: člen nesmí začínat znakem \"#\"";
+    QTest::newRow("? bez vzorce") << hlava + "?\r\n-->\r\nH\r\n" + konec
+                                  << "R.DAT, řádek 4: za \"?\" chybí skrytý vzorec";
+    QTest::newRow("skrytý vzorec přes 19 znaků") << hlava + "?Ca3(PO4)2Ca3(PO4)2Ca\r\n-->\r\nH\r\n" + konec
+                                                 << "R.DAT, řádek 4: skrytý vzorec \"?Ca3(PO4)2Ca3(PO4)2Ca\" "
+                                                    "má po převodu 21 znaků, vejde se nejvýše 20";
+    QTest::newRow("skupina 9") << "1\r\n1\r\n" + blokReakce("A", {"?H2"}, {"H"}, 9, 1)
+                               << "R.DAT, řádek 9: číslo skupiny musí být 1 až 8, nalezeno 9";
+    QTest::newRow("skupina 257") << "1\r\n1\r\n" + blokReakce("A", {"?H2"}, {"H"}, 257, 1)
+                                 << "R.DAT, řádek 9: číslo skupiny musí být 1 až 8, nalezeno 257";
+    QTest::newRow("úroveň 4") << "1\r\n1\r\n" + blokReakce("A", {"?H2"}, {"H"}, 1, 4)
+                              << "R.DAT, řádek 10: obtížnost musí být 1 až 3, nalezeno 4";
+    QTest::newRow("víc záznamů, než slibuje řádek 2")
+        << "1\r\n1\r\n" + reakce + reakce << "R.DAT, řádek 11: za posledním ze 1 záznamů";
+    QTest::newRow("prázdný soubor") << std::string() << "Soubor R.DAT: soubor je prázdný.";
 }
 
 void TestRovnice::odmitnuti() {

@@ -41,14 +41,21 @@ std::string soubor(const std::vector<std::string>& radky) {
     return data;
 }
 
-// A matching file of n sets whose every line after the names holds its own line number, "r<line>".
-std::string ocislovanySoubor(int sad) {
+// The lines of a matching file of n sets whose every term holds its own line number, "r<line>".
+std::vector<std::string> ocislovaneRadky(int sad) {
     std::vector<std::string> radky{std::to_string(sad)};
     for (int s = 1; s <= sad; ++s)
         radky.push_back("Sada " + std::to_string(s));
-    while (static_cast<int>(radky.size()) < 1 + sad + 21 * sad)
-        radky.push_back("r" + std::to_string(radky.size() + 1));
-    return soubor(radky);
+    for (int s = 1; s <= sad; ++s) {
+        radky.push_back("Sada " + std::to_string(s));
+        for (int i = 1; i <= 20; ++i)
+            radky.push_back("r" + std::to_string(radky.size() + 1));
+    }
+    return radky;
+}
+
+std::string ocislovanySoubor(int sad) {
+    return soubor(ocislovaneRadky(sad));
 }
 
 // One set of ten pairs L1-P1 .. L10-P10.
@@ -188,7 +195,7 @@ void TestSpojovacky::cteniSady() {
 
 void TestSpojovacky::orezaniNa40Znaku() {
     const std::string ctyricet = cp("ž") + std::string(39, 'a');
-    std::vector<std::string> radky{"1", "S", "S", ctyricet + "XYZ", ctyricet, std::string(41, 'b'), ""};
+    std::vector<std::string> radky{"1", "S", "S", ctyricet + "XYZ", ctyricet, std::string(41, 'b'), "c"};
     for (int i = 3; i <= 10; ++i) {
         radky.push_back("L" + std::to_string(i));
         radky.push_back("P" + std::to_string(i));
@@ -198,7 +205,6 @@ void TestSpojovacky::orezaniNa40Znaku() {
     QCOMPARE(dvojice[1].Levy, ctyricet);
     QCOMPARE(dvojice[1].Pravy, ctyricet);
     QCOMPARE(dvojice[2].Levy, std::string(40, 'b'));
-    QCOMPARE(dvojice[2].Pravy, std::string());
 }
 
 void TestSpojovacky::odmitnutiVadnehoSouboru_data() {
@@ -221,6 +227,27 @@ void TestSpojovacky::odmitnutiVadnehoSouboru_data() {
     QTest::newRow("chybí poslední pojem")
         << bez(66) << 3 << "řádek 66: soubor končí, chybí pravý pojem 10. dvojice sady 3";
     QTest::newRow("chybí první pojem") << bez(5) << 1 << "řádek 5: soubor končí, chybí levý pojem 1. dvojice";
+    // A line lost or added, or a wrong count, shows at the next heading: it is not the name the head lists.
+    const auto zmenene = [](int radek, const char* text) { // text null: the line left out
+        std::vector<std::string> radky = ocislovaneRadky(3);
+        if (text)
+            radky[static_cast<std::size_t>(radek) - 1] = text;
+        else
+            radky.erase(radky.begin() + radek - 1);
+        return QByteArray::fromStdString(soubor(radky));
+    };
+    QTest::newRow("chybí řádek pojmu")
+        << zmenene(10, nullptr) << 3
+        << "řádek 26: očekáván nadpis sady 2 \"Sada 2\", jak jej uvádí začátek souboru, nalezeno \"r27\"";
+    QTest::newRow("počet o jednu menší")
+        << zmenene(1, "2") << 2
+        << "řádek 4: očekáván nadpis sady 1 \"Sada 1\", jak jej uvádí začátek souboru, nalezeno \"Sada 3\"";
+    QTest::newRow("počet o jednu větší") << zmenene(1, "4") << 1 << "řádek 6: očekáván nadpis sady 1";
+    QTest::newRow("jiný nadpis") << zmenene(47, "Sada tři") << 1 << "řádek 47: očekáván nadpis sady 3";
+    QTest::newRow("prázdný pojem")
+        << zmenene(8, "") << 1 << "řádek 8: na tomto řádku má být levý pojem 2. dvojice sady 1, je prázdný";
+    QTest::newRow("text za poslední sadou") << QByteArray::fromStdString(tri + "navic\r\n") << 1
+                                            << "řádek 68: za poslední sadou následuje další text";
 }
 
 void TestSpojovacky::odmitnutiVadnehoSouboru() {
@@ -264,12 +291,15 @@ void TestSpojovacky::dodaneSpojovacky() {
         QVERIFY2(leve.size() == 10 && prave.size() == 10, radky[static_cast<std::size_t>(s)].c_str());
     }
 
-    // Every term fits its button.
-    const QFontMetrics metriky(pismoDat(15));
+    // Every term fits its button, a long one in a smaller face.
+    pismoDat(kVyskaPismaPojmu); // the chemical face registered
     QStringList siroke;
-    for (std::size_t i = 1 + static_cast<std::size_t>(sad); i < radky.size(); ++i)
-        if ((i - 1 - sad) % 21 != 0 && metriky.horizontalAdvance(toQString(PrevodPisma(radky[i]))) > 201 - 8)
+    for (std::size_t i = 1 + static_cast<std::size_t>(sad); i < radky.size(); ++i) {
+        const QString pojem = toQString(PrevodPisma(radky[i]));
+        if ((i - 1 - sad) % 21 != 0 &&
+            QFontMetrics(PismoPojmu(pojem)).horizontalAdvance(pojem) > kSirkaTlacitka - 8)
             siroke << toQString(radky[i]);
+    }
     QVERIFY2(siroke.isEmpty(), qPrintable(siroke.join(QStringLiteral(" | "))));
 }
 

@@ -246,19 +246,18 @@ void TestTesty::cteniTestuAOtazek() {
     QCOMPARE(NactiOtazku("TESTY.DAT", 2, 2).Zadani[1], std::string("B2"));
 }
 
-// Markers are whole lines: with more characters, or a trailing blank, the line is read by its first
-// character. The line after "***" is the count whatever it looks like.
+// Markers are whole lines: with more characters the line is read by its first character (a marker with only
+// trailing blanks is refused). The line after "***" is the count whatever it looks like.
 void TestTesty::znackyJsouCeleRadky() {
     slozka_->write(QStringLiteral("TESTY.DAT"), soubor({"1", "T", "***", "1 Kolik je 1 + 1?", "+++", "Zadání",
-                                                        "***x", "+++ ", "*** ", "~ok", "+++"}));
+                                                        "***x", "+++x", "~ok", "+++"}));
     QCOMPARE(NactiTest("TESTY.DAT", 1).PocetOtazek, 1);
     const OtazkaTestu o = NactiOtazku("TESTY.DAT", 1, 1);
     QCOMPARE(o.PocetRadku, 2);
-    QCOMPARE(o.Zadani[2], std::string("+++ "));
-    QCOMPARE(o.PocetOdpovedi, 3);
+    QCOMPARE(o.Zadani[2], std::string("+++x"));
+    QCOMPARE(o.PocetOdpovedi, 2);
     QCOMPARE(o.Odpovedi[1], std::string("ok"));
     QCOMPARE(o.Odpovedi[2], std::string("**x"));
-    QCOMPARE(o.Odpovedi[3], std::string("** "));
 
     slozka_->write(QStringLiteral("TESTY.DAT"),
                    soubor({"1", "T", "***", "Kolik je 1 + 1?", "+++", "~2", "+++"}));
@@ -332,6 +331,12 @@ void TestTesty::odmitnutiVadnehoSouboru_data() {
         << r({"2", "+++", "Z", "~a", "+++", "Z", "~a"}) << 1 << "řádek 10: soubor končí, otázka 2";
     QTest::newRow("test 0") << r({"1", "+++", "Z", "~a", "+++"}) << 0 << "řádek 1: test 0 v souboru není";
     QTest::newRow("test za posledním") << r({"1", "+++", "Z", "~a", "+++"}) << 2 << "řádek 1: test 2";
+    QTest::newRow("víc otázek než počet") << r({"1", "+++", "Z", "~a", "+++", "Z2", "~b", "***"}) << 1
+                                          << "řádek 8: test 1 má víc otázek, než udává jeho počet otázek 1";
+    QTest::newRow("prázdná špatná odpověď")
+        << r({"1", "+++", "Z", "~a", "*", "+++"}) << 1 << "řádek 8: špatná odpověď otázky 1 je prázdná";
+    QTest::newRow("mezera za +++") << r({"2", "+++", "Z", "~a", "+++ ", "Z2", "~b", "***"}) << 1
+                                   << "řádek 8: značka \"+++\" má za sebou mezery";
     QTest::newRow("chybí ***") << QStringList{"2", "T", "U", "***", "1", "+++", "Z", "~a", "+++"} << 2
                                << "řádek 9: soubor končí, chybí začátek testu 2";
 }

@@ -222,6 +222,8 @@ void TestUkazovani::odmitnutiSady_data() {
         << "ohlášeno 6";
     QTest::newRow("useknutý záznam") << QStringLiteral("T\n6\nOsoba\n0\n") << "S.DAT, řádek 4: soubor končí";
     QTest::newRow("počet není číslo") << QStringLiteral("T\nšest\n") << "S.DAT, řádek 2:";
+    QTest::newRow("prázdné jméno") << QStringLiteral("T\n6\n\n0\n10\n") + sest
+                                   << "S.DAT, řádek 3: na tomto řádku má být jméno obrázku, je prázdný";
 }
 
 void TestUkazovani::odmitnutiSady() {

@@ -179,6 +179,13 @@ void TestVyrov::odmitnuti_data() {
                                << "v.dat, řádek 6: koeficient členu \"4294967298H2\"";
     QTest::newRow("pět vpravo") << souborReakci({blokReakce("a", {"H2"}, {"A", "B", "C", "D", "E"}, 1, 1)})
                                 << "v.dat, řádek 10: pravá strana má víc než 4 členy";
+    QTest::newRow("jen koeficient") << souborReakci({blokReakce("a", {"2H2", "3"}, {"2H2O"}, 1, 1)})
+                                    << "v.dat, řádek 5: člen \"3\" má jen koeficient, chybí vzorec";
+    QTest::newRow("skupina 11") << souborReakci({blokReakce("a", {"H2"}, {"H2"}, 11, 1)})
+                                << "v.dat, řádek 9: číslo skupiny musí být 1 až 10, nalezeno 11";
+    QTest::newRow("vzorec přes 20 znaků")
+        << souborReakci({blokReakce("a", {"2Ca3(PO4)2Ca3(PO4)2CaO"}, {"H2"}, 1, 1)})
+        << "v.dat, řádek 4: vzorec \"Ca3(PO4)2Ca3(PO4)2CaO\" má po převodu 21 znaků";
 }
 
 void TestVyrov::odmitnuti() {

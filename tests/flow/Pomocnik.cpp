@@ -73,3 +73,7 @@ QString pdfText(const QString& pdf, int page) {
     const QString n = QString::number(page);
     return run("pdftotext", {"-layout", "-f", n, "-l", n, pdf, "-"});
 }
+
+QString pdfFonts(const QString& pdf) {
+    return run("pdffonts", {pdf});
+}

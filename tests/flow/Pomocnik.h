@@ -24,3 +24,5 @@ std::string words(std::initializer_list<int> values);
 // The number of pages of a PDF file and the text of one page, by poppler-utils.
 int pdfPages(const QString& pdf);
 QString pdfText(const QString& pdf, int page);
+// The fonts a PDF file uses, as pdffonts lists them.
+QString pdfFonts(const QString& pdf);

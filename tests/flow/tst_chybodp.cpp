@@ -1,10 +1,13 @@
 // The wrong-answer recap: the summary appended on showing, "&Zavřít", and the printout.
 #include "Pomocnik.h"
 #include "common/Testing.h"
+#include "common/Zkouseni.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
 #include "platform/Cp1250.h"
+#include "platform/Fonts.h"
 #include "shell/Stav.h"
+#include "text/PrevPis.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,6 +20,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBlock>
 #include <QToolButton>
 #include <QWindow>
 
@@ -119,15 +123,14 @@ private slots:
         QCOMPARE(okno.PocetRadku, 0);
     }
 
-    // Lines keep their code page 1250 bytes, formula code points included, and show in the chemical face.
+    // Lines keep their code page 1250 bytes, formula code points included, whatever face their pieces show in.
     void radkyVBajtech() {
         TSeznamChybForm okno;
         const std::string radek = "H\xB2O = voda - ur\xE8"
                                   "eno jako - H\xB2O\xB2";
-        okno.PridejRadek(radek);
+        okno.PridejRadek({{radek.substr(0, 20)}, {radek.substr(20), true}});
         QCOMPARE(okno.Radky().front(), radek);
         QCOMPARE(okno.Memo1->toPlainText(), toQString(radek));
-        QCOMPARE(okno.Memo1->font().family(), QStringLiteral("Chemical font2"));
         QCOMPARE(okno.PocetRadku, 1);
     }
 
@@ -189,6 +192,35 @@ private slots:
                 QCOMPARE(text.contains(cislo), i / 50 == s);
             }
         }
+    }
+
+    // Names are not drawn in the chemical face, whose subscripts sit on Czech and Polish letters ("ł" is
+    // subscript 2); converted formulas are, on screen and in the printout.
+    void jmenaObycejnymPismem() {
+        pismoDat(10); // the chemical face registered, so that the printout names it
+        TemporaryWorkingDir slozka;
+        TSeznamChybForm okno;
+        const QString jmeno = QStringLiteral("Marie Curie-Skłodowská - zaměněno za - Ernest Rutherford");
+        okno.PridejRadek(toCp1250(jmeno));
+        const auto pismaRadku = [&okno](int radek) {
+            QMap<QString, QString> pisma; // text of each piece -> its face
+            const QTextBlock blok = okno.Memo1->document()->findBlockByNumber(radek);
+            for (auto it = blok.begin(); !it.atEnd(); ++it)
+                pisma[it.fragment().text()] = it.fragment().charFormat().font().family();
+            return pisma;
+        };
+        QVERIFY(pismaRadku(0).contains(jmeno));
+        QVERIFY(pismaRadku(0).value(jmeno) != kChemicalFace);
+        const QString pdf = pdfDo(slozka.path(), QStringLiteral("jmena.pdf"));
+        tiskniDoPdf(okno, pdf);
+        QVERIFY2(pdfText(pdf, 1).contains(jmeno), qPrintable(pdfText(pdf, 1)));
+        QVERIFY2(!pdfFonts(pdf).contains(QStringLiteral("Chemical")), qPrintable(pdfFonts(pdf)));
+
+        const std::string voda = PrevodPisma("H2O");
+        okno.PridejRadek({{cp("Rovnice: ")}, {voda, true}});
+        QCOMPARE(pismaRadku(1).value(toQString(voda)), kChemicalFace);
+        tiskniDoPdf(okno, pdf);
+        QVERIFY2(pdfFonts(pdf).contains(QStringLiteral("Chemical")), qPrintable(pdfFonts(pdf)));
     }
 
     // The header's first line is "first name surname, class" even when all three boxes are empty.

@@ -134,11 +134,12 @@ private slots:
         QCOMPARE(okno.Label5->text(), znamka);
     }
 
-    // Every showing reads the scale; a file that is missing or short is reported and the window shows anyway,
-    // keeping what was read.
+    // Every showing reads the scale. A file that is missing, short or has rising bounds gives way to the
+    // recommended scale, and the teacher is told once for each fault; the window shows anyway.
     void nacteniStupnice() {
         TemporaryWorkingDir slozka;
         ErrorRecorder chyby;
+        const QList<int> doporucena{95, 80, 50, 30};
         zapisStupnici(slozka, {90, 70, 40, 20, 7, 7});
         THodnoceniForm okno(Form1);
         okno.show();
@@ -150,7 +151,15 @@ private slots:
         QVERIFY(okno.isVisible());
         QCOMPARE(chyby.messages.size(), 1);
         QVERIFY(chyby.messages[0].contains(QStringLiteral("CONFIG.CFG")));
-        QCOMPARE(hranice(), (QList<int>{85, 65, 35, 20}));
+        QCOMPARE(hranice(), doporucena);
+
+        okno.hide();
+        zapisStupnici(slozka, {10, 20, 30, 40});
+        okno.show();
+        QCOMPARE(chyby.messages.size(), 2);
+        QVERIFY2(chyby.messages[1].contains(QStringLiteral("nesmějí stoupat")),
+                 qPrintable(chyby.messages[1]));
+        QCOMPARE(hranice(), doporucena);
 
         okno.hide();
         QFile::remove(slozka.path() + QStringLiteral("/CONFIG.CFG"));
@@ -158,13 +167,26 @@ private slots:
         okno.show();
         QCOMPARE(hranice(), (QList<int>{99, 98, 97, 96}));
 
-        okno.hide();
         QFile::remove(slozka.path() + QStringLiteral("/config.cfg"));
+        for (int i = 0; i < 2; ++i) {
+            okno.hide();
+            okno.show();
+            QVERIFY(okno.isVisible());
+            QCOMPARE(hranice(), doporucena);
+        }
+        QCOMPARE(chyby.messages.size(), 3);
+        QVERIFY(chyby.messages[2].contains(QStringLiteral("CONFIG.CFG")));
+    }
+
+    // With the recommended scale standing in, a rate of 0 % is graded 5, not 1.
+    void chybiSouborZnamka() {
+        TemporaryWorkingDir slozka;
+        ErrorRecorder chyby;
+        THodnoceniForm okno(Form1);
         okno.show();
-        QVERIFY(okno.isVisible());
-        QCOMPARE(chyby.messages.size(), 2);
-        QVERIFY(chyby.messages[1].contains(QStringLiteral("CONFIG.CFG")));
-        QCOMPARE(hranice(), (QList<int>{99, 98, 97, 96}));
+        nastavPocty(4, 0, 4);
+        okno.ObnovHodnoceni();
+        QCOMPARE(okno.Label5->text(), QStringLiteral("5"));
     }
 
     // The frame and Escape do not close it; closing it from the program only hides it.

@@ -27,10 +27,13 @@ private slots:
         QTest::newRow("zpět do menu") << cp(tri.c_str()) << triNazvy << "zpet" << 0 << "";
         QTest::newRow("mezery zůstávají") << cp("  2 sady\r\n  Odsazená\r\n Další \r\n")
                                           << QStringList{"  Odsazená", " Další "} << "start" << 1 << "";
-        QTest::newRow("chybějící řádky jsou prázdné")
-            << std::string("4\r\nA\r\nB") << QStringList{"A", "B", "", ""} << "klik 3" << 4 << "";
-        QTest::newRow("žádná sada") << std::string("0\r\nA\r\n") << QStringList{} << "start" << 0 << "";
-        QTest::newRow("záporný počet") << std::string("-2\r\n") << QStringList{} << "Enter" << 0 << "";
+        // A list that would offer empty names, or none, is refused at its line.
+        QTest::newRow("chybějící řádky") << std::string("4\r\nA\r\nB") << QStringList{} << "start" << 0
+                                         << "SADY.DAT, řádek 3: soubor končí, chybí název sady 3 ze 4";
+        QTest::newRow("žádná sada") << std::string("0\r\nA\r\n") << QStringList{} << "start" << 0
+                                    << "SADY.DAT, řádek 1: počet sad musí být 1 až 10000, nalezeno 0";
+        QTest::newRow("záporný počet") << std::string("-2\r\n") << QStringList{} << "Enter" << 0
+                                       << "SADY.DAT, řádek 1: počet sad musí být 1 až 10000, nalezeno -2";
         QTest::newRow("chybí soubor") << std::string() << QStringList{} << "start" << 0 << "SADY.DAT";
         QTest::newRow("počet není číslo")
             << std::string("tri\r\nA\r\n") << QStringList{} << "start" << 0 << "SADY.DAT, řádek 1";

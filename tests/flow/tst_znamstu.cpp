@@ -95,19 +95,32 @@ private slots:
     void nacteni_data() {
         QTest::addColumn<std::string>("soubor");
         QTest::addColumn<Polohy>("ocekavane");
-        QTest::newRow("doporučená") << words({95, 80, 50, 30}) << Polohy{95, 80, 50, 30};
-        QTest::newRow("mimo rozsah") << words({150, 0, -3, 100, 5}) << Polohy{100, 1, 1, 100};
+        QTest::addColumn<bool>("oznameni");
+        QTest::newRow("doporučená") << words({95, 80, 50, 30}) << Polohy{95, 80, 50, 30} << false;
+        QTest::newRow("mimo rozsah") << words({150, 100, 0, -3, 5}) << Polohy{100, 100, 1, 1} << false;
+        // A file that cannot be used shows the recommended scale, and the teacher is told why.
+        QTest::newRow("stoupající") << words({10, 20, 30, 40}) << Polohy{95, 80, 50, 30} << true;
+        QTest::newRow("kratší než 4 slova") << words({90, 70, 40}) << Polohy{95, 80, 50, 30} << true;
+        QTest::newRow("chybí") << std::string("chybí") << Polohy{95, 80, 50, 30} << true;
     }
 
     void nacteni() {
         QFETCH(std::string, soubor);
         QFETCH(Polohy, ocekavane);
+        QFETCH(bool, oznameni);
         TemporaryWorkingDir slozka;
-        slozka.write(QStringLiteral("CONFIG.CFG"), soubor);
+        if (soubor != "chybí")
+            slozka.write(QStringLiteral("CONFIG.CFG"), soubor);
         HraniceZnamek = {0, 11, 12, 13, 14};
+        ErrorRecorder chyby;
         TZnamkovaciStupnice dialog;
         dialog.show();
         QCOMPARE(polohy(dialog), ocekavane);
+        QCOMPARE(chyby.messages.size(), oznameni ? 1 : 0);
+        if (oznameni)
+            QVERIFY2(chyby.messages[0].contains(QStringLiteral("CONFIG.CFG")) &&
+                         chyby.messages[0].contains(QStringLiteral("doporučené stupnice")),
+                     qPrintable(chyby.messages[0]));
         QStringList texty;
         for (int p : ocekavane)
             texty << QString::number(p) + QLatin1Char('%');
@@ -178,12 +191,12 @@ private slots:
         QTest::addColumn<std::string>("po");
         const std::string nove = words({95, 80, 50, 30});
         QTest::newRow("20 slov a lichý bajt")
-            << "CONFIG.CFG" << ocislovanaSlova(20, true) << nove + ocislovanaSlova(20).substr(8);
+            << "CONFIG.CFG" << ocislovanaSlova(20, true) << nove + ocislovanaSlova(20, true).substr(8);
         QTest::newRow("přesně 4 slova") << "CONFIG.CFG" << ocislovanaSlova(4) << nove;
         QTest::newRow("kratší než 4 slova") << "CONFIG.CFG" << ocislovanaSlova(3, true) << nove;
         QTest::newRow("prázdný") << "CONFIG.CFG" << std::string() << nove;
-        QTest::newRow("nejvýš 400 slov")
-            << "CONFIG.CFG" << ocislovanaSlova(450) << nove + ocislovanaSlova(400).substr(8);
+        QTest::newRow("450 slov") << "CONFIG.CFG" << ocislovanaSlova(450)
+                                  << nove + ocislovanaSlova(450).substr(8);
         QTest::newRow("malými písmeny")
             << "config.cfg" << ocislovanaSlova(6) << nove + ocislovanaSlova(6).substr(8);
     }
@@ -201,30 +214,39 @@ private slots:
         QCOMPARE(QDir(slozka.path()).entryList(QDir::Files), QStringList{jmeno});
     }
 
+    // "&OK" creates a missing file; the teacher has been told once, on showing.
     void chybiSoubor() {
         TemporaryWorkingDir slozka;
         ErrorRecorder chyby;
         TZnamkovaciStupnice dialog;
-        QVERIFY(!ulozDoporucenou(dialog));
-        QCOMPARE(chyby.messages.size(), 2); // on showing, and again on "&OK"
-        for (const QString& zprava : chyby.messages)
-            QVERIFY2(zprava.contains(QStringLiteral("CONFIG.CFG")), qPrintable(zprava));
-        QCOMPARE(QDir(slozka.path()).entryList(QDir::Files), QStringList());
+        QVERIFY(ulozDoporucenou(dialog));
+        QCOMPARE(chyby.messages.size(), 1);
+        QCOMPARE(readBytes(QStringLiteral("CONFIG.CFG")), words({95, 80, 50, 30}));
     }
 
-    void chybiSouborPolohy() {
+    // Where the folder allows no new file, the file itself is rewritten in place: its head only.
+    void slozkaJenKeCteni() {
+        if (geteuid() == 0)
+            QSKIP("the superuser writes into read-only folders");
         TemporaryWorkingDir slozka;
+        const std::string ostatni = ocislovanaSlova(16, true); // the settings after the scale
+        slozka.write(QStringLiteral("CONFIG.CFG"), words({90, 70, 40, 20}) + ostatni);
+        QFile::setPermissions(slozka.path(), QFile::ReadOwner | QFile::ExeOwner);
         ErrorRecorder chyby;
         TZnamkovaciStupnice dialog;
-        dialog.show();
-        QCOMPARE(polohy(dialog), (Polohy{1, 1, 1, 1}));
-        QCOMPARE(popisy(dialog), (QStringList{"1%", "1%", "1%", "1%"}));
+        const bool ulozeno = ulozDoporucenou(dialog);
+        QFile::setPermissions(slozka.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(ulozeno);
+        QCOMPARE(chyby.messages, QStringList());
+        QCOMPARE(readBytes(QStringLiteral("CONFIG.CFG")),
+                 words({95, 80, 50, 30}) + ocislovanaSlova(20, true).substr(8));
+        QCOMPARE(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CONFIG.CFG"});
     }
 
     // A write that fails must leave the teacher's old file as it was.
     void selhaniZapisu_data() {
         QTest::addColumn<QString>("prekazka");
-        QTest::newRow("složka jen ke čtení") << "slozka";
+        QTest::newRow("složka i soubor jen ke čtení") << "slozka";
         QTest::newRow("zápis utnutý v půli") << "velikost";
     }
 
@@ -233,7 +255,7 @@ private slots:
         if (prekazka == QLatin1String("slozka") && geteuid() == 0)
             QSKIP("the superuser writes into read-only folders");
         TemporaryWorkingDir slozka;
-        const std::string puvodni = ocislovanaSlova(20, true);
+        const std::string puvodni = words({90, 70, 40, 20}) + ocislovanaSlova(16, true);
         slozka.write(QStringLiteral("CONFIG.CFG"), puvodni);
         ErrorRecorder chyby;
         TZnamkovaciStupnice dialog;
@@ -241,9 +263,12 @@ private slots:
         onNextModal([&](QWidget*) {
             QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
             if (prekazka == QLatin1String("slozka")) {
+                const QString soubor = slozka.path() + QStringLiteral("/CONFIG.CFG");
+                QFile::setPermissions(soubor, QFile::ReadOwner);
                 QFile::setPermissions(slozka.path(), QFile::ReadOwner | QFile::ExeOwner);
                 QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
                 QFile::setPermissions(slozka.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                QFile::setPermissions(soubor, QFile::ReadOwner | QFile::WriteOwner);
             } else {
                 // Files of this process may not grow past 4 bytes: the write stops in the middle.
                 rlimit puvodniLimit{};

@@ -5,9 +5,12 @@
 #include "platform/IoError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    try {
-        NactiNazvy(ZapisVstup(data, size, "PRVKY.DAT"));
-    } catch (const IoError&) {
+    const std::string soubor = ZapisVstup(data, size, "PRVKY.DAT");
+    for (int oblasti : {kOblastiPrvku, kOblastiSloucenin}) {
+        try {
+            NactiNazvy(soubor, oblasti);
+        } catch (const IoError&) {
+        }
     }
     return 0;
 }

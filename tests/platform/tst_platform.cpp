@@ -1,14 +1,19 @@
 #include "common/Testing.h"
+#include "common/Zkouseni.h"
 #include "platform/Collation.h"
 #include "platform/Cp1250.h"
 #include "platform/DataFile.h"
+#include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/IoError.h"
 #include "platform/Random.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <set>
 
 class TestPlatform : public QObject {
@@ -20,7 +25,16 @@ private slots:
     void radkyCrLfALf();
     void chybyNazyvajiSouborARadek_data();
     void chybyNazyvajiSouborARadek();
+    void prazdnySouborBezRadku();
+    void kodovani_data();
+    void kodovani();
+    void kodovaniChyby_data();
+    void kodovaniChyby();
+    void dodanaDataVUtf8_data();
+    void dodanaDataVUtf8();
     void jmenoBezOhleduNaVelikost();
+    void pismoZNovejsihoSouboru_data();
+    void pismoZNovejsihoSouboru();
     void binarniSlova();
     void cp1250TamAZpet();
     void nahoda();
@@ -34,7 +48,7 @@ void TestPlatform::celaCisla_data() {
     QTest::addColumn<QByteArray>("dalsiRadek");
     QTest::newRow("prosté") << QByteArray("42\r\nX\r\n") << 42 << QByteArray("X");
     QTest::newRow("mezery před") << QByteArray("   7\r\nX\r\n") << 7 << QByteArray("X");
-    QTest::newRow("prázdné řádky před") << QByteArray("\r\n \r\n\t12\r\nX\r\n") << 12 << QByteArray("X");
+    QTest::newRow("tabulátor před") << QByteArray("\t12\r\nX\r\n") << 12 << QByteArray("X");
     QTest::newRow("zbytek řádku se nečte") << QByteArray("5 prvků\r\nX\r\n") << 5 << QByteArray("X");
     QTest::newRow("tabulátor končí číslo") << QByteArray("9\tkomentář\nX\n") << 9 << QByteArray("X");
     QTest::newRow("záporné") << QByteArray("-3\nX") << -3 << QByteArray("X");
@@ -73,7 +87,10 @@ void TestPlatform::chybyNazyvajiSouborARadek_data() {
         << QByteArray("1\r\nabc\r\n") << "Soubor A.DAT, řádek 2: očekáváno celé číslo";
     QTest::newRow("číslo s písmeny") << QByteArray("1\r\n12a\r\n")
                                      << "Soubor A.DAT, řádek 2: očekáváno celé číslo";
-    QTest::newRow("konec souboru") << QByteArray("1\r\n\r\n") << "Soubor A.DAT, řádek 2: soubor končí";
+    QTest::newRow("konec souboru") << QByteArray("1\r\n") << "Soubor A.DAT, řádek 1: soubor končí";
+    // A blank line is a line lost or added: skipping it would shift the blame to a later line.
+    QTest::newRow("prázdný řádek") << QByteArray("1\r\n \r\n2\r\n")
+                                   << "Soubor A.DAT, řádek 2: očekáváno celé číslo, nalezen prázdný řádek";
     QTest::newRow("přetečení") << QByteArray("1\r\n99999999999\r\n") << "Soubor A.DAT, řádek 2: číslo";
 }
 
@@ -90,6 +107,111 @@ void TestPlatform::chybyNazyvajiSouborARadek() {
     } catch (const IoError& error) {
         QVERIFY2(QString::fromUtf8(error.what()).startsWith(zprava), error.what());
     }
+}
+
+void TestPlatform::prazdnySouborBezRadku() {
+    TemporaryWorkingDir dir;
+    dir.write("A.DAT", "");
+    QCOMPARE(chybaCteni([] { TextFile("A.DAT").readInt(); }),
+             QStringLiteral("Soubor A.DAT: soubor je prázdný."));
+}
+
+// The encoding is decided per file: the byte-order mark, or well-formed UTF-8 with a character outside ASCII.
+void TestPlatform::kodovani_data() {
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("UTF-8") << QByteArray("19\r\nvod\xC3\xADk\r\n") << true;
+    QTest::newRow("UTF-8 se značkou") << QByteArray("\xEF\xBB\xBF"
+                                                    "19\r\nvod\xC3\xADk\r\n")
+                                      << true;
+    QTest::newRow("windows-1250") << QByteArray("19\r\nvod\xEDk\r\n") << false;
+}
+
+void TestPlatform::kodovani() {
+    QFETCH(QByteArray, obsah);
+    QFETCH(bool, utf8);
+    TemporaryWorkingDir dir;
+    dir.write("A.DAT", obsah.toStdString());
+    TextFile file("A.DAT");
+    QCOMPARE(file.isUtf8(), utf8);
+    QCOMPARE(file.readInt(), 19);
+    QCOMPARE(file.readLine(), std::string("vod\xEDk"));
+    file.rewind();
+    QCOMPARE(file.readInt(), 19);
+}
+
+void TestPlatform::kodovaniChyby_data() {
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<QString>("zprava");
+    QTest::newRow("znak mimo windows-1250")
+        << QByteArray("vod\xC3\xADk\r\n\xCE\xB1-\xC4\x8D\xC3\xA1stice\r\n")
+        << "Soubor A.DAT, řádek 2: znak \"α\" nelze zapsat v kódování windows-1250";
+    QTest::newRow("neplatný bajt za značkou") << QByteArray("\xEF\xBB\xBFvod\xC3\xADk\r\nvod\xEDk\r\n")
+                                              << "Soubor A.DAT, řádek 2: soubor v kódování UTF-8 má na tomto "
+                                                 "řádku neplatný bajt";
+}
+
+void TestPlatform::kodovaniChyby() {
+    QFETCH(QByteArray, obsah);
+    QFETCH(QString, zprava);
+    TemporaryWorkingDir dir;
+    dir.write("A.DAT", obsah.toStdString());
+    TextFile file("A.DAT");
+    QCOMPARE(file.readLine(), std::string("vod\xEDk"));
+    const QString chyba = chybaCteni([&file] { file.readLine(); });
+    QVERIFY2(chyba.startsWith(zprava), qPrintable(chyba));
+}
+
+void TestPlatform::dodanaDataVUtf8_data() {
+    QTest::addColumn<QString>("jmeno");
+    QTest::addColumn<bool>("znacka");
+    for (const char* jmeno : {"PRVKY.DAT", "SLOUC.DAT", "REAKCE.DAT", "vyrov.dat", "SPOJOVAN.DAT",
+                              "TESTY.DAT", "KRIZOVKY.DAT", "VEDCI.DAT", "verze.dat"}) {
+        QTest::addRow("%s", jmeno) << QString::fromLatin1(jmeno) << false;
+        QTest::addRow("%s se značkou", jmeno) << QString::fromLatin1(jmeno) << true;
+    }
+}
+
+// A shipped file saved as UTF-8 by a modern editor reads line for line as its code page 1250 original.
+void TestPlatform::dodanaDataVUtf8() {
+    QFETCH(QString, jmeno);
+    QFETCH(bool, znacka);
+    TemporaryWorkingDir dir;
+    const std::string puvodni = readBytes(QStringLiteral(CHEMIE_SOURCE_DIR "/data/") + jmeno);
+    dir.write("CP.DAT", puvodni);
+    dir.write("UTF.DAT", (znacka ? "\xEF\xBB\xBF" : "") + toQString(puvodni).toUtf8().toStdString());
+    TextFile cp("CP.DAT");
+    TextFile utf("UTF.DAT");
+    QVERIFY(!cp.isUtf8());
+    const bool ascii = std::all_of(puvodni.begin(), puvodni.end(), [](unsigned char c) { return c < 0x80; });
+    QCOMPARE(utf.isUtf8(), znacka || !ascii); // plain ASCII is the same in both
+    while (!cp.atEnd())
+        QCOMPARE(utf.readLine(), cp.readLine());
+    QVERIFY(utf.atEnd());
+}
+
+void TestPlatform::pismoZNovejsihoSouboru_data() {
+    QTest::addColumn<QStringList>("soubory"); // from the oldest
+    QTest::newRow("novější zal") << QStringList{"Chemical.ttf", "chemical.zal"};
+    QTest::newRow("novější ttf") << QStringList{"chemical.zal", "Chemical.ttf"};
+    QTest::newRow("jen zal") << QStringList{"CHEMICAL.ZAL"};
+}
+
+// Both font files are looked for; the face comes from the newer one alone, as both carry the same family.
+void TestPlatform::pismoZNovejsihoSouboru() {
+    QFETCH(QStringList, soubory);
+    TemporaryWorkingDir dir;
+    const QDateTime ted = QDateTime::currentDateTime();
+    for (int i = 0; i < soubory.size(); ++i) {
+        QFile pismo(dir.path() + QLatin1Char('/') + soubory[i]);
+        QVERIFY(QFile::copy(QStringLiteral(CHEMIE_RUNTIME_DIR "/Chemical.ttf"), pismo.fileName()));
+        QVERIFY(pismo.open(QIODevice::ReadWrite));
+        QVERIFY(pismo.setFileTime(ted.addDays(i - 10), QFileDevice::FileModificationTime));
+    }
+    unregisterChemicalFonts();
+    const QStringList registrovane = registerChemicalFonts();
+    unregisterChemicalFonts();
+    QCOMPARE(registrovane, QStringList{soubory.last()});
 }
 
 void TestPlatform::jmenoBezOhleduNaVelikost() {

@@ -154,7 +154,7 @@ void TestPozadi::chybnySoubor_data() {
     QTest::newRow("chybí") << QByteArray() << "SLOUC.DAT nelze otevřít";
     QTest::newRow("první řádek není číslo")
         << QByteArray("sto\r\n\r\n+++\r\nH2O\r\n") << "SLOUC.DAT, řádek 1";
-    QTest::newRow("prázdný") << QByteArray("") << "SLOUC.DAT, řádek 0";
+    QTest::newRow("prázdný") << QByteArray("") << "Soubor SLOUC.DAT: soubor je prázdný.";
 }
 
 void TestPozadi::chybnySoubor() {
