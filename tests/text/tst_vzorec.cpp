@@ -210,6 +210,15 @@ void TestVzorec::jednoznacnost_data() {
     // Without the charge the iron ions could be traded freely; the charge pins them down.
     QTest::newRow("rozhoduje náboj") << std::string("Cr2O7^^2- 6Fe^^2+ 14H^^+")
                                      << std::string("2Cr^^3+ 6Fe^^3+ 7H2O") << true;
+    // Two independent reactions hidden in counts near a million: elimination in 64-bit integers overflowed
+    // here and found one ratio only.
+    QTest::newRow("velké počty, dvě nezávislé reakce")
+        << std::string("(H999)352H806(O999)167O261(C999)33C389(N999)191N738 "
+                       "(H999)451H341(O999)287O567(C999)47C855(N999)368N396 "
+                       "(H999)365H765(O999)280O670(C999)44C984(N999)400N751")
+        << std::string("(H999)131H593(O999)156O418(C999)11C831(N999)172N463 "
+                       "(H999)338H217(O999)136O540(C999)47C527(N999)278N630")
+        << false;
 }
 
 void TestVzorec::jednoznacnost() {

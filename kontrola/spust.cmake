@@ -1,13 +1,14 @@
-# Runs the checker on a faulty file: it must exit with a fault and print every expected line (regular
-# expressions, one per argument of OCEKAVANE).
+# Runs the checker on a sample: it must exit with the expected code (0 sound, 1 a fault) and print every
+# expected line (regular expressions, one per argument of OCEKAVANE).
 set(volby ${VOLBA})
 if(VOLBA STREQUAL "-")
     set(volby)
 endif()
+string(REPLACE "@@" ";" volby "${volby}")
 execute_process(COMMAND ${PRIKAZ} ${volby} ${SOUBOR} RESULT_VARIABLE vysledek OUTPUT_VARIABLE vystup ERROR_VARIABLE chyby)
 message("${vystup}${chyby}")
-if(vysledek EQUAL 0)
-    message(FATAL_ERROR "the checker accepted ${SOUBOR}")
+if(NOT vysledek EQUAL VYSLEDEK)
+    message(FATAL_ERROR "the checker exited with ${vysledek}, not ${VYSLEDEK}, on ${SOUBOR}")
 endif()
 string(REPLACE "@@" ";" OCEKAVANE "${OCEKAVANE}")
 foreach(ocekavane IN LISTS OCEKAVANE)

@@ -1,0 +1,177 @@
+#include "Kontrola.h"
+
+#include "platform/Collation.h"
+#include "platform/Cp1250.h"
+#include "platform/DataFile.h"
+#include "platform/IoError.h"
+#include "text/Vzorec.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+bool jeCislo(const std::string& text) {
+    const std::string t = BezMezer(text);
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::string listSouboru(const std::string& cesta) {
+    return std::filesystem::path(cesta).filename().string();
+}
+
+const DruhSouboru* druhPodleJmena(const std::string& soubor) {
+    for (const DruhSouboru& d : DruhySouboru())
+        if (sameTextIgnoringCase(listSouboru(soubor), d.jmeno))
+            return &d;
+    return nullptr;
+}
+
+const DruhSouboru* druh(const char* jmeno) {
+    return druhPodleJmena(jmeno);
+}
+
+// What each kind looks like at its head, for a file of another name.
+const DruhSouboru* druhPodleObsahu(const std::string& soubor) {
+    std::ifstream in(findDataFile(soubor), std::ios::binary);
+    std::string zacatek(8, '\0');
+    in.read(zacatek.data(), 8);
+    if (in.gcount() == 8 && zacatek.find_first_of("\r\n") == std::string::npos &&
+        std::count(zacatek.begin(), zacatek.end(), '\0') >= 4)
+        return druh("CONFIG.CFG"); // four little-endian words below 256
+    const Radky r(soubor);
+    if (r.najdi("-->") != 0) {
+        for (int i = 1; i <= r.pocet(); ++i)
+            if (r[i].starts_with('?'))
+                return druh("REAKCE.DAT");
+        return druh("vyrov.dat");
+    }
+    if (BezMezer(r[2]) == "***")
+        return druh("KRIZOVKY.DAT");
+    if (BezMezer(r[3]) == "+++")
+        return druh(JeZnackaPrvku(BezMezer(r[4])) ? "PRVKY.DAT" : "SLOUC.DAT");
+    if (jeCislo(r[1])) {
+        const int sad = std::atoi(r[1].c_str());
+        return druh(BezMezer(r[sad + 2]) == "***" ? "TESTY.DAT" : "SPOJOVAN.DAT");
+    }
+    if (jeCislo(r[2]) && BezMezer(r[5]) == "10")
+        return druh("VEDCI.DAT");
+    if (r.pocet() <= 4 && jeCislo(r[2]))
+        return druh("verze.dat");
+    return nullptr;
+}
+
+// Text files may come from an editor that writes UTF-8; the program reads them, and the teacher should know.
+void oznamKodovani(Hlaseni& h) {
+    if (!TextFile(h.soubor()).isUtf8())
+        return;
+    std::ifstream in(findDataFile(h.soubor()), std::ios::binary);
+    std::string zacatek(3, '\0');
+    in.read(zacatek.data(), 3);
+    h.poznamka(zacatek == "\xEF\xBB\xBF" ? "je v kódování UTF-8 se značkou BOM" : "je v kódování UTF-8");
+}
+
+} // namespace
+
+void Hlaseni::chyba(int radek, const std::string& duvod) {
+    out_ << "Soubor " << soubor_;
+    if (radek > 0)
+        out_ << ", řádek " << radek;
+    out_ << ": " << duvod << ".\n";
+    ++chyb_;
+}
+
+void Hlaseni::chyba(const std::exception& e) {
+    out_ << e.what() << "\n";
+    ++chyb_;
+}
+
+void Hlaseni::poznamka(const std::string& text) {
+    out_ << "Soubor " << soubor_ << " " << text << ".\n";
+}
+
+void Hlaseni::zaver(const std::string& souhrn) {
+    if (chyb_ == 0)
+        out_ << "Soubor " << soubor_ << ": v pořádku, " << souhrn << ".\n";
+    else
+        out_ << "Soubor " << soubor_ << ": chyb " << chyb_ << ".\n";
+}
+
+Radky::Radky(const std::string& soubor) {
+    TextFile f(soubor);
+    while (!f.atEnd())
+        radky_.push_back(f.readLine());
+}
+
+const std::string& Radky::operator[](int radek) const {
+    static const std::string prazdny;
+    return radek >= 1 && radek <= pocet() ? radky_[static_cast<std::size_t>(radek - 1)] : prazdny;
+}
+
+int Radky::najdi(const std::string& text, int od) const {
+    for (int i = std::max(od, 1); i <= pocet(); ++i)
+        if (BezMezer((*this)[i]) == BezMezer(text))
+            return i;
+    return 0;
+}
+
+std::string BezMezer(const std::string& text) {
+    const std::size_t zacatek = text.find_first_not_of(" \t");
+    if (zacatek == std::string::npos)
+        return {};
+    return text.substr(zacatek, text.find_last_not_of(" \t") - zacatek + 1);
+}
+
+std::string Citace(const std::string& text) {
+    return "\"" + cp1250ToUtf8(text) + "\"";
+}
+
+const std::vector<DruhSouboru>& DruhySouboru() {
+    static const std::vector<DruhSouboru> druhy = {
+        {"PRVKY.DAT", ZkontrolujPrvky, true},       {"SLOUC.DAT", ZkontrolujSloucheniny, true},
+        {"REAKCE.DAT", ZkontrolujReakce, true},     {"vyrov.dat", ZkontrolujVyrovnavani, true},
+        {"SPOJOVAN.DAT", ZkontrolujDvojice, true},  {"TESTY.DAT", ZkontrolujTesty, true},
+        {"KRIZOVKY.DAT", ZkontrolujKrizovky, true}, {"VEDCI.DAT", ZkontrolujObrazky, true},
+        {"CONFIG.CFG", ZkontrolujStupnici, false},  {"verze.dat", ZkontrolujVerzi, false},
+    };
+    return druhy;
+}
+
+const DruhSouboru* PoznejDruh(const std::string& soubor) {
+    if (const DruhSouboru* d = druhPodleJmena(soubor))
+        return d;
+    return druhPodleObsahu(soubor);
+}
+
+int ZkontrolujSoubor(const std::string& soubor, const DruhSouboru& druh, std::ostream& out) {
+    Hlaseni h(soubor, out);
+    try {
+        if (druh.zkontroluj != ZkontrolujStupnici)
+            oznamKodovani(h);
+        const std::string souhrn = druh.zkontroluj(h);
+        h.zaver(souhrn);
+    } catch (const IoError& e) {
+        h.chyba(e);
+        h.zaver({});
+    }
+    return h.chyb();
+}
+
+int ZkontrolujSlozku(const std::string& slozka, std::ostream& out) {
+    int chyb = 0;
+    for (const DruhSouboru& d : DruhySouboru()) {
+        const std::string soubor = findDataFile(
+            slozka == "." ? std::string(d.jmeno) : (std::filesystem::path(slozka) / d.jmeno).string());
+        if (std::filesystem::exists(soubor)) {
+            chyb += ZkontrolujSoubor(soubor, d, out);
+        } else if (d.povinny) {
+            Hlaseni(soubor, out).chyba(0, "chybí, program jej potřebuje");
+            ++chyb;
+        } else {
+            Hlaseni(soubor, out).poznamka("chybí; program se bez něj obejde");
+        }
+    }
+    return chyb;
+}

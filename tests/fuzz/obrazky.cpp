@@ -1,0 +1,13 @@
+// VEDCI.DAT: the names of a picture set.
+#include "Vstup.h"
+
+#include "exercises/Ukazovan.h"
+#include "platform/IoError.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    try {
+        NactiSaduObrazku(ZapisVstup(data, size, "VEDCI.DAT"));
+    } catch (const IoError&) {
+    }
+    return 0;
+}

@@ -1,0 +1,13 @@
+// REAKCE.DAT: reactions with hidden members, and their answer pool.
+#include "Vstup.h"
+
+#include "exercises/Rovnice.h"
+#include "platform/IoError.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    try {
+        SestavNabidku(NactiReakce(ZapisVstup(data, size, "REAKCE.DAT")).odpovedi);
+    } catch (const IoError&) {
+    }
+    return 0;
+}

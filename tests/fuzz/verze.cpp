@@ -1,0 +1,13 @@
+// verze.dat: the release the updater recorded.
+#include "Vstup.h"
+
+#include "accessories/Oprog.h"
+#include "platform/IoError.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    try {
+        NactiVerzi(ZapisVstup(data, size, "verze.dat"));
+    } catch (const IoError&) {
+    }
+    return 0;
+}
