@@ -746,7 +746,8 @@ void TestPrislusenstvi::oknoOProgramu() {
 void TestPrislusenstvi::napoveda() {
     TForm1 hlavni(QSize(640, 480));
     hlavni.show();
-    errors_.messages.clear(); // no background here
+    QCoreApplication::processEvents(); // the background is scattered once shown; its data is not here
+    errors_.messages.clear();
     QDialog cviceni(&hlavni);
     cviceni.show();
     for (int stisk = 0; stisk < 2; ++stisk) {

@@ -58,13 +58,17 @@ class Desktop:
         if not number:
             raise Failure("Xvfb did not start")
         self.env["DISPLAY"] = ":" + number
-        openbox = self.spawn(["openbox", "--sm-disable"], stderr=subprocess.PIPE)
+        # openbox has been seen to end at once, silently, while other tests started; a second start works.
+        for attempt in range(3):
+            openbox = self.spawn(["openbox", "--sm-disable"], stderr=subprocess.PIPE)
 
-        def running():
-            if openbox.poll() is not None:
-                raise Failure("openbox ended: " + openbox.stderr.read().decode(errors="replace"))
-            return "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
-        wait_for("openbox", running)
+            def running():
+                return openbox.poll() is not None or \
+                    "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
+            wait_for("openbox", running)
+            if openbox.poll() is None:
+                return
+        raise Failure("openbox ended: " + openbox.stderr.read().decode(errors="replace"))
 
     def spawn(self, command, stderr=subprocess.DEVNULL, **kwargs):
         process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=stderr, **kwargs)
