@@ -40,6 +40,7 @@ Vysledek typicky(int i) {
 } // namespace
 
 int main(int argc, char** argv) {
+    pripravPlatformu();
     QApplication app(argc, argv);
     QTemporaryDir slozka;
 
