@@ -278,12 +278,14 @@ TKrizovkyForm::TKrizovkyForm(QWidget* vlastnik) : QDialog(vlastnik) {
     BitBtn1->setShortcut({});
     const std::pair<QToolButton*, Qt::Key> zkratky[] = {
         {SpeedButton1, Qt::Key_P}, {SpeedButton2, Qt::Key_N}, {SpeedButton3, Qt::Key_V}};
-    for (const auto& [tlacitko, klavesa] : zkratky)
-        connect(new QShortcut(QKeySequence(Qt::ALT | klavesa), this), &QShortcut::activated, tlacitko,
+    for (const auto& zkratka : zkratky) {
+        QToolButton* tlacitko = zkratka.first;
+        connect(new QShortcut(QKeySequence(Qt::ALT | zkratka.second), this), &QShortcut::activated, tlacitko,
                 [tlacitko] {
                     if (tlacitko->isEnabled())
                         tlacitko->click();
                 });
+    }
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Z), this), &QShortcut::activated, this,
             guarded([this] {
                 BitBtn1MouseUp();
