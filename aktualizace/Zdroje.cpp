@@ -1,6 +1,6 @@
 #include "Zdroje.h"
 
-#include "platform/IoError.h"
+#include "base/IoError.h"
 
 #include <QDir>
 #include <QFile>

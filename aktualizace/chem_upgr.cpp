@@ -4,13 +4,13 @@
 #include "Zprava.h"
 #include "seldir.h"
 
+#include "base/Cp1250.h"
+#include "base/DataFolders.h"
+#include "base/IoError.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
-#include "platform/Cp1250.h"
-#include "platform/DataFolders.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "platform/IoError.h"
 
 #include <QDir>
 #include <QFile>

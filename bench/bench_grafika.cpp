@@ -6,10 +6,10 @@
 // background drawn last is saved when a file name is given)
 
 #include "Mereni.h"
+#include "base/Random.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
-#include "platform/Random.h"
 #include "shell/Pozadi.h"
 #include "text/Grafika.h"
 

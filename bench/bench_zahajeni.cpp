@@ -7,12 +7,12 @@
 // Usage: bench_zahajeni [RUNTIME_FOLDER]   (by default the build's runtime folder, with the shipped data)
 
 #include "Mereni.h"
+#include "base/Random.h"
 #include "flow/Nabidkat.h"
 #include "flow/Vol_obl.h"
 #include "flow/pocotaze.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "platform/Random.h"
 #include "shell/Hla_form.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "Kontrola.h"
 
-#include "platform/Collation.h"
-#include "platform/Cp1250.h"
-#include "platform/DataFile.h"
-#include "platform/IoError.h"
-#include "text/Vzorec.h"
+#include "base/Collation.h"
+#include "base/Cp1250.h"
+#include "base/DataFile.h"
+#include "base/IoError.h"
+#include "model/Vzorec.h"
 
 #include <algorithm>
 #include <filesystem>

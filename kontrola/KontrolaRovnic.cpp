@@ -4,12 +4,12 @@
 
 #include "Kontrola.h"
 
+#include "base/DataFile.h"
+#include "base/IoError.h"
 #include "exercises/Rovnice.h"
 #include "exercises/vyrov.h"
-#include "platform/DataFile.h"
-#include "platform/IoError.h"
-#include "text/PrevPis.h"
-#include "text/Vzorec.h"
+#include "model/PrevPis.h"
+#include "model/Vzorec.h"
 
 #include <algorithm>
 #include <map>

@@ -3,17 +3,17 @@
 #include "Kontrola.h"
 
 #include "accessories/Oprog.h"
+#include "base/DataFile.h"
+#include "base/IoError.h"
 #include "exercises/Krizovky.h"
 #include "exercises/Obs_zkum.h"
 #include "exercises/Spojovan.h"
 #include "exercises/Testy.h"
 #include "exercises/Ukazovan.h"
-#include "flow/Stupnice.h"
+#include "model/Stupnice.h"
+#include "model/Vzorec.h"
 #include "platform/Canvas.h"
-#include "platform/DataFile.h"
-#include "platform/IoError.h"
 #include "text/Grafika.h"
-#include "text/Vzorec.h"
 
 #include <QImage>
 #include <cstdlib>

@@ -7,9 +7,9 @@
 
 #include "Kontrola.h"
 
-#include "platform/Collation.h"
-#include "platform/DataFolders.h"
-#include "platform/IoError.h"
+#include "base/Collation.h"
+#include "base/DataFolders.h"
+#include "base/IoError.h"
 
 #include <iostream>
 #include <string>

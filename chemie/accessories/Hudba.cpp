@@ -1,10 +1,10 @@
 #include "accessories/Hudba.h"
 
 #include "accessories/Ikona.h"
+#include "base/Random.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
-#include "platform/Random.h"
 #include "shell/Hla_form.h"
 
 #include <QGuiApplication>

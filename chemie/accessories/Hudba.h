@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MidiPlayer.h"
+#include "sound/MidiPlayer.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "accessories/Oprog.h"
 
 #include "accessories/Ikona.h"
+#include "base/Cp1250.h"
+#include "base/DataFile.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
-#include "platform/Cp1250.h"
-#include "platform/DataFile.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "shell/Hla_form.h"

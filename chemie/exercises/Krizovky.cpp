@@ -1,14 +1,14 @@
 #include "exercises/Krizovky.h"
 
+#include "base/Cp1250.h"
+#include "base/DataFile.h"
+#include "model/Znaky.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
-#include "platform/Cp1250.h"
-#include "platform/DataFile.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "shell/Hla_form.h"
 #include "text/Grafika.h"
-#include "text/Znaky.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>

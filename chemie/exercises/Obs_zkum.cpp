@@ -1,22 +1,22 @@
 #include "exercises/Obs_zkum.h"
 
+#include "base/Collation.h"
+#include "base/Cp1250.h"
+#include "base/DataFile.h"
+#include "base/Random.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
 #include "flow/Vol_obl.h"
 #include "flow/pocotaze.h"
+#include "model/PrevPis.h"
 #include "platform/Canvas.h"
-#include "platform/Collation.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
-#include "platform/Cp1250.h"
-#include "platform/DataFile.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "platform/Random.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
 #include "text/Grafika.h"
-#include "text/PrevPis.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 QPointer<TObsahZkumavekForm> ObsahZkumavekForm;
 
@@ -330,11 +331,10 @@ void TObsahZkumavekForm::ZahajZkouseni() {
     PocetOtazek = 0;
     Pouzito.fill(1);
     for (int i = 1; i <= PocetZaznamu; ++i)
-        for (int t = 1; t <= 20 && VybraneOblasti[static_cast<std::size_t>(t)] != 0; ++t)
-            if (VybraneOblasti[static_cast<std::size_t>(t)] == Skupiny[i] && Urovne[i] <= Obtiznost) {
-                Pouzito[i] = 0;
-                PocetOtazek = plus16(PocetOtazek, 1);
-            }
+        if (JeVybranaOblast(Skupiny[i]) && Urovne[i] <= Obtiznost) {
+            Pouzito[i] = 0;
+            PocetOtazek = plus16(PocetOtazek, 1);
+        }
     PocetChyb = 0;
     ZbyvaOtazek = PocetOtazek;
     if (PocetOtazek < 1)
@@ -354,14 +354,9 @@ void TObsahZkumavekForm::DalsiOtazka() {
         return;
     }
     ListBox_Odpoved->setEnabled(true);
-    const int start = Random(PocetZaznamu) + 1;
-    const int k = Random(ZbyvaOtazek) + 1;
-    int i = start, nalezeno = 0;
-    while (nalezeno < k) {
-        i = i % PocetZaznamu + 1;
-        if (Pouzito[i] == 0)
-            ++nalezeno;
-    }
+    const int i = NahodneZbyvajiciMisto(PocetZaznamu, ZbyvaOtazek, [this](int j) { return Pouzito[j] == 0; });
+    if (i == 0)
+        throw std::logic_error("no record is left to ask");
     Pouzito[i] = 1;
     AktualniOtazka = i;
 

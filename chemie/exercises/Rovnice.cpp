@@ -1,21 +1,21 @@
 #include "exercises/Rovnice.h"
 
+#include "base/Collation.h"
+#include "base/Cp1250.h"
+#include "base/DataFile.h"
+#include "base/IoError.h"
+#include "base/Random.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
 #include "flow/Vol_obl.h"
 #include "flow/pocotaze.h"
-#include "platform/Collation.h"
+#include "model/PrevPis.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
-#include "platform/Cp1250.h"
-#include "platform/DataFile.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "platform/IoError.h"
-#include "platform/Random.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
-#include "text/PrevPis.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -140,20 +140,10 @@ int OznacZpusobile(int pocet, const Tabulka<std::int32_t>& skupiny, const Tabulk
 
 int LosujOtazku(int pocet, int zbyva, Tabulka<std::uint8_t>& pouzito) {
     pocet = std::min(pocet, kMaxRovnic);
-    int volnych = 0;
-    for (int j = 1; j <= pocet; ++j)
-        volnych += pouzito[static_cast<std::size_t>(j)] == 0;
-    int s = Random(pocet) + 1;
-    int t = Random(zbyva) + 1;
-    if (volnych == 0)
-        return 0;
-    t = (t - 1) % volnych + 1;
-    for (int c = 0; c < t;) {
-        s = s == pocet ? 1 : s + 1;
-        if (pouzito[static_cast<std::size_t>(s)] == 0)
-            ++c;
-    }
-    pouzito[static_cast<std::size_t>(s)] = 1;
+    const int s =
+        NahodneZbyvajiciMisto(pocet, zbyva, [&](int j) { return pouzito[static_cast<std::size_t>(j)] == 0; });
+    if (s != 0)
+        pouzito[static_cast<std::size_t>(s)] = 1;
     return s;
 }
 

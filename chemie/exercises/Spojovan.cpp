@@ -1,18 +1,18 @@
 #include "exercises/Spojovan.h"
 
+#include "base/Cp1250.h"
+#include "base/DataFile.h"
+#include "base/Random.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
 #include "flow/Nabidkat.h"
+#include "model/PrevPis.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
-#include "platform/Cp1250.h"
-#include "platform/DataFile.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "platform/Random.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
-#include "text/PrevPis.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -68,12 +68,9 @@ DvojiceSady NactiSaduDvojic(const std::string& jmeno, int cisloSady) {
 }
 
 void UlozNaVolneMisto(TextySloupce& sloupec, const std::string& pojem) {
-    int misto = Random(kDvojicVSade) + 1;
-    for (int krok = 0; !sloupec[misto].empty(); ++krok) {
-        if (krok == kDvojicVSade)
-            throw std::logic_error("Sloupec pojmů je už plný.");
-        misto = misto % kDvojicVSade + 1;
-    }
+    const int misto = NahodneVolneMisto(kDvojicVSade, [&](int i) { return sloupec[i].empty(); });
+    if (misto == 0)
+        throw std::logic_error("Sloupec pojmů je už plný.");
     sloupec[misto] = pojem;
 }
 

@@ -1,18 +1,18 @@
 #include "exercises/Testy.h"
 
+#include "base/Cp1250.h"
+#include "base/DataFile.h"
+#include "base/Random.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
 #include "flow/Nabidkat.h"
+#include "model/PrevPis.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
-#include "platform/Cp1250.h"
-#include "platform/DataFile.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "platform/Random.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
-#include "text/PrevPis.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -160,12 +160,9 @@ OtazkaTestu NactiOtazku(const std::string& jmeno, int cisloTestu, int cisloOtazk
 
 int VyberOtazku(std::array<std::uint8_t, kNejviceOtazekTestu + 1>& pouzito, int pocet) {
     pocet = std::clamp(pocet, 1, kNejviceOtazekTestu);
-    int i = Random(pocet) + 1;
-    for (int krok = 0; pouzito[i] == 1; ++krok) {
-        if (krok == pocet)
-            throw std::logic_error("Všechny otázky testu už byly položeny.");
-        i = i % pocet + 1;
-    }
+    const int i = NahodneVolneMisto(pocet, [&](int j) { return pouzito[j] == 0; });
+    if (i == 0)
+        throw std::logic_error("Všechny otázky testu už byly položeny.");
     pouzito[i] = 1;
     return i;
 }
@@ -174,11 +171,9 @@ std::array<std::string, kMistOdpovedi + 1> ZamichejOdpovedi(const OtazkaTestu& o
                                                             std::int32_t& poziceSpravne) {
     std::array<std::string, kMistOdpovedi + 1> mista;
     const int n = std::clamp(otazka.PocetOdpovedi, 1, kMistOdpovedi);
-    // Before answer l at most l - 1 of the n places are taken, so the probing always finds one.
+    // Before answer l at most l - 1 of the n places are taken, so there is always one.
     for (int l = 1; l <= n; ++l) {
-        int m = Random(n) + 1;
-        while (!mista[m].empty())
-            m = m % n + 1;
+        const int m = NahodneVolneMisto(n, [&](int j) { return mista[j].empty(); });
         mista[m] = otazka.Odpovedi[l];
         if (l == 1)
             poziceSpravne = m;

@@ -1,15 +1,15 @@
 #include "exercises/Ukazovan.h"
 
+#include "base/Cp1250.h"
+#include "base/DataFile.h"
+#include "base/Random.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
-#include "platform/Cp1250.h"
-#include "platform/DataFile.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "platform/Random.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
 #include "text/Grafika.h"
@@ -56,14 +56,10 @@ std::vector<std::string> NactiSaduObrazku(const std::string& jmeno, const std::s
 }
 
 OtazkaObrazku VylosujOtazku(int pocet, std::array<std::uint8_t, kMaxObrazkuSady + 1>& pouzito) {
-    auto dalsi = [pocet](int i) { return i % pocet + 1; };
     OtazkaObrazku otazka;
-    int i = Random(pocet) + 1;
-    for (int krok = 0; pouzito[static_cast<std::size_t>(i)] == 1; ++krok) {
-        if (krok == pocet)
-            throw std::logic_error("no picture is left to ask");
-        i = dalsi(i);
-    }
+    const int i = NahodneVolneMisto(pocet, [&](int j) { return pouzito[static_cast<std::size_t>(j)] == 0; });
+    if (i == 0)
+        throw std::logic_error("no picture is left to ask");
     pouzito[static_cast<std::size_t>(i)] = 1;
     otazka.obrazek = i;
     otazka.slot = Random(6) + 1;
@@ -71,16 +67,12 @@ OtazkaObrazku VylosujOtazku(int pocet, std::array<std::uint8_t, kMaxObrazkuSady 
     for (std::size_t j = 1; j <= 6; ++j) {
         if (static_cast<int>(j) == otazka.slot)
             continue;
-        int v = Random(pocet) + 1;
-        auto obsazeno = [&](int obrazek) {
+        otazka.vybrane[j] = NahodneVolneMisto(pocet, [&](int obrazek) {
             for (std::size_t k = 1; k <= 6; ++k)
                 if (k != j && otazka.vybrane[k] == obrazek)
-                    return true;
-            return false;
-        };
-        while (obsazeno(v))
-            v = dalsi(v);
-        otazka.vybrane[j] = v;
+                    return false;
+            return true;
+        });
     }
     return otazka;
 }

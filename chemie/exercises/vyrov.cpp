@@ -1,17 +1,17 @@
 #include "exercises/vyrov.h"
 
+#include "base/Cp1250.h"
+#include "base/DataFile.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
 #include "flow/pocotaze.h"
+#include "model/PrevPis.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
-#include "platform/Cp1250.h"
-#include "platform/DataFile.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
-#include "text/PrevPis.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

@@ -1,9 +1,9 @@
 #include "flow/Chybodp.h"
 
+#include "base/Cp1250.h"
 #include "flow/Hodnocen.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
-#include "platform/Cp1250.h"
 #include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
@@ -255,7 +255,8 @@ RadkyTisku ProsteRadky(const QStringList& radky) {
     return vysledek;
 }
 
-void TiskniStranky(QPrinter& tiskarna, const QString& zahlavi, const RadkyTisku& radky, const QString& popis) {
+void TiskniStranky(QPrinter& tiskarna, const QString& zahlavi, const RadkyTisku& radky,
+                   const QString& popis) {
     QPainter p;
     if (!p.begin(&tiskarna))
         throw std::runtime_error("Tisk nelze zahájit: tiskárna není k dispozici.");

@@ -1,11 +1,11 @@
 #include "flow/Hodnocen.h"
 
+#include "base/DataFile.h"
 #include "flow/Chybodp.h"
-#include "flow/Stupnice.h"
+#include "model/Stupnice.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
-#include "platform/DataFile.h"
 #include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
@@ -174,7 +174,8 @@ void THodnoceniForm::showEvent(QShowEvent* event) {
         });
 }
 
-// Escape and the frame are refused by the filter set in the constructor; a close by the program ends the record.
+// Escape and the frame are refused by the filter set in the constructor; a close by the program ends the
+// record.
 void THodnoceniForm::closeEvent(QCloseEvent* event) {
     if (this == HodnoceniForm)
         ZaznamenejKonecHodnoceni();

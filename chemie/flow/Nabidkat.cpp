@@ -1,8 +1,8 @@
 #include "flow/Nabidkat.h"
 
+#include "base/Cp1250.h"
+#include "base/DataFile.h"
 #include "platform/Controls.h"
-#include "platform/Cp1250.h"
-#include "platform/DataFile.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 

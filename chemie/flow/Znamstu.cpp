@@ -1,6 +1,6 @@
 #include "flow/Znamstu.h"
 
-#include "flow/Stupnice.h"
+#include "model/Stupnice.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"

@@ -1,6 +1,6 @@
 #include "platform/Canvas.h"
 
-#include "platform/Cp1250.h"
+#include "base/Cp1250.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>

@@ -1,6 +1,6 @@
 #include "platform/Fonts.h"
 
-#include "platform/DataFile.h"
+#include "base/DataFile.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #include "shell/Hla_form.h"
 
 #include "accessories/Hudba.h"
+#include "base/Random.h"
 #include "exercises/vyrov.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
@@ -11,7 +12,6 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "platform/Random.h"
 #include "shell/Pozadi.h"
 #include "shell/Stav.h"
 #include "text/Grafika.h"

@@ -1,8 +1,8 @@
 #include "shell/Pozadi.h"
 
-#include "platform/DataFile.h"
-#include "platform/Random.h"
-#include "text/PrevPis.h"
+#include "base/DataFile.h"
+#include "base/Random.h"
+#include "model/PrevPis.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "text/Grafika.h"
 
+#include "base/DataFile.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
-#include "platform/DataFile.h"
 
 #include <algorithm>
 #include <array>

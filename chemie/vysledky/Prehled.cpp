@@ -1,10 +1,10 @@
 #include "vysledky/Prehled.h"
 
+#include "base/IoError.h"
 #include "flow/Chybodp.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
-#include "platform/IoError.h"
 #include "shell/Hla_form.h"
 #include "vysledky/Zapis.h"
 
@@ -316,7 +316,8 @@ void TVysledkyForm::TiskniChyby(QPrinter& tiskarna) const {
         throw std::runtime_error("Nejprve v tabulce vyberte zkoušení, jehož chyby se mají vytisknout.");
     const Vysledek& v =
         vysledky_[static_cast<std::size_t>(Vybrane()[static_cast<std::size_t>(vybrany.front().row())])];
-    TiskniStranky(tiskarna, v.zak + QStringLiteral(", ") + v.trida, ProsteRadky(RadkyChyb(v)), PopisVysledku(v));
+    TiskniStranky(tiskarna, v.zak + QStringLiteral(", ") + v.trida, ProsteRadky(RadkyChyb(v)),
+                  PopisVysledku(v));
 }
 
 void TVysledkyForm::tiskni(void (TVysledkyForm::*tisk)(QPrinter&) const) {

@@ -1,7 +1,7 @@
 #include "vysledky/Uloziste.h"
 
-#include "platform/Cp1250.h"
-#include "platform/IoError.h"
+#include "base/Cp1250.h"
+#include "base/IoError.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "vysledky/Zapis.h"
 
+#include "base/Cp1250.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
 #include "flow/Nabidkat.h"
 #include "flow/Vol_obl.h"
 #include "platform/Controls.h"
-#include "platform/Cp1250.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
 #include "vysledky/Souhrn.h"

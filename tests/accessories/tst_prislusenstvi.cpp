@@ -2,10 +2,10 @@
 #include "accessories/Ikona.h"
 #include "accessories/Napoveda.h"
 #include "accessories/Oprog.h"
+#include "base/Random.h"
 #include "common/Testing.h"
-#include "platform/MidiPlayer.h"
-#include "platform/Random.h"
 #include "shell/Hla_form.h"
+#include "sound/MidiPlayer.h"
 
 #include <QAction>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "chem_upgr.h"
 #include "seldir.h"
 
+#include "base/DataFolders.h"
 #include "common/Testing.h"
-#include "platform/DataFolders.h"
 
 #include <QComboBox>
 #include <QDirIterator>

@@ -1,14 +1,14 @@
 #include "common/Zkouseni.h"
 
+#include "base/IoError.h"
 #include "common/Testing.h"
 #include "flow/Chybodp.h"
 #include "flow/Nabidkat.h"
 #include "flow/Vol_obl.h"
 #include "flow/pocotaze.h"
+#include "model/PrevPis.h"
 #include "platform/Fonts.h"
-#include "platform/IoError.h"
 #include "shell/Hla_form.h"
-#include "text/PrevPis.h"
 
 #include <QFontDatabase>
 #include <QPushButton>

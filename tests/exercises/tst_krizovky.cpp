@@ -1,8 +1,8 @@
+#include "base/Cp1250.h"
+#include "base/IoError.h"
 #include "common/Testing.h"
 #include "exercises/Krizovky.h"
 #include "platform/Colors.h"
-#include "platform/Cp1250.h"
-#include "platform/IoError.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
 

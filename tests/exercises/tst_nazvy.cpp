@@ -1,3 +1,6 @@
+#include "base/Cp1250.h"
+#include "base/IoError.h"
+#include "base/Random.h"
 #include "common/Testing.h"
 #include "common/Zkouseni.h"
 #include "exercises/Obs_zkum.h"
@@ -5,15 +8,12 @@
 #include "flow/Hodnocen.h"
 #include "flow/Vol_obl.h"
 #include "flow/pocotaze.h"
+#include "model/PrevPis.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
-#include "platform/Cp1250.h"
-#include "platform/IoError.h"
-#include "platform/Random.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
 #include "text/Grafika.h"
-#include "text/PrevPis.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

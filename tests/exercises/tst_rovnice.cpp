@@ -1,3 +1,6 @@
+#include "base/Cp1250.h"
+#include "base/IoError.h"
+#include "base/Random.h"
 #include "common/Testing.h"
 #include "common/Zkouseni.h"
 #include "exercises/Rovnice.h"
@@ -5,14 +8,11 @@
 #include "flow/Hodnocen.h"
 #include "flow/Vol_obl.h"
 #include "flow/pocotaze.h"
+#include "model/PrevPis.h"
 #include "platform/Controls.h"
-#include "platform/Cp1250.h"
 #include "platform/Guard.h"
-#include "platform/IoError.h"
-#include "platform/Random.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
-#include "text/PrevPis.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

@@ -1,17 +1,17 @@
+#include "base/Cp1250.h"
+#include "base/IoError.h"
+#include "base/Random.h"
 #include "common/Testing.h"
 #include "common/Zkouseni.h"
 #include "exercises/Spojovan.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
 #include "flow/Nabidkat.h"
+#include "model/PrevPis.h"
 #include "platform/Controls.h"
-#include "platform/Cp1250.h"
 #include "platform/Fonts.h"
-#include "platform/IoError.h"
-#include "platform/Random.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
-#include "text/PrevPis.h"
 
 #include <QApplication>
 #include <QFontDatabase>

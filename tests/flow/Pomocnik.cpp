@@ -1,6 +1,6 @@
 #include "Pomocnik.h"
 
-#include "platform/Cp1250.h"
+#include "base/Cp1250.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,13 +1,13 @@
 // The wrong-answer recap: the summary appended on showing, "&Zavřít", and the printout.
 #include "Pomocnik.h"
+#include "base/Cp1250.h"
 #include "common/Testing.h"
 #include "common/Zkouseni.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
-#include "platform/Cp1250.h"
+#include "model/PrevPis.h"
 #include "platform/Fonts.h"
 #include "shell/Stav.h"
-#include "text/PrevPis.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -123,7 +123,8 @@ private slots:
         QCOMPARE(okno.PocetRadku, 0);
     }
 
-    // Lines keep their code page 1250 bytes, formula code points included, whatever face their pieces show in.
+    // Lines keep their code page 1250 bytes, formula code points included, whatever face their pieces show
+    // in.
     void radkyVBajtech() {
         TSeznamChybForm okno;
         const std::string radek = "H\xB2O = voda - ur\xE8"

@@ -1,8 +1,8 @@
 // The set chooser: the names from the head of the data file and the number it returns.
 #include "Pomocnik.h"
+#include "base/Cp1250.h"
 #include "common/Testing.h"
 #include "flow/Nabidkat.h"
-#include "platform/Cp1250.h"
 
 #include <QLabel>
 #include <QListWidget>

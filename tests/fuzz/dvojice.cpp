@@ -1,9 +1,9 @@
 // SPOJOVAN.DAT: the chooser's list of set names, every set at once, and each set as the exercise asks for it.
 #include "Vstup.h"
 
+#include "base/IoError.h"
 #include "exercises/Spojovan.h"
 #include "flow/Nabidkat.h"
-#include "platform/IoError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string soubor = ZapisVstup(data, size, "SPOJOVAN.DAT");

@@ -1,8 +1,8 @@
 // KRIZOVKY.DAT: every crossword the file announces, until the first refusal.
 #include "Vstup.h"
 
+#include "base/IoError.h"
 #include "exercises/Krizovky.h"
-#include "platform/IoError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string soubor = ZapisVstup(data, size, "KRIZOVKY.DAT");

@@ -1,8 +1,8 @@
 // A picture file (the bank of the menu): colour runs after a header, or line records.
 #include "Vstup.h"
 
+#include "base/IoError.h"
 #include "platform/Canvas.h"
-#include "platform/IoError.h"
 #include "text/Grafika.h"
 
 #include <QImage>

@@ -1,8 +1,8 @@
 // PRVKY.DAT and SLOUC.DAT: the naming quiz's records.
 #include "Vstup.h"
 
+#include "base/IoError.h"
 #include "exercises/Obs_zkum.h"
-#include "platform/IoError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string soubor = ZapisVstup(data, size, "PRVKY.DAT");

@@ -1,8 +1,8 @@
 // VEDCI.DAT: the names of a picture set.
 #include "Vstup.h"
 
+#include "base/IoError.h"
 #include "exercises/Ukazovan.h"
-#include "platform/IoError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {

@@ -1,7 +1,7 @@
 // The conversion of formula markup into the chemical font's code points.
 #include "Vstup.h"
 
-#include "text/PrevPis.h"
+#include "model/PrevPis.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     PrevodPisma(std::string_view(reinterpret_cast<const char*>(data), size));

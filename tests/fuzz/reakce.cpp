@@ -1,8 +1,8 @@
 // REAKCE.DAT: reactions with hidden members, and their answer pool.
 #include "Vstup.h"
 
+#include "base/IoError.h"
 #include "exercises/Rovnice.h"
-#include "platform/IoError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {

@@ -1,8 +1,8 @@
 // A picture series (the portraits of a set): every picture of its first file, which the first byte counts.
 #include "Vstup.h"
 
+#include "base/IoError.h"
 #include "platform/Canvas.h"
-#include "platform/IoError.h"
 #include "text/Grafika.h"
 
 #include <QImage>

@@ -1,8 +1,8 @@
 // CONFIG.CFG: the grading scale.
 #include "Vstup.h"
 
-#include "flow/Stupnice.h"
-#include "platform/IoError.h"
+#include "base/IoError.h"
+#include "model/Stupnice.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {

@@ -2,9 +2,9 @@
 // first refusal.
 #include "Vstup.h"
 
+#include "base/IoError.h"
 #include "exercises/Testy.h"
 #include "flow/Nabidkat.h"
-#include "platform/IoError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string soubor = ZapisVstup(data, size, "TESTY.DAT");

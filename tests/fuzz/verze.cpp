@@ -2,7 +2,7 @@
 #include "Vstup.h"
 
 #include "accessories/Oprog.h"
-#include "platform/IoError.h"
+#include "base/IoError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {

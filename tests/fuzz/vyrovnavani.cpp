@@ -1,8 +1,8 @@
 // vyrov.dat: equations to balance.
 #include "Vstup.h"
 
+#include "base/IoError.h"
 #include "exercises/vyrov.h"
-#include "platform/IoError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {

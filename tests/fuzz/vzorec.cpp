@@ -2,8 +2,8 @@
 // the sides by a line break, as the checker gets them from a file's member lines.
 #include "Vstup.h"
 
-#include "platform/IoError.h"
-#include "text/Vzorec.h"
+#include "base/IoError.h"
+#include "model/Vzorec.h"
 
 #include <sstream>
 

@@ -2,6 +2,8 @@
 // the installed chemie does: each case starts in an empty folder with an empty home folder, as a pupil starts
 // Prvkovna from the desktop menu.
 #include "accessories/Oprog.h"
+#include "base/DataFolders.h"
+#include "base/Random.h"
 #include "common/Testing.h"
 #include "common/Zkouseni.h"
 #include "exercises/Obs_zkum.h"
@@ -10,8 +12,6 @@
 #include "flow/Vol_obl.h"
 #include "flow/Znamstu.h"
 #include "flow/pocotaze.h"
-#include "platform/DataFolders.h"
-#include "platform/Random.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
 

@@ -1,15 +1,15 @@
+#include "base/Collation.h"
+#include "base/Cp1250.h"
+#include "base/DataFile.h"
+#include "base/IoError.h"
+#include "base/Random.h"
 #include "common/Testing.h"
 #include "common/Zkouseni.h"
-#include "platform/Collation.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
-#include "platform/Cp1250.h"
-#include "platform/DataFile.h"
 #include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "platform/IoError.h"
-#include "platform/Random.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -46,6 +46,7 @@ private slots:
     void binarniSlova();
     void cp1250TamAZpet();
     void nahoda();
+    void losovaniVolnehoMista();
     void ceskeRazeni();
     void strazHlasiVyjimkuAProgramJedeDal();
     void oknoZaviraJenProgram();
@@ -275,6 +276,26 @@ void TestPlatform::nahoda() {
     QVERIFY(std::all_of(first.begin(), first.end(), [](int r) { return r >= 0 && r < 6; }));
     QCOMPARE(std::set<int>(first.begin(), first.end()).size(), std::size_t(6));
     QCOMPARE(Random(0), 0);
+}
+
+// Both draws land only on free places, reach every one of them, and give 0 instead of spinning when asked
+// for more than is free.
+void TestPlatform::losovaniVolnehoMista() {
+    const std::vector<bool> volne{false, true, false, false, true, true, false, false}; // places 1 .. 7
+    auto jeVolne = [&](int misto) { return volne[static_cast<std::size_t>(misto)]; };
+    SeedRandom(3);
+    std::set<int> volna, zbyvajici;
+    for (int i = 0; i < 200; ++i) {
+        volna.insert(NahodneVolneMisto(7, jeVolne));
+        zbyvajici.insert(NahodneZbyvajiciMisto(7, 10, jeVolne));
+    }
+    QCOMPARE(volna, (std::set<int>{1, 4, 5}));
+    QCOMPARE(zbyvajici, (std::set<int>{1, 4, 5}));
+    auto nic = [](int) { return false; };
+    QCOMPARE(NahodneVolneMisto(7, nic), 0);
+    QCOMPARE(NahodneZbyvajiciMisto(7, 5, nic), 0);
+    QCOMPARE(NahodneVolneMisto(0, jeVolne), 0);
+    QCOMPARE(NahodneZbyvajiciMisto(0, 1, jeVolne), 0);
 }
 
 void TestPlatform::ceskeRazeni() {

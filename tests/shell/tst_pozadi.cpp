@@ -1,11 +1,11 @@
+#include "base/IoError.h"
+#include "base/Random.h"
 #include "common/Testing.h"
+#include "model/PrevPis.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
-#include "platform/IoError.h"
-#include "platform/Random.h"
 #include "shell/Hla_form.h"
 #include "shell/Pozadi.h"
-#include "text/PrevPis.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
+#include "base/IoError.h"
+#include "base/Random.h"
 #include "common/Testing.h"
 #include "platform/Canvas.h"
-#include "platform/IoError.h"
-#include "platform/Random.h"
 #include "text/Grafika.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "text/PrevPis.h"
-#include "text/Znaky.h"
+#include "model/PrevPis.h"
+#include "model/Znaky.h"
 
 #include <QTest>
 

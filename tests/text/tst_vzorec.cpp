@@ -1,7 +1,7 @@
-#include "platform/DataFile.h"
-#include "platform/IoError.h"
-#include "text/PrevPis.h"
-#include "text/Vzorec.h"
+#include "base/DataFile.h"
+#include "base/IoError.h"
+#include "model/PrevPis.h"
+#include "model/Vzorec.h"
 
 #include <QTest>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DataFolders.h"
+#include "base/DataFolders.h"
 
 #include <cstddef>
 #include <cstdint>

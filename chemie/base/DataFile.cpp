@@ -1,7 +1,7 @@
-#include "platform/DataFile.h"
+#include "base/DataFile.h"
 
-#include "platform/Cp1250.h"
-#include "platform/IoError.h"
+#include "base/Cp1250.h"
+#include "base/IoError.h"
 
 #include <algorithm>
 #include <cctype>

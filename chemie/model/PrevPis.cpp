@@ -1,6 +1,6 @@
-#include "text/PrevPis.h"
+#include "model/PrevPis.h"
 
-#include "platform/Collation.h"
+#include "base/Collation.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "platform/Collation.h"
+#include "base/Collation.h"
 
-#include "platform/Cp1250.h"
+#include "base/Cp1250.h"
 
 #include <QCollator>
 #include <QLocale>

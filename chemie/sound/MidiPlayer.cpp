@@ -1,6 +1,6 @@
-#include "platform/MidiPlayer.h"
+#include "sound/MidiPlayer.h"
 
-#include "platform/DataFile.h"
+#include "base/DataFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "platform/DataFolders.h"
+#include "base/DataFolders.h"
 
-#include "platform/IoError.h"
+#include "base/IoError.h"
 
 #include <algorithm>
 #include <cctype>

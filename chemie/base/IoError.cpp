@@ -1,4 +1,4 @@
-#include "platform/IoError.h"
+#include "base/IoError.h"
 
 #include <QRegularExpression>
 #include <QString>

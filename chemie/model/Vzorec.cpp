@@ -1,6 +1,6 @@
-#include "text/Vzorec.h"
+#include "model/Vzorec.h"
 
-#include "platform/IoError.h"
+#include "base/IoError.h"
 
 #include <algorithm>
 #include <array>

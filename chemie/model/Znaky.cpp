@@ -1,4 +1,4 @@
-#include "text/Znaky.h"
+#include "model/Znaky.h"
 
 #include <string_view>
 

@@ -12,7 +12,8 @@ using Stupnice = std::array<std::int16_t, 4>;
 inline constexpr Stupnice kDoporucenaStupnice = {95, 80, 50, 30};
 
 // The settings file the scale is read from, and the one "&OK" writes it to: the same file in a folder
-// installation, the user's own in a system installation. Every reading and saving of the scale goes through here.
+// installation, the user's own in a system installation. Every reading and saving of the scale goes through
+// here.
 std::string SouborStupnice();
 std::string CilStupnice();
 

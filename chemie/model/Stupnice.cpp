@@ -1,8 +1,8 @@
-#include "flow/Stupnice.h"
+#include "model/Stupnice.h"
 
-#include "platform/DataFile.h"
-#include "platform/DataFolders.h"
-#include "platform/IoError.h"
+#include "base/DataFile.h"
+#include "base/DataFolders.h"
+#include "base/IoError.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -118,7 +118,8 @@ void UlozStupnici(const Stupnice& stupnice, const std::string& soubor) {
     std::error_code chybaHledani;
     const bool existuje = std::filesystem::exists(soubor, chybaHledani);
     // An existing file that cannot be read is left alone: its other settings could not be kept.
-    // A first save to a new place (the user's config folder) keeps what follows the scale in the file read so far.
+    // A first save to a new place (the user's config folder) keeps what follows the scale in the file read so
+    // far.
     const std::string zdroj = existuje ? soubor : SouborStupnice();
     std::string obsah;
     if (existuje || std::filesystem::exists(zdroj, chybaHledani))
