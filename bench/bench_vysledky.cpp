@@ -5,6 +5,7 @@
 // display)
 
 #include "Mereni.h"
+#include "platform/Desktop.h"
 #include "vysledky/Prehled.h"
 #include "vysledky/Uloziste.h"
 
@@ -41,6 +42,7 @@ Vysledek typicky(int i) {
 
 int main(int argc, char** argv) {
     pripravPlatformu();
+    readTimeZoneOnce(); // as the program does
     QApplication app(argc, argv);
     QTemporaryDir slozka;
 
@@ -84,11 +86,14 @@ int main(int argc, char** argv) {
     {
         UlozisteVysledku uloziste({velky, {}});
         std::vector<Vysledek> vysledky;
-        zmer("  of which: read 100 000 records", 3, [] {}, [&] { vysledky = uloziste.nacti(); });
-        zmer("  of which: fill the window", 3, [] {}, [&] {
-            TVysledkyForm okno;
-            okno.Zobraz(vysledky);
-        });
+        zmer(
+            "  of which: read 100 000 records", 3, [] {}, [&] { vysledky = uloziste.nacti(); });
+        zmer(
+            "  of which: fill the window", 3, [] {},
+            [&] {
+                TVysledkyForm okno;
+                okno.Zobraz(vysledky);
+            });
     }
     zmer(
         "open \"Výsledky\" over 100 000 records", 5, [] {},

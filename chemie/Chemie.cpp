@@ -5,6 +5,7 @@
 #include "shell/Hla_form.h"
 
 int main(int argc, char** argv) {
+    readTimeZoneOnce();
     Application app(argc, argv);
     app.setWindowIcon(IkonaProgramu());
     prepareDesktop(app);

@@ -6,6 +6,11 @@ class QWidget;
 // How the program behaves on a desktop whose window manager adds title bars, close boxes, Alt+F4 and its
 // own stacking of windows.
 
+// Before the application object, while the program has one thread: with TZ unset, the C library looks at
+// /etc/localtime again on every local time conversion, and the results window converts a hundred thousand
+// record times; TZ=":/etc/localtime" names the same zone and lets the library read it once.
+void readTimeZoneOnce();
+
 // Everything below, once at start: Qt's Czech texts, the visible focus frame and modal dialogs above the
 // exercise windows.
 void prepareDesktop(QApplication& app);

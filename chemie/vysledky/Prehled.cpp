@@ -21,10 +21,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <QValueAxis>
 #include <algorithm>
-#include <set>
 
 namespace {
 
@@ -81,7 +81,9 @@ int porovnej(const Vysledek& a, const Vysledek& b, int sloupec) {
     }
 }
 
-void naplnVolbu(QComboBox* volba, const std::set<QString>& hodnoty, const char* vse) {
+void naplnVolbu(QComboBox* volba, const QSet<QString>& mnozina, const char* vse) {
+    QStringList hodnoty(mnozina.begin(), mnozina.end());
+    hodnoty.sort();
     volba->clear();
     volba->addItem(QString::fromUtf8(vse), QString());
     for (const QString& hodnota : hodnoty)
@@ -230,7 +232,7 @@ void TVysledkyForm::Zobraz(std::vector<Vysledek> vysledky) {
 }
 
 void TVysledkyForm::naplnVolby() {
-    std::set<QString> tridy, zaci, cviceni;
+    QSet<QString> tridy, zaci, cviceni;
     QDate prvni = QDate::currentDate(), posledni = prvni;
     for (const Vysledek& v : vysledky_) {
         tridy.insert(v.trida);
