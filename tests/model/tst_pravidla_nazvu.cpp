@@ -86,7 +86,7 @@ void TestPravidlaNazvu::nabidkaAOtazky() {
     std::set<int> polozene;
     while (p.DalsiOtazka()) {
         QVERIFY(polozene.insert(p.AktualniOtazka()).second);
-        const ZaznamNazvu& z = zaznamy()[static_cast<std::size_t>(p.AktualniOtazka() - 1)];
+        const ZaznamNazvu z = zaznamy()[static_cast<std::size_t>(p.AktualniOtazka() - 1)];
         QCOMPARE(p.Otazka(), smer == 1 ? z.prvni : z.druhy);
         QVERIFY(p.Odpovez(0).verdikt != PravidlaNazvu::Verdikt::Nic);
     }
