@@ -6,16 +6,14 @@
 #include "base/DataFile.h"
 #include "base/IoError.h"
 #include "exercises/Krizovky.h"
-#include "exercises/Obs_zkum.h"
 #include "exercises/Spojovan.h"
 #include "exercises/Testy.h"
-#include "exercises/Ukazovan.h"
+#include "model/Nazvy.h"
+#include "model/Obrazky.h"
+#include "model/Poznavacky.h"
 #include "model/Stupnice.h"
 #include "model/Vzorec.h"
-#include "platform/Canvas.h"
-#include "text/Grafika.h"
 
-#include <QImage>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -68,6 +66,16 @@ std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
     zkontrolujJedinecnost(h, prvni, prvky ? "značka" : "vzorec", nejednoznacna);
     zkontrolujJedinecnost(h, druhe, "název", nejednoznacna);
     return (prvky ? "prvků " : "sloučenin ") + cislo(static_cast<int>(zaznamy.size()));
+}
+
+// Whether a decoded line colours a pixel of the portrait's frame, 0 .. 99 both ways: the pixels of a line lie
+// between its ends, and a line whose ends coincide colours none.
+bool barviRamecek(const CaraObrazku& cara) {
+    constexpr long long kStrana = 100;
+    if (cara.x1 == cara.x2 && cara.y1 == cara.y2)
+        return false;
+    return std::max(cara.x1, cara.x2) >= 0 && std::min(cara.x1, cara.x2) < kStrana &&
+           std::max(cara.y1, cara.y2) >= 0 && std::min(cara.y1, cara.y2) < kStrana;
 }
 
 } // namespace
@@ -169,30 +177,27 @@ std::string ZkontrolujKrizovky(Hlaseni& h) {
 }
 
 // The names of a picture set and its pictures: the series NAME#1.SMP, NAME#2.SMP, ... must hold every picture
-// the set promises, each drawing something, and no name may stand twice.
+// the set promises, each drawing something in its frame, and no name may stand twice.
 std::string ZkontrolujObrazky(Hlaseni& h) {
     const std::vector<std::string> jmena = NactiSaduObrazku(h.soubor());
     const Radky radky(h.soubor());
     std::filesystem::path serie(h.soubor());
     serie.replace_extension();
-    const QRgb pozadi = qRgb(1, 2, 3); // no colour of the palette
     std::vector<std::pair<std::string, int>> texty;
     int kurzor = 2;
     for (std::size_t i = 0; i < jmena.size(); ++i) {
         const int radek = radky.najdi(jmena[i], kurzor + 1);
         kurzor = std::max(kurzor, radek);
         texty.emplace_back(jmena[i], radek);
-        QImage obraz(100, 100, QImage::Format_RGB32);
-        obraz.fill(pozadi);
-        const QImage prazdny = obraz.copy();
-        Canvas platno(obraz);
+        bool kresli = false;
         try {
-            KresliSMP(platno, 0, 0, serie.string() + "#", static_cast<int>(i) + 1);
+            CtiObrazekSerie(serie.string() + "#", static_cast<int>(i) + 1,
+                            [&kresli](const CaraObrazku& cara) { kresli = kresli || barviRamecek(cara); });
         } catch (const IoError& e) {
             h.chyba(radek, "obrázek " + cislo(static_cast<int>(i) + 1) + ": " + e.what());
             continue;
         }
-        if (obraz == prazdny)
+        if (!kresli)
             h.chyba(radek, "obrázek " + cislo(static_cast<int>(i) + 1) + " je prázdný");
     }
     zkontrolujJedinecnost(h, texty, "jméno", "otázka na ně nemá jeden správný obrázek");

@@ -1,9 +1,6 @@
 #include "exercises/Obs_zkum.h"
 
-#include "base/Collation.h"
 #include "base/Cp1250.h"
-#include "base/DataFile.h"
-#include "base/Random.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
 #include "flow/Vol_obl.h"
@@ -28,17 +25,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 QPointer<TObsahZkumavekForm> ObsahZkumavekForm;
 
 namespace {
-
-std::string oriznuty(std::string text) {
-    if (text.size() > kDelkaTextuNazvu)
-        text.resize(kDelkaTextuNazvu);
-    return text;
-}
 
 Panel* verdikt(QWidget* rodic, const char* jmeno, const QString& popis, const QColor& barva, int vyska) {
     auto* panel = place(new Panel(rodic, popis), jmeno, 2, 164, 440, 69);
@@ -206,24 +196,6 @@ RozvrzeniOtazky rozvrhniOtazku(const std::string& otazka) {
 
 } // namespace
 
-std::vector<ZaznamNazvu> NactiNazvy(const std::string& soubor, int oblasti) {
-    TextFile file(soubor);
-    file.readInt();
-    const int pocet = file.readInt(0, kMaxZaznamuNazvu, "počet záznamů");
-    std::vector<ZaznamNazvu> zaznamy(static_cast<std::size_t>(pocet));
-    for (auto& zaznam : zaznamy) {
-        const std::string oddelovac = file.readTextLine("oddělovač záznamu \"+++\"");
-        if (!oddelovac.starts_with("+++"))
-            file.fail("očekáván oddělovač záznamu \"+++\", nalezeno \"" + cp1250ToUtf8(oddelovac) + "\"");
-        zaznam.prvni = oriznuty(file.readTextLine("značka nebo vzorec"));
-        zaznam.druhy = oriznuty(file.readTextLine("název"));
-        file.readInt();
-        zaznam.skupina = static_cast<std::uint8_t>(file.readInt(1, oblasti, "číslo oblasti"));
-        zaznam.uroven = static_cast<std::uint8_t>(file.readInt(1, kNejvyssiUroven, "obtížnost"));
-    }
-    return zaznamy;
-}
-
 TObsahZkumavekForm::TObsahZkumavekForm(QWidget* vlastnik) : QDialog(vlastnik) {
     setObjectName(QStringLiteral("ObsahZkumavekForm"));
     applyWindowStyle(this, WindowStyle::StaysOnTopDialog);
@@ -302,6 +274,12 @@ void TObsahZkumavekForm::NapisOtazku(const std::string& otazka) {
     Image1->update();
 }
 
+void TObsahZkumavekForm::PrevezmiPocitadla() {
+    PocetOtazek = static_cast<std::int16_t>(pravidla_->Otazek());
+    ZbyvaOtazek = static_cast<std::int16_t>(pravidla_->Zbyva());
+    PocetChyb = static_cast<std::int16_t>(pravidla_->Chyb());
+}
+
 void TObsahZkumavekForm::ZahajZkouseni() {
     Label_Odpoved->clear();
     ListBox_Odpoved->setEnabled(true);
@@ -309,59 +287,32 @@ void TObsahZkumavekForm::ZahajZkouseni() {
     ListBox_Odpoved->clear();
     KresliBanku();
 
-    const auto zaznamy =
-        DruhDat == 1 ? NactiNazvy("PRVKY.DAT", kOblastiPrvku) : NactiNazvy("SLOUC.DAT", kOblastiSloucenin);
-    PocetZaznamu = static_cast<std::int32_t>(zaznamy.size());
-    std::vector<std::string> odpovedi;
-    for (int i = 1; i <= PocetZaznamu; ++i) {
-        const auto& zaznam = zaznamy[static_cast<std::size_t>(i - 1)];
-        Otazky[i] = Smer == 1 ? zaznam.prvni : zaznam.druhy;
-        Odpovedi[i] = Smer == 1 ? zaznam.druhy : zaznam.prvni;
-        Skupiny[i] = zaznam.skupina;
-        Urovne[i] = zaznam.uroven;
-        if (JeVybranaOblast(Skupiny[i]))
-            odpovedi.push_back(Odpovedi[i]);
-    }
-    // Sorted by the stored texts, then shown converted in that order.
-    sortCzech(odpovedi);
+    pravidla_.emplace(DruhDat == 1 ? NactiNazvy("PRVKY.DAT", kOblastiPrvku)
+                                   : NactiNazvy("SLOUC.DAT", kOblastiSloucenin),
+                      Smer, JeVybranaOblast, Obtiznost);
     ListBox_Odpoved->addItem(QStringLiteral("..."));
-    for (const auto& odpoved : odpovedi)
+    for (const std::string& odpoved : pravidla_->Nabidka())
         ListBox_Odpoved->addItem(toQString(PrevodPisma(odpoved)));
-
-    PocetOtazek = 0;
-    Pouzito.fill(1);
-    for (int i = 1; i <= PocetZaznamu; ++i)
-        if (JeVybranaOblast(Skupiny[i]) && Urovne[i] <= Obtiznost) {
-            Pouzito[i] = 0;
-            PocetOtazek = plus16(PocetOtazek, 1);
-        }
-    PocetChyb = 0;
-    ZbyvaOtazek = PocetOtazek;
-    if (PocetOtazek < 1)
+    PrevezmiPocitadla();
+    if (pravidla_->PocetMoznych() < 1)
         throw ZadnaOtazka();
 
     VolbaPoctuOtazekForm->NastavMaximum(PocetOtazek);
     VolbaPoctuOtazekForm->exec();
-    PocetOtazek = static_cast<std::int16_t>(VolbaPoctuOtazekForm->ZvolenyPocet);
-    ZbyvaOtazek = PocetOtazek;
+    pravidla_->NastavPocet(VolbaPoctuOtazekForm->ZvolenyPocet);
+    PrevezmiPocitadla();
     DalsiOtazka();
 }
 
 void TObsahZkumavekForm::DalsiOtazka() {
-    if (ZbyvaOtazek <= 0) {
+    if (!pravidla_->DalsiOtazka()) {
         Panel_Ukonceni->show();
         ListBox_Odpoved->setEnabled(false);
         return;
     }
     ListBox_Odpoved->setEnabled(true);
-    const int i = NahodneZbyvajiciMisto(PocetZaznamu, ZbyvaOtazek, [this](int j) { return Pouzito[j] == 0; });
-    if (i == 0)
-        throw std::logic_error("no record is left to ask");
-    Pouzito[i] = 1;
-    AktualniOtazka = i;
-
     KresliBanku();
-    NapisOtazku(Otazky[i]);
+    NapisOtazku(pravidla_->Otazka());
     ListBox_Odpoved->setCurrentRow(0);
     Label_Odpoved->setText(ListBox_Odpoved->item(0)->text());
     ListBox_Odpoved->setFocus();
@@ -372,13 +323,13 @@ void TObsahZkumavekForm::ZmenaUkazovatka() {
         Label_Odpoved->setText(vybrana->text());
 }
 
+// Row 0 is "...", the rows after it the rules' offer in its order.
 void TObsahZkumavekForm::Odpovida() {
-    const std::string zvoleno = toCp1250(Label_Odpoved->text());
-    if (zvoleno == "...")
+    const PravidlaNazvu::Odpoved odpoved = pravidla_->Odpovez(ListBox_Odpoved->currentRow() - 1);
+    if (odpoved.verdikt == PravidlaNazvu::Verdikt::Nic)
         return;
-    ZbyvaOtazek = plus16(ZbyvaOtazek, -1);
-    const std::string& spravne = Odpovedi[AktualniOtazka];
-    if (zvoleno == PrevodPisma(spravne)) {
+    PrevezmiPocitadla();
+    if (odpoved.verdikt == PravidlaNazvu::Verdikt::Spravne) {
         HodnoceniForm->ObnovHodnoceni();
         Panel_Spravne->show();
         Panel_Spravne->raise();
@@ -386,13 +337,10 @@ void TObsahZkumavekForm::Odpovida() {
         DalsiOtazka();
         return;
     }
-    static const std::string urceno = toCp1250(QStringLiteral(" - určeno jako - "));
-    // The list offers converted formulas when formulas are asked for, names otherwise.
-    SeznamChybForm->PridejRadek({{Otazky[AktualniOtazka] + " = " + spravne + urceno}, {zvoleno, Smer == 2}});
-    PocetChyb = plus16(PocetChyb, 1);
+    SeznamChybForm->PridejRadek(odpoved.radek);
     HodnoceniForm->ObnovHodnoceni();
     ListBox_Odpoved->setEnabled(false);
-    Label4->setText(toQString(PrevodPisma(spravne)));
+    Label4->setText(toQString(odpoved.oprava));
     Panel_Oprava->show();
     Panel_Oprava->raise();
     Panel_Spatne->show();

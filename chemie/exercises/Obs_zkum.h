@@ -1,11 +1,12 @@
 #pragma once
 
+#include "model/Nazvy.h"
+
 #include <QDialog>
 #include <QPointer>
-#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
 
 class ImageControl;
 class Panel;
@@ -13,25 +14,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTimer;
-
-// One record of PRVKY.DAT or SLOUC.DAT.
-struct ZaznamNazvu {
-    std::string prvni; // symbol or formula, markup
-    std::string druhy; // Czech name
-    std::uint8_t skupina = 0;
-    std::uint8_t uroven = 0;
-};
-
-inline constexpr int kMaxZaznamuNazvu = 200;
-inline constexpr std::size_t kDelkaTextuNazvu = 40;
-
-inline constexpr int kOblastiPrvku = 4;     // s-, p-, d- and f-elements
-inline constexpr int kOblastiSloucenin = 8; // halides .. hydrogen salts
-
-// Reads the records this exercise asks (line 2 gives their number, at most 200). Refuses, at its line, a
-// count outside 0 .. 200, a separator that does not begin with "+++", an empty text, and a topic code outside
-// 1 .. oblasti or a level outside 1 .. 3 (either would leave the record never asked).
-std::vector<ZaznamNazvu> NactiNazvy(const std::string& soubor, int oblasti);
 
 // The naming quiz: element symbols and names, compound formulas and names.
 class TObsahZkumavekForm : public QDialog {
@@ -46,10 +28,11 @@ public:
     void Timer1Timer();
     void BitBtn1Click();
 
+    // The record asked now (1 .. N), 0 before the first question.
+    int AktualniOtazka() const { return pravidla_ ? pravidla_->AktualniOtazka() : 0; }
+
     std::int32_t DruhDat = 1; // 1 PRVKY.DAT, 2 SLOUC.DAT
     std::int32_t Smer = 1;    // 1: the first text is asked, 2: the second
-    std::int32_t AktualniOtazka = 0;
-    std::int32_t PocetZaznamu = 0;
 
     QLabel* Label1 = nullptr;
 
@@ -62,13 +45,10 @@ protected:
 private:
     void KresliBanku();
     void NapisOtazku(const std::string& otazka);
+    // The evaluation window reads the round's counters from the examination state.
+    void PrevezmiPocitadla();
 
-    // 1-based like the record numbers; entry 0 unused.
-    std::array<std::uint8_t, kMaxZaznamuNazvu + 1> Pouzito{};
-    std::array<std::uint8_t, kMaxZaznamuNazvu + 1> Skupiny{};
-    std::array<std::uint8_t, kMaxZaznamuNazvu + 1> Urovne{};
-    std::array<std::string, kMaxZaznamuNazvu + 1> Otazky;
-    std::array<std::string, kMaxZaznamuNazvu + 1> Odpovedi;
+    std::optional<PravidlaNazvu> pravidla_;
 
     ImageControl* Image1 = nullptr;
     QListWidget* ListBox_Odpoved = nullptr;

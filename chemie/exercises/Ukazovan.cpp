@@ -1,8 +1,6 @@
 #include "exercises/Ukazovan.h"
 
 #include "base/Cp1250.h"
-#include "base/DataFile.h"
-#include "base/Random.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
 #include "platform/Canvas.h"
@@ -21,61 +19,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
-#include <stdexcept>
 
 QPointer<TUkazovaniForm> UkazovaniForm;
-
-// -----------------------------------------------------------------------------------------------------------
-// The set and the draw
-
-std::vector<std::string> NactiSaduObrazku(const std::string& jmeno, const std::string& serie) {
-    TextFile soubor(jmeno);
-    soubor.readLine(); // the title of the set
-    const int pocet = soubor.readInt();
-    if (pocet < kMinObrazkuSady || pocet > kMaxObrazkuSady)
-        soubor.fail("sada musí mít " + std::to_string(kMinObrazkuSady) + " až " +
-                    std::to_string(kMaxObrazkuSady) + " obrázků, má " + std::to_string(pocet));
-    if (!serie.empty()) {
-        const int obrazku = PocetObrazkuSerie(serie, pocet);
-        if (obrazku < pocet)
-            soubor.fail("ohlášeno " + std::to_string(pocet) + " obrázků, ale soubory obrázků " + serie +
-                        "1.SMP, " + serie + "2.SMP… jich celých obsahují jen " + std::to_string(obrazku));
-    }
-    std::vector<std::string> jmena;
-    jmena.reserve(static_cast<std::size_t>(pocet));
-    while (static_cast<int>(jmena.size()) < pocet) {
-        if (soubor.atEnd())
-            soubor.fail("ohlášeno " + std::to_string(pocet) + " obrázků, ale soubor popisuje jen " +
-                        std::to_string(jmena.size()));
-        std::string jmenoObrazku = soubor.readTextLine("jméno obrázku").substr(0, kDelkaJmenaObrazku);
-        soubor.readInt();
-        if (soubor.readInt() == 10)
-            jmena.push_back(std::move(jmenoObrazku));
-    }
-    return jmena;
-}
-
-OtazkaObrazku VylosujOtazku(int pocet, std::array<std::uint8_t, kMaxObrazkuSady + 1>& pouzito) {
-    OtazkaObrazku otazka;
-    const int i = NahodneVolneMisto(pocet, [&](int j) { return pouzito[static_cast<std::size_t>(j)] == 0; });
-    if (i == 0)
-        throw std::logic_error("no picture is left to ask");
-    pouzito[static_cast<std::size_t>(i)] = 1;
-    otazka.obrazek = i;
-    otazka.slot = Random(6) + 1;
-    otazka.vybrane[static_cast<std::size_t>(otazka.slot)] = i;
-    for (std::size_t j = 1; j <= 6; ++j) {
-        if (static_cast<int>(j) == otazka.slot)
-            continue;
-        otazka.vybrane[j] = NahodneVolneMisto(pocet, [&](int obrazek) {
-            for (std::size_t k = 1; k <= 6; ++k)
-                if (k != j && otazka.vybrane[k] == obrazek)
-                    return false;
-            return true;
-        });
-    }
-    return otazka;
-}
 
 // -----------------------------------------------------------------------------------------------------------
 // The window
@@ -185,13 +130,16 @@ TUkazovaniForm::TUkazovaniForm(QWidget* vlastnik) : QDialog(vlastnik) {
     connect(Timer1, &QTimer::timeout, this, guarded(this, &TUkazovaniForm::Timer1Timer));
 }
 
+void TUkazovaniForm::PrevezmiPocitadla() {
+    PocetOtazek = static_cast<std::int16_t>(pravidla_->Otazek());
+    ZbyvaOtazek = static_cast<std::int16_t>(pravidla_->Zbyva());
+    PocetChyb = static_cast<std::int16_t>(pravidla_->Chyb());
+}
+
 void TUkazovaniForm::ZahajZkouseni() {
     setWindowTitle(QStringLiteral("Osobnosti vědy a techniky"));
-    jmenaSady_ = NactiSaduObrazku(NazevSady + ".DAT", NazevSady + "#");
-    PocetOtazek = static_cast<std::int16_t>(jmenaSady_.size());
-    PocetChyb = 0;
-    ZbyvaOtazek = PocetOtazek;
-    Pouzito.fill(0);
+    pravidla_.emplace(NactiSaduObrazku(NazevSady + ".DAT", NazevSady + "#"));
+    PrevezmiPocitadla();
     DalsiOtazka();
 }
 
@@ -199,9 +147,7 @@ void TUkazovaniForm::ZahajZkouseni() {
 // drawn picture unasked and ends the examination, so that no click is ever marked against a question the
 // pupil has not seen whole.
 void TUkazovaniForm::DalsiOtazka() {
-    const int pocet = static_cast<int>(jmenaSady_.size());
-    auto pouzito = Pouzito;
-    const OtazkaObrazku otazka = VylosujOtazku(pocet, pouzito);
+    const OtazkaObrazku otazka = pravidla_->Vylosuj();
     try {
         for (std::size_t j = 1; j <= 6; ++j)
             KresliObrazek(Obrazky[j], otazka.vybrane[j]);
@@ -209,16 +155,23 @@ void TUkazovaniForm::DalsiOtazka() {
         KonecOtazek(QStringLiteral("Obrázek nelze nakreslit,"));
         throw;
     }
-    Pouzito = pouzito;
+    pravidla_->Poloz(otazka);
     Vybrane = otazka.vybrane;
     SpravnyObrazek = otazka.slot;
     for (std::size_t j = 1; j <= 6; ++j)
-        Jmena[j] = jmenaSady_[static_cast<std::size_t>(Vybrane[j] - 1)];
+        Jmena[j] = pravidla_->Jmeno(Vybrane[j]);
     Label2->setText(QStringLiteral("Na kterém obrázku je"));
     Label1->setText(toQString(Jmena[static_cast<std::size_t>(SpravnyObrazek)]));
     Obrazky[static_cast<std::size_t>(slotVolby_)]->setFocus();
     if (HodnoceniForm)
         HodnoceniForm->ObnovHodnoceni();
+}
+
+void TUkazovaniForm::DalsiNeboKonec() {
+    if (pravidla_->Konec())
+        KonecOtazek(kOtazkyVycerpany);
+    else
+        DalsiOtazka();
 }
 
 void TUkazovaniForm::KresliObrazek(ImageControl* obrazek, int cislo) {
@@ -243,23 +196,20 @@ void TUkazovaniForm::KonecOtazek(const QString& duvod) {
 }
 
 void TUkazovaniForm::Image1Click(int tag) {
+    const PravidlaPoznavacek::Odpoved odpoved = pravidla_->Odpovez(tag);
+    if (odpoved.verdikt == PravidlaPoznavacek::Verdikt::Nic)
+        return;
     slotVolby_ = tag;
-    ZbyvaOtazek = plus16(ZbyvaOtazek, -1);
-    if (tag == SpravnyObrazek) {
+    PrevezmiPocitadla();
+    if (odpoved.verdikt == PravidlaPoznavacek::Verdikt::Spravne) {
         Timer1->stop();
         Panel_Spravne->show();
         Timer1->start();
-        if (ZbyvaOtazek > 0)
-            DalsiOtazka();
-        else
-            KonecOtazek(kOtazkyVycerpany);
+        DalsiNeboKonec();
         return;
     }
-    const auto spravny = static_cast<std::size_t>(SpravnyObrazek);
     if (SeznamChybForm)
-        SeznamChybForm->PridejRadek(Jmena[spravny] + toCp1250(QStringLiteral(" - zaměněno za - ")) +
-                                    Jmena[static_cast<std::size_t>(tag)]);
-    PocetChyb = plus16(PocetChyb, 1);
+        SeznamChybForm->PridejRadek(odpoved.radek);
     for (std::size_t j = 1; j <= 6; ++j)
         Obrazky[j]->setEnabled(false);
     Obrazky[7]->setEnabled(true);
@@ -269,7 +219,7 @@ void TUkazovaniForm::Image1Click(int tag) {
     Timer1->stop();
     Panel_Ne->show();
     Timer1->start();
-    KresliObrazek(Obrazky[7], Vybrane[spravny]);
+    KresliObrazek(Obrazky[7], Vybrane[static_cast<std::size_t>(SpravnyObrazek)]);
     BitBtn1->setFocus();
     repaint();
 }
@@ -288,10 +238,7 @@ void TUkazovaniForm::ZapamatujiSi() {
     Panel_Spatne->hide();
     for (std::size_t j = 1; j <= 6; ++j)
         Obrazky[j]->setEnabled(true);
-    if (ZbyvaOtazek > 0)
-        DalsiOtazka();
-    else
-        KonecOtazek(kOtazkyVycerpany);
+    DalsiNeboKonec();
 }
 
 void TUkazovaniForm::BitBtn2Click() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/Poznavacky.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,27 +15,6 @@ class Panel;
 class QLabel;
 class QPushButton;
 class QTimer;
-
-inline constexpr int kMinObrazkuSady = 6;
-inline constexpr int kMaxObrazkuSady = 500;
-inline constexpr std::size_t kDelkaJmenaObrazku = 40;
-
-// Reads the names of the pictures of a set file: line 2 gives their number P (6 .. 500), and the k-th record
-// whose third line is 10 names picture k. Refuses, naming the file and the line, a P out of range, an empty
-// name and a file with fewer such records than P; given the name of the picture series, also a series that
-// holds fewer whole pictures than P (naming line 2), so that no picture fails once the examination runs.
-std::vector<std::string> NactiSaduObrazku(const std::string& soubor, const std::string& serie = {});
-
-// One question: the picture asked and the pictures of the six slots (index 1 .. 6, entry 0 unused).
-struct OtazkaObrazku {
-    int obrazek = 0;
-    int slot = 0;
-    std::array<std::int32_t, 7> vybrane{};
-};
-
-// Draws the next picture to ask among those not yet used (and marks it used) and five distinct companions
-// from all P pictures. At least one picture must be left unused.
-OtazkaObrazku VylosujOtazku(int pocetObrazku, std::array<std::uint8_t, kMaxObrazkuSady + 1>& pouzito);
 
 // Picture identification: six portraits of a set and a name; the pupil clicks the portrait of that name.
 class TUkazovaniForm : public QDialog {
@@ -49,11 +31,13 @@ public:
     void BitBtn2Click();
 
     std::string NazevSady;
-    // 1-based like the picture numbers and slots; entry 0 unused.
-    std::array<std::uint8_t, kMaxObrazkuSady + 1> Pouzito{};
+    // What the six slots show (1-based like the slots; entry 0 unused): the picture and its name, and the
+    // slot of the picture asked.
     std::int32_t SpravnyObrazek = 0;
     std::array<std::int32_t, 7> Vybrane{};
     std::array<std::string, 7> Jmena;
+    // 1 for each picture asked so far (1-based like the picture numbers).
+    const std::array<std::uint8_t, kMaxObrazkuSady + 1>& Pouzito() const { return pravidla_->Pouzito(); }
 
     std::array<ImageControl*, 8> Obrazky{}; // Image1 .. Image7
     QTimer* Timer1 = nullptr;
@@ -68,10 +52,14 @@ protected:
 private:
     // The closing panel with its reason (all asked, or a picture that cannot be drawn); the pictures rest.
     void KonecOtazek(const QString& duvod);
+    // The next question, or the closing panel when the round is over.
+    void DalsiNeboKonec();
+    // The evaluation window reads the round's counters from the examination state.
+    void PrevezmiPocitadla();
 
     int slotVolby_ = 1; // the slot chosen last, where the keyboard focus returns
 
-    std::vector<std::string> jmenaSady_;
+    std::optional<PravidlaPoznavacek> pravidla_;
 
     Panel* Odpoved = nullptr;
     Panel* Panel_Spatne = nullptr;

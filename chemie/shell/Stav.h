@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Obtiznost.h"
+
 #include <array>
 #include <cstdint>
 
@@ -7,9 +9,8 @@
 // the exercise windows. There is never more than one examination at a time. The counters are 16-bit and
 // signed, and are compared and printed as such.
 
-extern std::int32_t Obtiznost;            // 1 Základní škola, 2 Střední škola, 3 Pro nadšence
-inline constexpr int kNejvyssiUroven = 3; // a record's level: asked when it is at most Obtiznost
-extern std::int32_t PosunX;               // offset of the centred 640 x 480 design area
+extern std::int32_t Obtiznost; // 1 Základní škola, 2 Střední škola, 3 Pro nadšence
+extern std::int32_t PosunX;    // offset of the centred 640 x 480 design area
 extern std::int32_t PosunY;
 
 // Kinds of examination.

@@ -105,11 +105,15 @@ void TestNazvy::init() {
 }
 
 void TestNazvy::cleanup() {
+    // Checked after the windows are gone, so that a failure leaves nothing to the next test.
+    const bool zadna = ZadnaChybovaHlaska();
+    const QString hlasky = chyby_->messages.join(QStringLiteral(" | "));
     delete Form1;
     for (QWidget* okno : QApplication::topLevelWidgets())
         delete okno;
     chyby_.reset();
     slozka_.reset();
+    QVERIFY2(zadna, qPrintable(hlasky));
 }
 
 TObsahZkumavekForm* TestNazvy::zahaj(int druhDat, int smer, std::initializer_list<int> oblasti, int pocet) {
@@ -247,8 +251,8 @@ void TestNazvy::odpovediSeStejnymTextem() {
     QCOMPARE(polozky(list), (QStringList{"...", "helium", "sodík", "sodík", "vodík"}));
     QCOMPARE(PocetOtazek, std::int16_t(3));
     for (int otazka = 0; otazka < 3; ++otazka) {
-        const std::string spravne = okno->AktualniOtazka == 1 ? "vodík" : "sodík";
-        QVERIFY(okno->AktualniOtazka != 2);
+        const std::string spravne = okno->AktualniOtazka() == 1 ? "vodík" : "sodík";
+        QVERIFY(okno->AktualniOtazka() != 2);
         const int radek = spravne == "vodík" ? 4 : 2 + otazka % 2;
         clickListItem(list, radek);
         QCOMPARE(okno->findChild<QLabel*>("Label_Odpoved")->text(), QString::fromUtf8(spravne.c_str()));
@@ -268,7 +272,7 @@ void TestNazvy::tecky_a_zapamatujiSi() {
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(ZbyvaOtazek, std::int16_t(2));
 
-    const int otazka = okno->AktualniOtazka;
+    const int otazka = okno->AktualniOtazka();
     clickListItem(list, 1, true); // "helium" is never right here
     QCOMPARE(ZbyvaOtazek, std::int16_t(1));
     QCOMPARE(PocetChyb, std::int16_t(1));
@@ -284,12 +288,12 @@ void TestNazvy::tecky_a_zapamatujiSi() {
     auto* zapamatuji = okno->findChild<QPushButton*>("BitBtn1");
     zapamatuji->click(); // "Špatně" still shows
     QVERIFY(!okno->findChild<QWidget*>("Panel_Oprava")->isHidden());
-    QCOMPARE(okno->AktualniOtazka, otazka);
+    QCOMPARE(okno->AktualniOtazka(), otazka);
     okno->Timer1Timer();
     QVERIFY(okno->findChild<QWidget*>("Panel_Spatne")->isHidden());
     zapamatuji->click();
     QVERIFY(okno->findChild<QWidget*>("Panel_Oprava")->isHidden());
-    QVERIFY(okno->AktualniOtazka != otazka);
+    QVERIFY(okno->AktualniOtazka() != otazka);
     QVERIFY(list->isEnabled());
 }
 
@@ -324,7 +328,7 @@ void TestNazvy::celeZkouseniPresOkna() {
     clickListItem(list, 1, true); // helium: wrong
     ObsahZkumavekForm->Timer1Timer();
     ObsahZkumavekForm->findChild<QPushButton*>("BitBtn1")->click();
-    const QString spravne = ObsahZkumavekForm->AktualniOtazka == 1 ? "vodík" : "sodík";
+    const QString spravne = ObsahZkumavekForm->AktualniOtazka() == 1 ? "vodík" : "sodík";
     clickListItem(list, list->row(list->findItems(spravne, Qt::MatchExactly).first()), true);
     QCOMPARE(HodnoceniForm->Label3->text(), QStringLiteral("1"));
     QCOMPARE(HodnoceniForm->Label4->text(), QStringLiteral("50%"));
@@ -374,6 +378,7 @@ void TestNazvy::chybejiciBanka() {
     QVERIFY(modalHandled());
     QCOMPARE(chyby_->messages.size(), 1);
     QVERIFY2(chyby_->messages[0].contains("BANKA.MAP"), qPrintable(chyby_->messages[0]));
+    chyby_->messages.clear();
     QVERIFY(!ObsahZkumavekForm);
     QVERIFY(!HodnoceniForm);
     QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());

@@ -134,9 +134,6 @@ private slots:
     void celaSerie();
     void dodanaSada();
 
-    void losSeSestiObrazky();
-    void losKazdyObrazekJednou();
-
     void zahajeni();
     void spravnaOdpoved();
     void spatnaOdpoved_data();
@@ -175,11 +172,15 @@ void TestUkazovani::init() {
 }
 
 void TestUkazovani::cleanup() {
+    // Checked after the windows are gone, so that a failure leaves nothing to the next test.
+    const bool zadna = ZadnaChybovaHlaska();
+    const QString hlasky = chyby_->messages.join(QStringLiteral(" | "));
     delete okno_.data();
     delete HodnoceniForm.data();
     delete SeznamChybForm.data();
     chyby_.reset();
     slozka_.reset();
+    QVERIFY2(zadna, qPrintable(hlasky));
 }
 
 TUkazovaniForm* TestUkazovani::noveOkno(int pocet) {
@@ -298,42 +299,6 @@ void TestUkazovani::dodanaSada() {
     QCOMPARE(obrazky.size(), static_cast<qsizetype>(jmena.size()));
 }
 
-void TestUkazovani::losSeSestiObrazky() {
-    std::array<std::uint8_t, kMaxObrazkuSady + 1> pouzito{};
-    for (int otazka = 1; otazka <= 6; ++otazka) {
-        const OtazkaObrazku o = VylosujOtazku(6, pouzito);
-        QCOMPARE(o.vybrane[static_cast<std::size_t>(o.slot)], o.obrazek);
-        QCOMPARE(std::set<int>(o.vybrane.begin() + 1, o.vybrane.end()), (std::set<int>{1, 2, 3, 4, 5, 6}));
-    }
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, VylosujOtazku(6, pouzito));
-}
-
-void TestUkazovani::losKazdyObrazekJednou() {
-    for (std::uint32_t seed : {1u, 2u, 3u, 77u}) {
-        SeedRandom(seed);
-        const int pocet = 9;
-        std::array<std::uint8_t, kMaxObrazkuSady + 1> pouzito{};
-        std::set<int> polozene;
-        for (int otazka = 1; otazka <= pocet; ++otazka) {
-            const int zbyva = pocet - otazka + 1;
-            int jediny = 0;
-            if (zbyva == 1)
-                for (int k = 1; k <= pocet; ++k)
-                    if (!pouzito[static_cast<std::size_t>(k)])
-                        jediny = k;
-            const OtazkaObrazku o = VylosujOtazku(pocet, pouzito);
-            if (zbyva == 1)
-                QCOMPARE(o.obrazek, jediny);
-            QVERIFY(polozene.insert(o.obrazek).second);
-            QVERIFY(o.slot >= 1 && o.slot <= 6);
-            const std::set<int> sest(o.vybrane.begin() + 1, o.vybrane.end());
-            QCOMPARE(sest.size(), std::size_t(6));
-            QVERIFY(*sest.begin() >= 1 && *sest.rbegin() <= pocet);
-        }
-        QCOMPARE(polozene.size(), std::size_t(pocet));
-    }
-}
-
 void TestUkazovani::zahajeni() {
     PocetChyb = 3;
     noveOkno(7);
@@ -359,7 +324,7 @@ void TestUkazovani::spravnaOdpoved() {
     QCOMPARE(PocetChyb, 0);
     QVERIFY(prvek("Panel_Spravne")->isVisible());
     QVERIFY(okno_->Timer1->isActive());
-    QVERIFY(okno_->Pouzito[static_cast<std::size_t>(obrazekPred)]);
+    QVERIFY(okno_->Pouzito()[static_cast<std::size_t>(obrazekPred)]);
     QVERIFY(okno_->Vybrane[okno_->SpravnyObrazek] != obrazekPred); // the next question is already shown
     OVER_OTAZKU();
     QCOMPARE(HodnoceniForm->Label2->text(), QStringLiteral("5"));
@@ -407,7 +372,7 @@ void TestUkazovani::spatnaOdpoved() {
     QVERIFY(!prvek("Panel_Spatne")->isVisible());
     QVERIFY(!prvek("Panel_Inf")->isVisible());
     QVERIFY(obrazek(1)->isEnabled());
-    QVERIFY(okno_->Pouzito[static_cast<std::size_t>(hledany)]);
+    QVERIFY(okno_->Pouzito()[static_cast<std::size_t>(hledany)]);
     OVER_OTAZKU();
     QCOMPARE(HodnoceniForm->Label3->text(), QStringLiteral("1"));
     QCOMPARE(HodnoceniForm->Label4->text(), QStringLiteral("0%"));
@@ -501,7 +466,7 @@ void TestUkazovani::kresbaSeNezdari() {
     QVERIFY(chyby_->messages.front().contains(QStringLiteral("SADA#2.SMP")));
     chyby_->messages.clear();
     QCOMPARE(ZbyvaOtazek, 6);
-    QCOMPARE(std::count(okno_->Pouzito.begin(), okno_->Pouzito.end(), 1), 1);
+    QCOMPARE(std::count(okno_->Pouzito().begin(), okno_->Pouzito().end(), 1), 1);
     QVERIFY(prvek("Panel_OznamKonec")->isVisible());
     QCOMPARE(text("Label4"), QStringLiteral("Obrázek nelze nakreslit,"));
     QCOMPARE(okno_->focusWidget(), prvek("BitBtn2"));
@@ -556,7 +521,8 @@ void TestUkazovani::klavesnice() {
     const auto vybrane = okno_->Vybrane;
     QTest::keyClick(prvek("BitBtn1"), Qt::Key_Return);
     QCOMPARE(okno_->Vybrane, vybrane);
-    QCOMPARE(std::count(okno_->Pouzito.begin(), okno_->Pouzito.end(), 1), 3); // two answered, one on screen
+    QCOMPARE(std::count(okno_->Pouzito().begin(), okno_->Pouzito().end(), 1),
+             3); // two answered, one on screen
     QCOMPARE(ZbyvaOtazek, 6);
 }
 
@@ -596,6 +562,7 @@ void TestUkazovani::spoustecOdmitneSadu() {
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn8"), Qt::LeftButton);
     QCOMPARE(chyby_->messages.size(), 1);
     QVERIFY(chyby_->messages.front().contains(QStringLiteral("VEDCI.DAT, řádek 2")));
+    chyby_->messages.clear();
     QVERIFY(!UkazovaniForm);
     QVERIFY(!HodnoceniForm);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());

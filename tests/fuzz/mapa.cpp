@@ -1,17 +1,12 @@
-// A picture file (the bank of the menu): colour runs after a header, or line records.
+// A picture file (the flask of the naming quiz): colour runs after a header, or line records.
 #include "Vstup.h"
 
 #include "base/IoError.h"
-#include "platform/Canvas.h"
-#include "text/Grafika.h"
-
-#include <QImage>
+#include "model/Obrazky.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QImage obraz(320, 240, QImage::Format_RGB32);
-    Canvas platno(obraz);
     try {
-        KresliMapu(platno, ZapisVstup(data, size, "OBRAZ.MAP"), 0, 0);
+        CtiMapu(ZapisVstup(data, size, "OBRAZ.MAP"), [](const CaraObrazku&) {});
     } catch (const IoError&) {
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "base/IoError.h"
 #include "base/Random.h"
+#include "common/BajtyObrazku.h"
 #include "common/Testing.h"
 #include "platform/Canvas.h"
 #include "text/Grafika.h"
@@ -42,38 +43,9 @@ QImage prazdnyObraz(int w, int h) {
     return obraz;
 }
 
-std::string slovo(int w) {
-    return {static_cast<char>(w & 0xFF), static_cast<char>((w >> 8) & 0xFF)};
-}
-
-std::string slova(std::initializer_list<int> hodnoty) {
-    std::string bajty;
-    for (int w : hodnoty)
-        bajty += slovo(w);
-    return bajty;
-}
-
 // A picture with a header: left, top, right, the skipped word, then (colour, length) runs.
 std::string mapa(int vlevo, int nahore, int vpravo, std::initializer_list<int> behy) {
     return slova({32001, vlevo, nahore, vpravo, 0}) + slova(behy);
-}
-
-std::string bajty(std::initializer_list<int> hodnoty) {
-    std::string vysledek;
-    for (int b : hodnoty)
-        vysledek += static_cast<char>(b);
-    return vysledek;
-}
-
-// A series file: the count, the lengths and the pictures (each a string of 5-byte records).
-std::string serie(std::initializer_list<std::string> obrazky) {
-    std::string hlava(1, static_cast<char>(obrazky.size()));
-    std::string telo;
-    for (const std::string& o : obrazky) {
-        hlava += slovo(static_cast<int>(o.size()));
-        telo += o;
-    }
-    return hlava + telo;
 }
 
 std::string opakuj(const std::string& kus, int kolikrat) {

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "model/Rekapitulace.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The naming quiz: element symbols and names (PRVKY.DAT), compound formulas and names (SLOUC.DAT).
+
+// One record of PRVKY.DAT or SLOUC.DAT.
+struct ZaznamNazvu {
+    std::string prvni; // symbol or formula, markup
+    std::string druhy; // Czech name
+    std::uint8_t skupina = 0;
+    std::uint8_t uroven = 0;
+};
+
+inline constexpr int kMaxZaznamuNazvu = 200;
+inline constexpr std::size_t kDelkaTextuNazvu = 40;
+
+inline constexpr int kOblastiPrvku = 4;     // s-, p-, d- and f-elements
+inline constexpr int kOblastiSloucenin = 8; // halides .. hydrogen salts
+
+// Reads the records this exercise asks (line 2 gives their number, at most 200). Refuses, at its line, a
+// count outside 0 .. 200, a separator that does not begin with "+++", an empty text, and a topic code outside
+// 1 .. oblasti or a level outside 1 .. 3 (either would leave the record never asked).
+std::vector<ZaznamNazvu> NactiNazvy(const std::string& soubor, int oblasti);
+
+// The rules of one round of the quiz: which answers are offered, which records are asked, the draw of the
+// next question, the verdict on the answer chosen, the counters and the recap. Texts are code page 1250.
+class PravidlaNazvu {
+public:
+    enum class Verdikt {
+        Nic,     // nothing was chosen, or no question waits for an answer: nothing counts
+        Spravne, // the next question may be drawn at once
+        Spatne,  // the correction is shown until the pupil has taken it in; then the next question
+    };
+    struct Odpoved {
+        Verdikt verdikt = Verdikt::Nic;
+        std::string oprava;      // wrong: the right answer, converted for the chemical face
+        RadekRekapitulace radek; // wrong: the line for the recap
+    };
+
+    // smer 1: the first text of a record is asked and the second is the answer; smer 2 the other way round.
+    // A record's answer is offered when its topic is selected; the record is asked when its level is also at
+    // most obtiznost.
+    PravidlaNazvu(const std::vector<ZaznamNazvu>& zaznamy, int smer, const std::function<bool(int)>& vybrana,
+                  int obtiznost);
+
+    // The answers offered, as stored, in the Czech order of the stored texts; two records with the same
+    // answer both stand here.
+    const std::vector<std::string>& Nabidka() const { return nabidka_; }
+    // The number of records that may be asked.
+    int PocetMoznych() const { return moznych_; }
+    // The number of questions of the round, at most the records that may be asked.
+    void NastavPocet(int pocet);
+
+    // Draws the next question among the records not asked yet; false when the round is over. While a
+    // question waits for its answer it stays.
+    bool DalsiOtazka();
+    bool Konec() const { return zbyva_ <= 0; }
+    int AktualniOtazka() const { return aktualni_; } // record number 1 .. N, 0 before the first
+    const std::string& Otazka() const;               // as stored
+
+    // The pupil's answer: an index into Nabidka(), or -1 for none ("...").
+    Odpoved Odpovez(int volba);
+
+    int Otazek() const { return otazek_; }
+    int Zbyva() const { return zbyva_; }
+    int Chyb() const { return chyb_; }
+
+private:
+    struct Polozka {
+        std::string otazka, odpoved; // as stored
+        bool ptat = false;           // still to be asked in this round
+    };
+
+    std::vector<Polozka> polozky_; // record i at index i - 1
+    std::vector<std::string> nabidka_;
+    int smer_;
+    int moznych_ = 0;
+    int otazek_ = 0, zbyva_ = 0, chyb_ = 0;
+    int aktualni_ = 0;
+    bool ceka_ = false; // the question on screen waits for its answer
+};

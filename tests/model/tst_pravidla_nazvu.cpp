@@ -1,0 +1,193 @@
+// The rules of the naming quiz, as tables on the rules alone.
+
+#include "base/Cp1250.h"
+#include "base/Random.h"
+#include "model/Nazvy.h"
+#include "model/PrevPis.h"
+
+#include <QTest>
+#include <set>
+
+namespace {
+
+std::string cp(const char* utf8) {
+    return toCp1250(QString::fromUtf8(utf8));
+}
+
+// Two records share the name "sodík"; helium is above level 1; carbon and sulphuric acid stand in topic 2.
+std::vector<ZaznamNazvu> zaznamy() {
+    return {{"H", cp("vodík"), 1, 1},  {"He", "helium", 1, 3},   {"Na", cp("sodík"), 1, 1},
+            {"Nb", cp("sodík"), 1, 1}, {"C", cp("uhlík"), 2, 1}, {"H2SO4", cp("kyselina sírová"), 2, 1}};
+}
+
+// The topics from a list of codes, as the topic dialog selects them.
+std::function<bool(int)> oblasti(std::set<int> kody) {
+    return [kody](int kod) { return kody.contains(kod); };
+}
+
+// The index of a text in the offer, -1 when it is not there.
+int vOferte(const PravidlaNazvu& p, const std::string& text) {
+    const auto& nabidka = p.Nabidka();
+    const auto it = std::find(nabidka.begin(), nabidka.end(), text);
+    return it == nabidka.end() ? -1 : static_cast<int>(it - nabidka.begin());
+}
+
+} // namespace
+
+class TestPravidlaNazvu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nabidkaAOtazky_data();
+    void nabidkaAOtazky();
+    void odpovedi_data();
+    void odpovedi();
+    void viceOtazekNezZaznamu();
+    void otazkaCekaNaOdpoved();
+};
+
+using Texty = std::vector<std::string>;
+Q_DECLARE_METATYPE(Texty)
+Q_DECLARE_METATYPE(std::set<int>)
+
+// What is offered and what may be asked, by topics, direction and level.
+void TestPravidlaNazvu::nabidkaAOtazky_data() {
+    QTest::addColumn<std::set<int>>("vybrane");
+    QTest::addColumn<int>("smer");
+    QTest::addColumn<int>("obtiznost");
+    QTest::addColumn<Texty>("nabidka");
+    QTest::addColumn<std::set<int>>("ptane"); // the records that may be asked
+    QTest::newRow("prvky, úroveň 1") << std::set<int>{1} << 1 << 1
+                                     << Texty{"helium", cp("sodík"), cp("sodík"), cp("vodík")}
+                                     << std::set<int>{1, 3, 4};
+    QTest::newRow("úroveň 3 přidá helium")
+        << std::set<int>{1} << 1 << 3 << Texty{"helium", cp("sodík"), cp("sodík"), cp("vodík")}
+        << std::set<int>{1, 2, 3, 4};
+    QTest::newRow("opačný směr nabízí značky")
+        << std::set<int>{2} << 2 << 1 << Texty{"C", "H2SO4"} << std::set<int>{5, 6};
+    QTest::newRow("obě oblasti, české řazení")
+        << std::set<int>{1, 2} << 1 << 1
+        << Texty{"helium", cp("kyselina sírová"), cp("sodík"), cp("sodík"), cp("uhlík"), cp("vodík")}
+        << std::set<int>{1, 3, 4, 5, 6};
+    QTest::newRow("žádná oblast") << std::set<int>{} << 1 << 3 << Texty{} << std::set<int>{};
+}
+
+void TestPravidlaNazvu::nabidkaAOtazky() {
+    QFETCH(std::set<int>, vybrane);
+    QFETCH(int, smer);
+    QFETCH(int, obtiznost);
+    QFETCH(Texty, nabidka);
+    QFETCH(std::set<int>, ptane);
+    SeedRandom(3);
+    PravidlaNazvu p(zaznamy(), smer, oblasti(vybrane), obtiznost);
+    QCOMPARE(p.Nabidka(), nabidka);
+    QCOMPARE(p.PocetMoznych(), static_cast<int>(ptane.size()));
+    QCOMPARE(p.Otazek(), p.PocetMoznych());
+    std::set<int> polozene;
+    while (p.DalsiOtazka()) {
+        QVERIFY(polozene.insert(p.AktualniOtazka()).second);
+        const ZaznamNazvu z = zaznamy()[static_cast<std::size_t>(p.AktualniOtazka() - 1)];
+        QCOMPARE(p.Otazka(), smer == 1 ? z.prvni : z.druhy);
+        QVERIFY(p.Odpovez(0).verdikt != PravidlaNazvu::Verdikt::Nic);
+    }
+    QCOMPARE(polozene, ptane);
+    QVERIFY(p.Konec());
+    QCOMPARE(p.Zbyva(), 0);
+}
+
+// The verdict compares the converted texts: either "sodík" is right for both sodium and niobium. A wrong
+// answer counts, gives the correction in the chemical face and the recap line: the stored question and
+// answer, then the choice, as a formula when formulas are asked for.
+void TestPravidlaNazvu::odpovedi_data() {
+    QTest::addColumn<int>("smer");
+    QTest::addColumn<int>("zaznam"); // the record asked
+    QTest::addColumn<QString>("volba");
+    QTest::addColumn<int>("verdikt");
+    QTest::addColumn<QString>("oprava");
+    QTest::addColumn<QString>("radek");
+    using V = PravidlaNazvu::Verdikt;
+    QTest::newRow("správně") << 1 << 1 << "vodík" << int(V::Spravne) << ""
+                             << "";
+    QTest::newRow("stejný název, druhý záznam") << 1 << 3 << "sodík" << int(V::Spravne) << ""
+                                                << "";
+    QTest::newRow("stejný název, první záznam") << 1 << 4 << "sodík" << int(V::Spravne) << ""
+                                                << "";
+    QTest::newRow("špatně") << 1 << 1 << "helium" << int(V::Spatne) << "vodík"
+                            << "H = vodík - určeno jako - |helium|";
+    QTest::newRow("špatně, vzorcem") << 2 << 6 << "C" << int(V::Spatne) << toQString(PrevodPisma("H2SO4"))
+                                     << "kyselina sírová = H2SO4 - určeno jako - |C*";
+}
+
+void TestPravidlaNazvu::odpovedi() {
+    QFETCH(int, smer);
+    QFETCH(int, zaznam);
+    QFETCH(QString, volba);
+    QFETCH(int, verdikt);
+    QFETCH(QString, oprava);
+    QFETCH(QString, radek);
+    // Only the record asked may be asked: its topic alone is selected and the others are above the level.
+    std::vector<ZaznamNazvu> data = zaznamy();
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i].uroven = static_cast<std::uint8_t>(static_cast<int>(i) + 1 == zaznam ? 1 : 3);
+    PravidlaNazvu p(data, smer, oblasti({1, 2}), 1);
+    QVERIFY(p.DalsiOtazka());
+    QCOMPARE(p.AktualniOtazka(), zaznam);
+    const PravidlaNazvu::Odpoved o = p.Odpovez(vOferte(p, toCp1250(volba)));
+    QCOMPARE(int(o.verdikt), verdikt);
+    QCOMPARE(toQString(o.oprava), oprava);
+    QString useky; // the pieces of the recap line, each ended by "|", or by "*" when it is a formula
+    for (const UsekRadku& u : o.radek)
+        useky += toQString(u.text) + (u.vzorec ? "*" : "|");
+    QCOMPARE(useky, radek);
+    QCOMPARE(p.Chyb(), verdikt == int(PravidlaNazvu::Verdikt::Spatne) ? 1 : 0);
+    QCOMPARE(p.Zbyva(), 0);
+}
+
+// The pupil may not ask for more questions than there are records to ask; the round then asks each once and
+// ends instead of looking for records that are not there.
+void TestPravidlaNazvu::viceOtazekNezZaznamu() {
+    for (std::uint32_t seed : {1u, 5u, 9u}) {
+        SeedRandom(seed);
+        PravidlaNazvu p(zaznamy(), 1, oblasti({1}), 1);
+        p.NastavPocet(50);
+        QCOMPARE(p.Otazek(), 3);
+        std::set<int> polozene;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(p.DalsiOtazka());
+            polozene.insert(p.AktualniOtazka());
+            p.Odpovez(vOferte(p, "helium"));
+        }
+        QCOMPARE(polozene, (std::set<int>{1, 3, 4}));
+        QVERIFY(!p.DalsiOtazka());
+        QCOMPARE(p.Chyb(), 3);
+    }
+    PravidlaNazvu p(zaznamy(), 1, oblasti({1}), 1);
+    p.NastavPocet(-4);
+    QVERIFY(p.Konec());
+    QVERIFY(!p.DalsiOtazka());
+}
+
+// "..." counts nothing; a question answered takes no second answer; drawing while a question waits for its
+// answer keeps it.
+void TestPravidlaNazvu::otazkaCekaNaOdpoved() {
+    SeedRandom(4);
+    PravidlaNazvu p(zaznamy(), 1, oblasti({1}), 1);
+    p.NastavPocet(2);
+    QCOMPARE(p.Odpovez(0).verdikt, PravidlaNazvu::Verdikt::Nic); // nothing asked yet
+    QVERIFY(p.DalsiOtazka());
+    const int prvni = p.AktualniOtazka();
+    QCOMPARE(p.Odpovez(-1).verdikt, PravidlaNazvu::Verdikt::Nic);
+    QCOMPARE(p.Odpovez(static_cast<int>(p.Nabidka().size())).verdikt, PravidlaNazvu::Verdikt::Nic);
+    QVERIFY(p.DalsiOtazka());
+    QCOMPARE(p.AktualniOtazka(), prvni);
+    QCOMPARE(p.Zbyva(), 2);
+    QCOMPARE(p.Odpovez(vOferte(p, "helium")).verdikt, PravidlaNazvu::Verdikt::Spatne);
+    QCOMPARE(p.Odpovez(vOferte(p, "helium")).verdikt, PravidlaNazvu::Verdikt::Nic);
+    QCOMPARE(p.Zbyva(), 1);
+    QCOMPARE(p.Chyb(), 1);
+    QVERIFY(p.DalsiOtazka());
+    QVERIFY(p.AktualniOtazka() != prvni);
+}
+
+QTEST_APPLESS_MAIN(TestPravidlaNazvu)
+#include "tst_pravidla_nazvu.moc"
