@@ -1,7 +1,6 @@
 #include "flow/Nabidkat.h"
 
 #include "base/Cp1250.h"
-#include "base/DataFile.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
@@ -13,18 +12,6 @@
 #include <QShowEvent>
 
 QPointer<TNabidkaTestuForm> NabidkaTestuForm;
-
-std::vector<std::string> NactiNazvySad(const std::string& jmeno) {
-    TextFile soubor(jmeno);
-    const int sad = soubor.readInt(1, kNejviceSad, "počet sad");
-    std::vector<std::string> nazvy;
-    for (int i = 1; i <= sad; ++i) {
-        if (soubor.atEnd())
-            soubor.fail("soubor končí, chybí název sady " + std::to_string(i) + " ze " + std::to_string(sad));
-        nazvy.push_back(soubor.readLine());
-    }
-    return nazvy;
-}
 
 TNabidkaTestuForm::TNabidkaTestuForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("NabidkaTestuForm"));

@@ -1,21 +1,15 @@
 #pragma once
 
+#include "model/Sady.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class QLabel;
 class QListWidget;
 class QPushButton;
-
-// More sets than anyone keeps in one file; a larger count is a broken first line, and padding the list with
-// that many empty names would stall the program.
-inline constexpr int kNejviceSad = 10000;
-
-// The set names from the head of a matching or test file: line 1 their number, then one name a line.
-std::vector<std::string> NactiNazvySad(const std::string& soubor);
 
 // The chooser of a matching set or a test: lists the set names from the head of a data file and returns
 // the 1-based number of the chosen set, or 0 for going back to the menu. A launcher asks with VyberSadu.
