@@ -2,7 +2,9 @@
 
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
+#include "platform/Colors.h"
 #include "platform/Controls.h"
+#include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
@@ -10,6 +12,15 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QTimer>
+
+Panel* PanelVerdiktu(QWidget* rodic, const char* jmeno, const char* popis, int x, int y) {
+    auto* panel = place(new Panel(rodic, QString::fromUtf8(popis)), jmeno, x, y, 185, 41);
+    panel->setColour(Colors::buttonFace());
+    panel->setTextColour(Colors::Red);
+    panel->setFont(designFont(QStringLiteral("Arial CE"), 27, true));
+    panel->hide();
+    return panel;
+}
 
 void UkazPocitadla(const Pocitadla& pocitadla) {
     PocetOtazek = pocitadla.otazek;

@@ -2,6 +2,7 @@
 
 #include "model/Pocitadla.h"
 
+class Panel;
 class QCloseEvent;
 class QDialog;
 class QTimer;
@@ -9,6 +10,9 @@ class QWidget;
 
 // What the exercise windows share around their rules: showing the counters, closing and ending by
 // themselves.
+
+// A verdict panel ("Správně", "Špatně"), 185 x 41 at (x, y) of its parent, in large red letters; hidden.
+Panel* PanelVerdiktu(QWidget* rodic, const char* jmeno, const char* popis, int x, int y);
 
 // Copies the counters of an exercise's rules to the shared ones and refreshes the evaluation window.
 void UkazPocitadla(const Pocitadla& pocitadla);

@@ -26,6 +26,12 @@
 
 QPointer<TKrizovkyForm> KrizovkyForm;
 
+namespace {
+
+const std::string kSouborKrizovek = "KRIZOVKY.DAT";
+
+} // namespace
+
 // -----------------------------------------------------------------------------------------------------------
 // The pictures of the three buttons, 16 x 16: a hand pointing left, a hand pointing right and an ambulance
 
@@ -227,12 +233,6 @@ TKrizovkyForm::TKrizovkyForm(QWidget* vlastnik) : QDialog(vlastnik) {
     connect(Timer1, &QTimer::timeout, this, guarded(this, &TKrizovkyForm::Timer1Timer));
     BitBtn1->setFocus();
 }
-
-namespace {
-
-const std::string kSouborKrizovek = "KRIZOVKY.DAT";
-
-} // namespace
 
 void TKrizovkyForm::NactiKrizovku() {
     Prepni(CisloKrizovky);

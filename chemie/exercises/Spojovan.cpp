@@ -23,15 +23,6 @@ QPointer<TSpojovackyForm> SpojovackyForm;
 
 namespace {
 
-Panel* panelVerdiktu(QWidget* rodic, const char* jmeno, const char* popis, int x) {
-    auto* panel = place(new Panel(rodic, QString::fromUtf8(popis)), jmeno, x, 144, 185, 41);
-    panel->setColour(Colors::buttonFace());
-    panel->setTextColour(Colors::Red);
-    panel->setFont(designFont(QStringLiteral("Arial CE"), 27, true));
-    panel->hide();
-    return panel;
-}
-
 // A button caption shows "&" as it is instead of taking it for a mnemonic.
 QString popisTlacitka(const std::string& pojem) {
     return toQString(PrevodPisma(pojem)).replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -79,8 +70,8 @@ TSpojovackyForm::TSpojovackyForm(QWidget* vlastnik) : QDialog(vlastnik) {
                     StisklTlacitko(tlacitko);
                 }));
     }
-    Panel_Spravne = panelVerdiktu(Panel1, "Panel_Spravne", "Správně", 121);
-    Panel_Spatne = panelVerdiktu(Panel1, "Panel_Spatne", "Špatně", 120);
+    Panel_Spravne = PanelVerdiktu(Panel1, "Panel_Spravne", "Správně", 121, 144);
+    Panel_Spatne = PanelVerdiktu(Panel1, "Panel_Spatne", "Špatně", 120, 144);
 
     Panel2 = place(new Panel(this, QStringLiteral("Které pojmy lze spojit? ( pro potvrzení dvojklik )")),
                    "Panel2", 0, 331, 427, 33);

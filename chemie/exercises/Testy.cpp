@@ -36,15 +36,6 @@ QLabel* radekTextu(QWidget* rodic, const char* jmeno, int x, int y, int sirka) {
     return label;
 }
 
-Panel* panelVerdiktu(QWidget* rodic, const char* jmeno, const char* popis) {
-    auto* panel = place(new Panel(rodic, QString::fromUtf8(popis)), jmeno, 168, 0, 185, 41);
-    panel->setColour(Colors::buttonFace());
-    panel->setTextColour(Colors::Red);
-    panel->setFont(designFont(QStringLiteral("Arial CE"), 27, true));
-    panel->hide();
-    return panel;
-}
-
 void nastavPozadi(QLabel* label, const QColor& barva) {
     QPalette p = label->palette();
     p.setColor(QPalette::Window, barva);
@@ -113,8 +104,8 @@ TTestyForm::TTestyForm(QWidget* vlastnik) : QDialog(vlastnik) {
     Panel_Konec->hide();
 
     // Created last so that they lie over the correction.
-    Panel_Spravne = panelVerdiktu(this, "Panel_Spravne", "Správně");
-    Panel_Spatne = panelVerdiktu(this, "Panel_Spatne", "Špatně");
+    Panel_Spravne = PanelVerdiktu(this, "Panel_Spravne", "Správně", 168, 0);
+    Panel_Spatne = PanelVerdiktu(this, "Panel_Spatne", "Špatně", 168, 0);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

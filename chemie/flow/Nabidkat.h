@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -25,6 +26,7 @@ public:
     QString Titulek;
     QString Vyzva;
     std::int32_t VybranaSada = 0;
+    std::vector<std::string> NazvySad; // as the list shows them, read by FormShow
 
     QLabel* Label1 = nullptr;
     QListWidget* ListBox1 = nullptr;

@@ -69,6 +69,7 @@ void Spojovani::Zahaj(const std::string& soubor, int cisloSady) {
 }
 
 void Spojovani::Zahaj(const DvojiceSady& dvojice) {
+    zahajeno_ = true;
     dvojice_ = dvojice;
     RozmistiDvojice(dvojice_, leve_, prave_);
     vybranyLevy_ = 0;
@@ -80,7 +81,7 @@ void Spojovani::Zahaj(const DvojiceSady& dvojice) {
 Potvrzeni Spojovani::Stiskni(int tag) {
     if (tag < 1 || tag > 2 * kDvojicVSade)
         throw std::logic_error("Tlačítko pojmu " + cislo(tag) + " neexistuje.");
-    if (spojene_[tag])
+    if (!zahajeno_ || spojene_[tag])
         return {};
     const bool levy = tag <= kDvojicVSade;
     const int misto = levy ? tag : tag - kDvojicVSade;

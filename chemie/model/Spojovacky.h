@@ -65,7 +65,7 @@ public:
     void Zahaj(const DvojiceSady& dvojice);
 
     // A click on the term button tag: 1 .. 10 the left column, 11 .. 20 the right one. A term already
-    // matched has left the board and takes no click.
+    // matched has left the board and takes no click, nor does the board before a set is laid out.
     Potvrzeni Stiskni(int tag);
 
     const DvojiceSady& Dvojice() const { return dvojice_; }
@@ -76,11 +76,13 @@ public:
     int VybranyPravy() const { return vybranyPravy_; }
     bool Spojeny(int tag) const { return spojene_[tag]; }
     const Pocitadla& pocitadla() const { return pocitadla_; }
-    bool Konec() const { return pocitadla_.zbyva == 0; }
+    // All ten pairs are matched; never before a set is laid out.
+    bool Konec() const { return zahajeno_ && pocitadla_.zbyva == 0; }
 
 private:
     Potvrzeni Potvrd();
 
+    bool zahajeno_ = false;
     DvojiceSady dvojice_;
     TextySloupce leve_;
     TextySloupce prave_;

@@ -131,6 +131,8 @@ void TestKrizovky::init() {
 
 void TestKrizovky::cleanup() {
     delete okno_.data();
+    // A test that expects an error box takes its message off the recorder.
+    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
     chyby_.reset();
     slozka_.reset();
 }
@@ -382,6 +384,7 @@ void TestKrizovky::chybaPriPrepnutiNechaOkno() {
     QTest::mouseClick(okno->findChild<QToolButton*>("SpeedButton2"), Qt::LeftButton);
     QCOMPARE(chyby_->messages.size(), 1);
     QVERIFY(chyby_->messages.front().contains(QStringLiteral("KRIZOVKY.DAT, řádek 13")));
+    chyby_->messages.clear();
     QCOMPARE(okno->CisloKrizovky, 1);
     QCOMPARE(okno->Pravidla.Vyplneno()[1], "X ");
     QCOMPARE(okno->findChild<QLabel*>("Label2")->text(), QStringLiteral("1/2"));
@@ -694,6 +697,7 @@ void TestKrizovky::spoustecBezSouboru() {
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Krizovky"), Qt::LeftButton);
     QCOMPARE(chyby_->messages.size(), 1);
     QVERIFY(chyby_->messages.front().contains(QStringLiteral("KRIZOVKY.DAT")));
+    chyby_->messages.clear();
     QVERIFY(!KrizovkyForm);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
     Form1 = nullptr;

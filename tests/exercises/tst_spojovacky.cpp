@@ -143,6 +143,8 @@ void TestSpojovacky::cleanup() {
     delete okno_.data();
     delete HodnoceniForm.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A test that expects an error box takes its message off the recorder.
+    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
     chyby_.reset();
     slozka_.reset();
 }
@@ -681,6 +683,7 @@ void TestSpojovacky::vadnySouborPriSpusteni() {
     QVERIFY2(
         chyby_->messages.front().startsWith(QStringLiteral("Soubor SPOJOVAN.DAT, řádek 22: soubor končí")),
         qPrintable(chyby_->messages.front()));
+    chyby_->messages.clear();
     QCOMPARE(PocetOtazek, 33);
     QCOMPARE(ZbyvaOtazek, 22);
     QCOMPARE(PocetChyb, 11);
