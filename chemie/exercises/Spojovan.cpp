@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
+#include <vector>
 
 QPointer<TSpojovackyForm> SpojovackyForm;
 

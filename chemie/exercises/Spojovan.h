@@ -6,10 +6,8 @@
 #include <QFont>
 #include <QPointer>
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class Panel;
 class QTimer;

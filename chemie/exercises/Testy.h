@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QPointer>
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
