@@ -2,16 +2,16 @@
 
 #include "Kontrola.h"
 
-#include "accessories/Oprog.h"
 #include "base/DataFile.h"
 #include "base/IoError.h"
-#include "exercises/Krizovky.h"
-#include "exercises/Spojovan.h"
-#include "exercises/Testy.h"
+#include "model/Krizovky.h"
 #include "model/Nazvy.h"
 #include "model/Obrazky.h"
 #include "model/Poznavacky.h"
+#include "model/Spojovacky.h"
 #include "model/Stupnice.h"
+#include "model/Testy.h"
+#include "model/Verze.h"
 #include "model/Vzorec.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "accessories/Ikona.h"
 #include "base/Cp1250.h"
-#include "base/DataFile.h"
+#include "model/Verze.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
@@ -88,15 +88,6 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     OKButton->setIcon(fajfka());
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-ZaznamVerze NactiVerzi(const std::string& soubor) {
-    TextFile verze(soubor);
-    ZaznamVerze z;
-    z.druh = verze.readLine();
-    z.cislo = verze.readLine();
-    z.datum = verze.readLine();
-    return z;
 }
 
 void TAboutBox::FormShow() {

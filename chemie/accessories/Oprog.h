@@ -1,18 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <string>
 
 class QLabel;
-
-// The release the updater installed, the three lines of verze.dat. A file with fewer lines leaves the rest
-// empty, as the updater's first releases wrote it.
-struct ZaznamVerze {
-    std::string druh;  // "Aktualizace"
-    std::string cislo; // its number
-    std::string datum;
-};
-ZaznamVerze NactiVerzi(const std::string& soubor = "verze.dat");
 
 // The about box: the program's name, version and date, and the release installed over it as the updater
 // recorded it in verze.dat. It is made anew for every showing, so the file is read each time.

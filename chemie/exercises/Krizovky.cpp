@@ -1,8 +1,7 @@
 #include "exercises/Krizovky.h"
 
 #include "base/Cp1250.h"
-#include "base/DataFile.h"
-#include "model/Znaky.h"
+#include "exercises/Cviceni.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
@@ -27,83 +26,11 @@
 
 QPointer<TKrizovkyForm> KrizovkyForm;
 
-// -----------------------------------------------------------------------------------------------------------
-// The crossword file
-
 namespace {
 
 const std::string kSouborKrizovek = "KRIZOVKY.DAT";
-const std::string kZacatekKrizovky = "***";
-
-std::string cislo(int n) {
-    return std::to_string(n);
-}
-
-// The next line of a crossword; the file must not end before it.
-std::string radekKrizovky(TextFile& soubor, const std::string& co) {
-    if (soubor.atEnd())
-        soubor.fail("soubor končí, chybí " + co);
-    return soubor.readLine();
-}
 
 } // namespace
-
-Krizovka NactiKrizovkuZeSouboru(const std::string& jmeno, int poradi, int& pocetKrizovek) {
-    TextFile soubor(jmeno);
-    const int pocet = soubor.readInt();
-    if (pocet < 1)
-        soubor.fail("počet křížovek musí být aspoň 1, je " + cislo(pocet));
-    int zacatku = 0;
-    while (!soubor.atEnd()) {
-        const std::string radek = soubor.readLine();
-        soubor.refuseSpoiltMarker(radek, kZacatekKrizovky);
-        zacatku += radek == kZacatekKrizovky;
-    }
-    // A count above the crosswords present would draw a missing one, a count below leaves the rest
-    // unreachable.
-    if (zacatku != pocet) {
-        soubor.rewind();
-        soubor.readInt();
-        soubor.fail("ohlášeno " + cislo(pocet) + " křížovek, ale začátků \"***\" je " + cislo(zacatku));
-    }
-    pocetKrizovek = pocet;
-
-    soubor.rewind();
-    soubor.readInt();
-    for (int nalezeno = 0; nalezeno < poradi;)
-        if (radekKrizovky(soubor, "začátek křížovky \"***\"") == kZacatekKrizovky)
-            ++nalezeno;
-
-    Krizovka k;
-    k.nadpis = radekKrizovky(soubor, "název křížovky");
-    const int radku = soubor.readInt();
-    if (radku < 1 || radku > kMaxRadkuKrizovky)
-        soubor.fail("počet řádků křížovky musí být 1 až " + cislo(kMaxRadkuKrizovky) + ", je " +
-                    cislo(radku));
-    for (int r = 1; r <= radku; ++r) {
-        std::string radek = radekKrizovky(soubor, "řádek řešení " + cislo(r));
-        if (radek.empty())
-            soubor.fail("prázdný řádek řešení");
-        if (radek.size() > kDelkaRadkuKrizovky)
-            soubor.fail("řádek řešení má " + cislo(static_cast<int>(radek.size())) +
-                        " znaků, nejvýše smí mít " + cislo(static_cast<int>(kDelkaRadkuKrizovky)));
-        if (r > 1 && radek.size() != k.reseni.front().size())
-            soubor.fail("řádek řešení má " + cislo(static_cast<int>(radek.size())) + " znaků, první řádek " +
-                        cislo(static_cast<int>(k.reseni.front().size())));
-        if (radek.find_first_not_of('.') == std::string::npos)
-            soubor.fail("řádek řešení je celý z teček, nemá žádné políčko");
-        if (std::any_of(radek.begin(), radek.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; }))
-            soubor.fail("řádek řešení obsahuje mezeru, tabulátor nebo řídicí znak, který nelze napsat");
-        k.reseni.push_back(std::move(radek));
-    }
-    for (int r = 1; r <= radku; ++r)
-        k.legenda.push_back(radekKrizovky(soubor, "legenda k řádku " + cislo(r)).substr(0, kDelkaLegendy));
-    const int sirka = static_cast<int>(k.reseni.front().size());
-    k.tajenka = soubor.readInt();
-    if (k.tajenka < 1 || k.tajenka > sirka)
-        soubor.fail("sloupec tajenky musí být 1 až " + cislo(sirka) + ", je " + cislo(k.tajenka));
-    return k;
-}
 
 // -----------------------------------------------------------------------------------------------------------
 // The pictures of the three buttons, 16 x 16: a hand pointing left, a hand pointing right and an ambulance
@@ -308,29 +235,27 @@ TKrizovkyForm::TKrizovkyForm(QWidget* vlastnik) : QDialog(vlastnik) {
 }
 
 void TKrizovkyForm::NactiKrizovku() {
-    int pocet = 0;
-    const Krizovka k = NactiKrizovkuZeSouboru(kSouborKrizovek, CisloKrizovky, pocet);
-    PocetKrizovek = pocet;
-    Nadpis = k.nadpis;
-    VyskaMrizky = static_cast<std::int32_t>(k.reseni.size());
-    SirkaMrizky = static_cast<std::int32_t>(k.reseni.front().size());
-    TajenkaSloupec = k.tajenka;
-    for (int r = 1; r <= VyskaMrizky; ++r) {
-        Reseni[r] = k.reseni[static_cast<std::size_t>(r - 1)];
-        Legenda[r] = k.legenda[static_cast<std::size_t>(r - 1)];
-    }
+    Prepni(CisloKrizovky);
+}
+
+// Loads crossword cislo and lays the window out for it; a crossword that cannot be read leaves the one shown.
+void TKrizovkyForm::Prepni(int cislo) {
+    Pravidla.Nacti(kSouborKrizovek, cislo);
+    CisloKrizovky = cislo;
+    const int vyskaMrizky = Pravidla.VyskaMrizky(), sirkaMrizky = Pravidla.SirkaMrizky();
 
     platno_.setFont(pismoLegendy());
     platno_.setFontColour(Paleta(0));
     ZjisteniDelky->setFont(pismoLegendy());
     int nejsirsi = 0;
-    for (int r = 1; r <= VyskaMrizky; ++r)
-        nejsirsi = std::max(nejsirsi, ZjisteniDelky->fontMetrics().horizontalAdvance(toQString(Legenda[r])));
+    for (int r = 1; r <= vyskaMrizky; ++r)
+        nejsirsi = std::max(nejsirsi,
+                            ZjisteniDelky->fontMetrics().horizontalAdvance(toQString(Pravidla.Legenda()[r])));
 
-    const int sirka = std::max(SirkaMrizky * 20 + nejsirsi + 45, 420);
+    const int sirka = std::max(sirkaMrizky * 20 + nejsirsi + 45, 420);
     Panel_Nadpis->setGeometry(0, 0, sirka, 33);
-    Panel_Nadpis->setText(toQString(Nadpis));
-    Panel_Krizovka->setGeometry(0, Panel_Nadpis->height() + 1, sirka, VyskaMrizky * 20 + 30);
+    Panel_Nadpis->setText(toQString(Pravidla.Nadpis()));
+    Panel_Krizovka->setGeometry(0, Panel_Nadpis->height() + 1, sirka, vyskaMrizky * 20 + 30);
     Panel_Ovladani->move((sirka - Panel_Ovladani->width()) / 2,
                          Panel_Krizovka->y() + Panel_Krizovka->height() + 8);
     const int vyska = Panel_Ovladani->y() + Panel_Ovladani->height() + 8;
@@ -340,21 +265,11 @@ void TKrizovkyForm::NactiKrizovku() {
         move(parentWidget()->x() + (parentWidget()->width() - sirka) / 2,
              parentWidget()->y() + (parentWidget()->height() - vyska) / 2);
 
-    OkrajX = Panel_Krizovka->width() - SirkaMrizky * 20 - 15;
-    OkrajY = (Panel_Krizovka->height() - VyskaMrizky * 20) / 2 + Panel_Nadpis->height();
-
-    for (int r = 1; r <= VyskaMrizky; ++r) {
-        for (char& znak : Reseni[r])
-            znak = VelkePismeno(znak);
-        Vyplneno[r] = Reseni[r];
-        std::replace_if(
-            Vyplneno[r].begin(), Vyplneno[r].end(), [](char znak) { return znak != '.'; }, ' ');
-    }
+    OkrajX = Panel_Krizovka->width() - sirkaMrizky * 20 - 15;
+    OkrajY = (Panel_Krizovka->height() - vyskaMrizky * 20) / 2 + Panel_Nadpis->height();
 
     KresliKrizovku();
-    NaZacatekRadku(1);
     PosledniVstup = ' ';
-    Vyreseno = 0;
     Timer1->stop();
     Timer1->setInterval(400);
 }
@@ -369,18 +284,19 @@ void TKrizovkyForm::KresliKrizovku() {
     const QRect oblast = Panel_Krizovka->geometry();
     Obdelnik(oblast.left(), oblast.top(), oblast.left() + oblast.width(), oblast.top() + oblast.height(), 15,
              1, 15);
-    for (int r = 1; r <= VyskaMrizky; ++r)
-        for (int c = 1; c <= SirkaMrizky; ++c)
-            if (reseni(c, r) != '.')
+    const int vyska = Pravidla.VyskaMrizky(), sirka = Pravidla.SirkaMrizky();
+    for (int r = 1; r <= vyska; ++r)
+        for (int c = 1; c <= sirka; ++c)
+            if (Pravidla.JePolicko(c, r))
                 KresliPolicko(c, r, barvaPolicka(c));
-    for (int r = 1; r <= VyskaMrizky; ++r)
-        KresliLegendu(r, Legenda[r]);
-    for (int r = 1; r <= VyskaMrizky; ++r)
-        for (int c = 1; c <= SirkaMrizky; ++c)
-            KresliPismeno(c, r, bunka(c, r));
-    Label2->setText(QStringLiteral("%1/%2").arg(CisloKrizovky).arg(PocetKrizovek));
+    for (int r = 1; r <= vyska; ++r)
+        KresliLegendu(r, Pravidla.Legenda()[r]);
+    for (int r = 1; r <= vyska; ++r)
+        for (int c = 1; c <= sirka; ++c)
+            KresliPismeno(c, r, Pravidla.Bunka(c, r));
+    Label2->setText(QStringLiteral("%1/%2").arg(CisloKrizovky).arg(Pravidla.PocetKrizovek()));
     SpeedButton1->setEnabled(CisloKrizovky != 1);
-    SpeedButton2->setEnabled(CisloKrizovky != PocetKrizovek);
+    SpeedButton2->setEnabled(CisloKrizovky != Pravidla.PocetKrizovek());
     if (!Timer1->isActive())
         Timer1->start();
 }
@@ -393,7 +309,7 @@ void TKrizovkyForm::KresliPolicko(int sloupec, int radek, int barva) {
 void TKrizovkyForm::KresliPismeno(int sloupec, int radek, char znak) {
     if (znak == '.')
         return;
-    const bool tajenka = sloupec == TajenkaSloupec;
+    const bool tajenka = sloupec == Pravidla.TajenkaSloupec();
     // The whole inside of the cell first: accents and wide letters reach beyond the cell of the text, and
     // nothing of the letter written before may stay.
     const int x = (sloupec - 1) * 20 + OkrajX, y = (radek - 1) * 20 + OkrajY;
@@ -408,8 +324,12 @@ void TKrizovkyForm::KresliPismeno(int sloupec, int radek, char znak) {
 }
 
 void TKrizovkyForm::KresliKurzor(int barva) {
-    Obdelnik(KurzorX * 20 + OkrajX - 16, KurzorY * 20 + OkrajY - 16, KurzorX * 20 + OkrajX - 4,
-             KurzorY * 20 + OkrajY - 4, barva, 1, barva);
+    KresliKurzorNa(Pravidla.KurzorX(), Pravidla.KurzorY(), barva);
+}
+
+void TKrizovkyForm::KresliKurzorNa(int sloupec, int radek, int barva) {
+    const int x = sloupec * 20 + OkrajX, y = radek * 20 + OkrajY;
+    Obdelnik(x - 16, y - 16, x - 4, y - 4, barva, 1, barva);
 }
 
 void TKrizovkyForm::KresliLegendu(int radek, const std::string& text) {
@@ -420,16 +340,14 @@ void TKrizovkyForm::KresliLegendu(int radek, const std::string& text) {
     update();
 }
 
-void TKrizovkyForm::NaZacatekRadku(int radek) {
-    KurzorY = radek;
-    KurzorX = 1;
-    while (KurzorX < SirkaMrizky && reseni(KurzorX, radek) == '.')
-        ++KurzorX;
+void TKrizovkyForm::SmazKurzor() {
+    SmazKurzorNa(Pravidla.KurzorX(), Pravidla.KurzorY());
 }
 
-void TKrizovkyForm::SmazKurzor() {
-    KresliKurzor(barvaPolicka(KurzorX));
-    KresliPismeno(KurzorX, KurzorY, bunka(KurzorX, KurzorY));
+// The cursor's square in the cell's own colour, then the cell's letter again.
+void TKrizovkyForm::SmazKurzorNa(int sloupec, int radek) {
+    KresliKurzorNa(sloupec, radek, barvaPolicka(sloupec));
+    KresliPismeno(sloupec, radek, Pravidla.Bunka(sloupec, radek));
 }
 
 void TKrizovkyForm::UkazKurzor() {
@@ -442,126 +360,88 @@ void TKrizovkyForm::RestartBliku() {
     Blik = 1;
 }
 
-void TKrizovkyForm::NaDalsiRadek() {
-    NaZacatekRadku(KurzorY < VyskaMrizky ? KurzorY + 1 : 1);
+void TKrizovkyForm::Krok(const std::function<bool()>& krok) {
+    const int x = Pravidla.KurzorX(), y = Pravidla.KurzorY();
+    if (!krok())
+        return;
+    // The cell the cursor left, without the cursor and with what it holds now; then the cell it stands on.
+    SmazKurzorNa(x, y);
+    RestartBliku();
+    KresliPismeno(Pravidla.KurzorX(), Pravidla.KurzorY(),
+                  Pravidla.Bunka(Pravidla.KurzorX(), Pravidla.KurzorY()));
+    UkazKurzor();
 }
 
 void TKrizovkyForm::FormKeyPress(char znak) {
     PosledniVstup = ' ';
-    if (Vyreseno || VyskaMrizky == 0)
-        return;
-    if (znak == '\b') {
-        if (KurzorX > 1 && reseni(KurzorX - 1, KurzorY) != '.') {
-            SmazKurzor();
-            RestartBliku();
-            --KurzorX;
-            bunka(KurzorX, KurzorY) = ' ';
-            KresliPismeno(KurzorX, KurzorY, ' ');
-            UkazKurzor();
-        }
-        return;
-    }
-    // Control characters (Escape, Tab and the like) are no letters of a crossword.
-    if (znak == '.' || znak == ' ' || static_cast<unsigned char>(znak) < ' ' || znak == '\x7F')
-        return;
-    SmazKurzor();
-    RestartBliku();
-    bunka(KurzorX, KurzorY) = VelkePismeno(znak);
-    KresliPismeno(KurzorX, KurzorY, bunka(KurzorX, KurzorY));
-    if (KurzorX < SirkaMrizky && reseni(KurzorX + 1, KurzorY) != '.')
-        ++KurzorX;
+    if (znak == '\b')
+        Krok([this] { return Pravidla.Smaz(); });
     else
-        NaDalsiRadek();
-    UkazKurzor();
+        Krok([this, znak] { return Pravidla.Napis(znak); });
 }
 
 void TKrizovkyForm::FormKeyUp(int klavesa) {
-    if (Vyreseno || VyskaMrizky == 0)
-        return;
-    const bool sipka = klavesa == Qt::Key_Left || klavesa == Qt::Key_Right || klavesa == Qt::Key_Up ||
-                       klavesa == Qt::Key_Down;
-    const bool enter = klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter;
-    if (!sipka && !enter)
-        return;
-    SmazKurzor();
-    RestartBliku();
-    auto policko = [this](int c, int r) {
-        return c >= 1 && c <= SirkaMrizky && r >= 1 && r <= VyskaMrizky && reseni(c, r) != '.';
-    };
-    int c = KurzorX, r = KurzorY;
     switch (klavesa) {
     case Qt::Key_Left:
-        --c;
+        Krok([this] { return Pravidla.Posun(Lusteni::Smer::Vlevo); });
         break;
     case Qt::Key_Right:
-        ++c;
+        Krok([this] { return Pravidla.Posun(Lusteni::Smer::Vpravo); });
         break;
     case Qt::Key_Up:
-        --r;
+        Krok([this] { return Pravidla.Posun(Lusteni::Smer::Nahoru); });
         break;
     case Qt::Key_Down:
-        ++r;
+        Krok([this] { return Pravidla.Posun(Lusteni::Smer::Dolu); });
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Krok([this] { return Pravidla.NaDalsiRadek(); });
         break;
     default:
         break;
     }
-    if (enter)
-        NaDalsiRadek();
-    else if (policko(c, r)) {
-        KurzorX = c;
-        KurzorY = r;
-    }
-    UkazKurzor();
 }
 
 void TKrizovkyForm::FormMouseUp(int x, int y) {
-    if (VyskaMrizky == 0)
+    if (Pravidla.VyskaMrizky() == 0)
         return;
-    if (!Vyreseno)
+    const bool vyreseno = Pravidla.Vyreseno();
+    if (!vyreseno)
         SmazKurzor();
-    const int c = (x - OkrajX) / 20 + 1, r = (y - OkrajY) / 20 + 1;
-    if (c >= 1 && c <= SirkaMrizky && r >= 1 && r <= VyskaMrizky && reseni(c, r) != '.') {
-        KurzorX = c;
-        KurzorY = r;
-    }
+    // Truncated toward zero, so a click just left of or above the grid still finds the first column or row.
+    Pravidla.Presun((x - OkrajX) / 20 + 1, (y - OkrajY) / 20 + 1);
     // A solved crossword shows no cursor: it would stay in the grid, as the ticks only blink the secret word.
-    if (!Vyreseno)
+    if (!vyreseno)
         UkazKurzor();
     RestartBliku();
 }
 
+// The tick asks the rules to check the grid, draws the rows they emptied, and blinks: the cursor while the
+// crossword is being filled, the secret word once it is solved.
 void TKrizovkyForm::Timer1Timer() {
-    if (VyskaMrizky == 0)
+    if (Pravidla.VyskaMrizky() == 0)
         return;
-    if (!Vyreseno) {
-        for (int r = 1; r <= VyskaMrizky; ++r) {
-            if (Vyplneno[r].find(' ') != std::string::npos || Vyplneno[r] == Reseni[r])
-                continue;
-            for (int c = 1; c <= SirkaMrizky; ++c)
-                if (bunka(c, r) != '.') {
-                    bunka(c, r) = ' ';
-                    KresliPismeno(c, r, ' ');
-                }
-        }
-        Vyreseno = 1;
-        for (int r = 1; r <= VyskaMrizky; ++r)
-            if (bunka(TajenkaSloupec, r) != reseni(TajenkaSloupec, r))
-                Vyreseno = 0;
-        if (Vyreseno) {
+    const int tajenka = Pravidla.TajenkaSloupec();
+    if (!Pravidla.Vyreseno()) {
+        for (int r : Pravidla.Zkontroluj())
+            for (int c = 1; c <= Pravidla.SirkaMrizky(); ++c)
+                KresliPismeno(c, r, Pravidla.Bunka(c, r));
+        if (Pravidla.Vyreseno()) {
             SmazKurzor();
             Timer1->stop();
             Timer1->setInterval(600);
             Timer1->start();
         }
     }
-    if (Vyreseno) {
-        for (int r = 1; r <= VyskaMrizky; ++r) {
-            if (reseni(TajenkaSloupec, r) == '.')
+    if (Pravidla.Vyreseno()) {
+        for (int r = 1; r <= Pravidla.VyskaMrizky(); ++r) {
+            if (!Pravidla.JePolicko(tajenka, r))
                 continue;
             if (Blik)
-                KresliPolicko(TajenkaSloupec, r, 12);
+                KresliPolicko(tajenka, r, 12);
             else
-                KresliPismeno(TajenkaSloupec, r, bunka(TajenkaSloupec, r));
+                KresliPismeno(tajenka, r, Pravidla.Bunka(tajenka, r));
         }
     } else if (Blik)
         UkazKurzor();
@@ -571,31 +451,16 @@ void TKrizovkyForm::Timer1Timer() {
 }
 
 void TKrizovkyForm::Vylustit() {
-    for (int r = 1; r <= VyskaMrizky; ++r)
-        Vyplneno[r] = Reseni[r];
+    Pravidla.Vylustit();
     KresliKrizovku();
 }
 
 void TKrizovkyForm::Minus() {
-    const int predtim = CisloKrizovky;
-    CisloKrizovky = predtim - 1;
-    try {
-        NactiKrizovku();
-    } catch (...) {
-        CisloKrizovky = predtim;
-        throw;
-    }
+    Prepni(CisloKrizovky - 1);
 }
 
 void TKrizovkyForm::Plus() {
-    const int predtim = CisloKrizovky;
-    CisloKrizovky = predtim + 1;
-    try {
-        NactiKrizovku();
-    } catch (...) {
-        CisloKrizovky = predtim;
-        throw;
-    }
+    Prepni(CisloKrizovky + 1);
 }
 
 void TKrizovkyForm::BitBtn1MouseUp() {
@@ -608,24 +473,17 @@ void TKrizovkyForm::Konec_Click() {
     close();
 }
 
+// The window has no close box; only "Zpět do menu" closes it.
 void TKrizovkyForm::closeEvent(QCloseEvent* event) {
-    // The window has no close box; only "Zpět do menu" closes it.
-    if (refuseCloseFromFrame(event))
-        return;
-    event->accept();
-    runGuarded([this] {
-        Timer1->stop();
-        if (Form1)
-            Form1->ZobrazMenu();
+    if (ZavriCviceni(event, Timer1))
         deleteLater();
-    });
 }
 
 void TKrizovkyForm::paintEvent(QPaintEvent*) {
     QPainter malir(this);
     malir.drawImage(0, 0, obraz_);
     // Showing the crossword starts the blinking, as drawing it does.
-    if (VyskaMrizky > 0 && !Timer1->isActive())
+    if (Pravidla.VyskaMrizky() > 0 && !Timer1->isActive())
         Timer1->start();
 }
 

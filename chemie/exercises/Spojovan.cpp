@@ -1,8 +1,7 @@
 #include "exercises/Spojovan.h"
 
 #include "base/Cp1250.h"
-#include "base/DataFile.h"
-#include "base/Random.h"
+#include "exercises/Cviceni.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
 #include "flow/Nabidkat.h"
@@ -19,83 +18,11 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
-#include <stdexcept>
+#include <vector>
 
 QPointer<TSpojovackyForm> SpojovackyForm;
 
-// ---------------------------------------------------------------------------------------------------------------
-// The matching file
-
 namespace {
-
-std::string cislo(long long n) {
-    return std::to_string(n);
-}
-
-} // namespace
-
-std::vector<SadaDvojic> NactiSpojovacky(const std::string& jmeno) {
-    TextFile soubor(jmeno);
-    const int sad = soubor.readInt(1, kNejviceSad, "počet sad");
-    std::vector<SadaDvojic> sady(static_cast<std::size_t>(sad));
-    for (int s = 1; s <= sad; ++s)
-        sady[static_cast<std::size_t>(s) - 1].nazev = soubor.readTextLine("název sady " + cislo(s));
-    for (int s = 1; s <= sad; ++s) {
-        SadaDvojic& sada = sady[static_cast<std::size_t>(s) - 1];
-        const std::string nadpis = soubor.readTextLine("nadpis sady " + cislo(s));
-        if (nadpis != sada.nazev)
-            soubor.fail("očekáván nadpis sady " + cislo(s) + " \"" + cp1250ToUtf8(sada.nazev) +
-                        "\", jak jej uvádí začátek souboru, nalezeno \"" + cp1250ToUtf8(nadpis) + "\"");
-        for (int i = 1; i <= kDvojicVSade; ++i) {
-            const std::string ktera = cislo(i) + ". dvojice sady " + cislo(s);
-            sada.dvojice[i].Levy = soubor.readTextLine("levý pojem " + ktera).substr(0, kDelkaPojmu);
-            sada.dvojice[i].Pravy = soubor.readTextLine("pravý pojem " + ktera).substr(0, kDelkaPojmu);
-        }
-    }
-    while (!soubor.atEnd())
-        if (soubor.readLine().find_first_not_of(' ') != std::string::npos)
-            soubor.fail("za poslední sadou následuje další text, počet sad na řádku 1 je " + cislo(sad));
-    return sady;
-}
-
-DvojiceSady NactiSaduDvojic(const std::string& jmeno, int cisloSady) {
-    const std::vector<SadaDvojic> sady = NactiSpojovacky(jmeno);
-    if (cisloSady < 1 || cisloSady > static_cast<int>(sady.size()))
-        failAtLine(jmeno, 1,
-                   "sada " + cislo(cisloSady) + " v souboru není, počet sad je " +
-                       cislo(static_cast<long long>(sady.size())));
-    return sady[static_cast<std::size_t>(cisloSady) - 1].dvojice;
-}
-
-void UlozNaVolneMisto(TextySloupce& sloupec, const std::string& pojem) {
-    const int misto = NahodneVolneMisto(kDvojicVSade, [&](int i) { return sloupec[i].empty(); });
-    if (misto == 0)
-        throw std::logic_error("Sloupec pojmů je už plný.");
-    sloupec[misto] = pojem;
-}
-
-void RozmistiDvojice(const DvojiceSady& dvojice, TextySloupce& leve, TextySloupce& prave) {
-    leve.fill({});
-    prave.fill({});
-    for (int i = 1; i <= kDvojicVSade; ++i) {
-        UlozNaVolneMisto(leve, dvojice[i].Levy);
-        UlozNaVolneMisto(prave, dvojice[i].Pravy);
-    }
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// The window
-
-namespace {
-
-Panel* panelVerdiktu(QWidget* rodic, const char* jmeno, const char* popis, int x) {
-    auto* panel = place(new Panel(rodic, QString::fromUtf8(popis)), jmeno, x, 144, 185, 41);
-    panel->setColour(Colors::buttonFace());
-    panel->setTextColour(Colors::Red);
-    panel->setFont(designFont(QStringLiteral("Arial CE"), 27, true));
-    panel->hide();
-    return panel;
-}
 
 // A button caption shows "&" as it is instead of taking it for a mnemonic.
 QString popisTlacitka(const std::string& pojem) {
@@ -144,8 +71,8 @@ TSpojovackyForm::TSpojovackyForm(QWidget* vlastnik) : QDialog(vlastnik) {
                     StisklTlacitko(tlacitko);
                 }));
     }
-    Panel_Spravne = panelVerdiktu(Panel1, "Panel_Spravne", "Správně", 121);
-    Panel_Spatne = panelVerdiktu(Panel1, "Panel_Spatne", "Špatně", 120);
+    Panel_Spravne = PanelVerdiktu(Panel1, "Panel_Spravne", "Správně", 121, 144);
+    Panel_Spatne = PanelVerdiktu(Panel1, "Panel_Spatne", "Špatně", 120, 144);
 
     Panel2 = place(new Panel(this, QStringLiteral("Které pojmy lze spojit? ( pro potvrzení dvojklik )")),
                    "Panel2", 0, 331, 427, 33);
@@ -165,25 +92,16 @@ void TSpojovackyForm::ZahajZkouseni() {
         SpeedButton[tag]->show();
     UvolniTlacitka();
 
-    // The whole set is read before anything changes, so that a broken file leaves the counters alone.
-    Dvojice = NactiSaduDvojic(JmenoSouboru, CisloSady);
-    RozmistiDvojice(Dvojice, LeveTexty, PraveTexty);
-    for (int k = 1; k <= kDvojicVSade; ++k) {
-        for (QToolButton* tlacitko : {SpeedButton[k], SpeedButton[kDvojicVSade + k]}) {
-            const std::string& pojem = tlacitko == SpeedButton[k] ? LeveTexty[k] : PraveTexty[k];
-            tlacitko->setFont(PismoPojmu(toQString(PrevodPisma(pojem))));
-            tlacitko->setText(popisTlacitka(pojem));
-        }
+    // A broken file leaves the counters alone.
+    Pravidla.Zahaj(JmenoSouboru, CisloSady);
+    for (int tag = 1; tag <= 2 * kDvojicVSade; ++tag) {
+        const std::string& pojem =
+            tag <= kDvojicVSade ? Pravidla.LeveTexty()[tag] : Pravidla.PraveTexty()[tag - kDvojicVSade];
+        SpeedButton[tag]->setFont(PismoPojmu(toQString(PrevodPisma(pojem))));
+        SpeedButton[tag]->setText(popisTlacitka(pojem));
     }
     SpeedButton[1]->setFocus();
-
-    VybranyLevy = 0;
-    VybranyPravy = 0;
-    PocetOtazek = kDvojicVSade;
-    ZbyvaOtazek = kDvojicVSade;
-    PocetChyb = 0;
-    if (HodnoceniForm)
-        HodnoceniForm->ObnovHodnoceni();
+    UkazPocitadla(Pravidla.pocitadla());
 }
 
 // Each column is a group: at most one button is down, and a button that is down goes up when clicked again.
@@ -212,79 +130,30 @@ void TSpojovackyForm::UvolniTlacitka() {
         SpeedButton[tag]->setChecked(false);
 }
 
-// A click selects a term; a click on the term already selected in its column confirms when the other column
-// has a selection too.
 void TSpojovackyForm::StisklTlacitko(QToolButton* tlacitko) {
-    const int tag = tlacitko->property("Tag").toInt();
-    bool potvrzeni = false;
-    if (tag <= kDvojicVSade) {
-        if (tag == VybranyLevy && VybranyPravy != 0)
-            potvrzeni = true;
-        else
-            VybranyLevy = tag;
-    } else {
-        if (tag - kDvojicVSade == VybranyPravy && VybranyLevy != 0)
-            potvrzeni = true;
-        else
-            VybranyPravy = tag - kDvojicVSade;
-    }
-    if (potvrzeni)
-        Potvrd();
-    if (ZbyvaOtazek == 0)
-        Konec();
+    const Potvrzeni potvrzeni = Pravidla.Stiskni(tlacitko->property("Tag").toInt());
+    if (potvrzeni.verdikt != Verdikt::Zadny)
+        UkazPotvrzeni(potvrzeni);
+    // The last pair is matched: the recap follows.
+    if (Pravidla.Konec())
+        UkonciCviceni(this, true);
 }
 
-void TSpojovackyForm::Potvrd() {
-    const std::string levy = LeveTexty[VybranyLevy];
-    const std::string pravy = PraveTexty[VybranyPravy];
-    bool spravne = false;
-    for (int i = 1; i <= kDvojicVSade; ++i)
-        spravne = spravne || (Dvojice[i].Levy == levy && Dvojice[i].Pravy == pravy);
-
-    if (spravne) {
-        Panel_Spravne->show();
-        Panel_Spravne->repaint();
-        if (!Timer1->isActive())
-            Timer1->start();
-        ZbyvaOtazek = plus16(ZbyvaOtazek, -1);
-        SpeedButton[VybranyLevy]->hide();
-        SpeedButton[kDvojicVSade + VybranyPravy]->hide();
+// A correct pair leaves the board; a wrong one goes to the recap and both columns are released.
+void TSpojovackyForm::UkazPotvrzeni(const Potvrzeni& potvrzeni) {
+    if (potvrzeni.verdikt == Verdikt::Spravne) {
+        UkazVerdikt(Panel_Spravne, Timer1);
+        SpeedButton[potvrzeni.levy]->hide();
+        SpeedButton[kDvojicVSade + potvrzeni.pravy]->hide();
         if (auto* fokus = qobject_cast<QToolButton*>(focusWidget()); fokus && fokus->isHidden())
             fokusZaSkrytym(fokus->property("Tag").toInt());
     } else {
-        std::string partner; // of the first pair in file order with this left term
-        for (int i = 1; i <= kDvojicVSade; ++i)
-            if (Dvojice[i].Levy == levy) {
-                partner = Dvojice[i].Pravy;
-                break;
-            }
-        static const std::string chybne = toCp1250(QStringLiteral(" - chybně spojeno s - "));
-        static const std::string misto = toCp1250(QStringLiteral(" - místo s - "));
         if (SeznamChybForm)
-            SeznamChybForm->PridejRadek(levy + chybne + pravy + misto + partner);
-        Panel_Spatne->show();
-        Panel_Spatne->repaint();
-        if (!Timer1->isActive())
-            Timer1->start();
-        PocetOtazek = plus16(PocetOtazek, 1);
-        PocetChyb = plus16(PocetChyb, 1);
+            SeznamChybForm->PridejRadek(potvrzeni.radekChyby);
+        UkazVerdikt(Panel_Spatne, Timer1);
         UvolniTlacitka();
     }
-    VybranyLevy = 0;
-    VybranyPravy = 0;
-    if (HodnoceniForm)
-        HodnoceniForm->ObnovHodnoceni();
-}
-
-// The last pair is matched: the window goes, the recap is shown, and the evaluation window is hidden after it
-// (the next examination releases it). The window itself is released once the recap has been closed.
-void TSpojovackyForm::Konec() {
-    close();
-    if (SeznamChybForm)
-        SeznamChybForm->exec();
-    if (HodnoceniForm)
-        HodnoceniForm->close();
-    deleteLater();
+    UkazPocitadla(Pravidla.pocitadla());
 }
 
 void TSpojovackyForm::Timer1Timer() {
@@ -312,14 +181,7 @@ bool TSpojovackyForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TSpojovackyForm::closeEvent(QCloseEvent* event) {
-    if (refuseCloseFromFrame(event))
-        return;
-    event->accept();
-    runGuarded([this] {
-        Timer1->stop();
-        if (Form1)
-            Form1->ZobrazMenu();
-    });
+    ZavriCviceni(event, Timer1);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

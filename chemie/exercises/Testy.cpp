@@ -1,8 +1,7 @@
 #include "exercises/Testy.h"
 
 #include "base/Cp1250.h"
-#include "base/DataFile.h"
-#include "base/Random.h"
+#include "exercises/Cviceni.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
 #include "flow/Nabidkat.h"
@@ -21,168 +20,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
-#include <stdexcept>
 #include <tuple>
 
 QPointer<TTestyForm> TestyForm;
-
-// ---------------------------------------------------------------------------------------------------------------
-// The test file
-
-namespace {
-
-const std::string kZacatekTestu = "***";
-const std::string kZacatekOtazky = "+++";
-
-std::string cislo(long long n) {
-    return std::to_string(n);
-}
-
-bool jeZnacka(const std::string& radek) {
-    return radek == kZacatekTestu || radek == kZacatekOtazky;
-}
-
-// Reads up to and including the cislo-th "***" line of the file.
-void najdiTest(TextFile& soubor, int cisloTestu) {
-    for (int nalezeno = 0; nalezeno < cisloTestu;) {
-        if (soubor.atEnd())
-            soubor.fail("soubor končí, chybí začátek testu " + cislo(cisloTestu) + " (řádek \"***\")");
-        if (soubor.readLine() == kZacatekTestu)
-            ++nalezeno;
-    }
-}
-
-// Reads the lines of a question up to the marker that closes it and returns that marker. Once eight answer
-// places are in use, the rest of the question is skipped unread.
-std::string ctiOtazku(TextFile& soubor, OtazkaTestu& otazka, int cisloOtazky) {
-    const std::string ktera = "otázka " + cislo(cisloOtazky);
-    bool maSpravnou = false;
-    for (;;) {
-        if (soubor.atEnd())
-            soubor.fail("soubor končí, " + ktera + " není ukončena řádkem \"+++\" nebo \"***\"");
-        const std::string radek = soubor.readLine();
-        soubor.refuseSpoiltMarker(radek, kZacatekTestu);
-        soubor.refuseSpoiltMarker(radek, kZacatekOtazky);
-        if (jeZnacka(radek)) {
-            if (!maSpravnou)
-                soubor.fail(ktera + " nemá správnou odpověď (řádek začínající \"~\")");
-            return radek;
-        }
-        if (otazka.PocetOdpovedi >= kMistOdpovedi)
-            continue;
-        if (radek.empty())
-            soubor.fail("prázdný řádek v otázce " + cislo(cisloOtazky));
-        if (radek[0] == '~') {
-            otazka.Odpovedi[1] = radek.substr(1, kDelkaTextuTestu);
-            // An empty correct answer would be shown nowhere, and the question could not be answered right.
-            if (otazka.Odpovedi[1].empty())
-                soubor.fail("správná odpověď otázky " + cislo(cisloOtazky) + " je prázdná");
-            maSpravnou = true;
-        } else if (radek[0] == '*') {
-            // An empty wrong answer would be offered as a blank choice.
-            if (radek.find_first_not_of(' ', 1) == std::string::npos)
-                soubor.fail("špatná odpověď otázky " + cislo(cisloOtazky) + " je prázdná");
-            otazka.Odpovedi[++otazka.PocetOdpovedi] = radek.substr(1, kDelkaTextuTestu);
-        } else {
-            if (otazka.PocetRadku == kRadkuZadani)
-                soubor.fail(ktera + " má víc než " + cislo(kRadkuZadani) + " řádky zadání");
-            otazka.Zadani[++otazka.PocetRadku] = radek.substr(0, kDelkaTextuTestu);
-        }
-    }
-}
-
-// After the last counted question a "+++" may close it, followed by the next test's "***" or the end of the
-// file; a question after it would never be asked.
-void odmitniOtazkyNavic(TextFile& soubor, int cisloTestu, int pocetOtazek) {
-    const int radekZnacky = soubor.lineNumber();
-    if (soubor.atEnd() || soubor.readLine() == kZacatekTestu)
-        return;
-    failAtLine(soubor.name(), radekZnacky,
-               "test " + cislo(cisloTestu) + " má víc otázek, než udává jeho počet otázek " +
-                   cislo(pocetOtazek) + "; opravte počet nebo smažte otázky navíc");
-}
-
-} // namespace
-
-HlavickaTestu NactiTest(const std::string& jmeno, int cisloTestu) {
-    TextFile soubor(jmeno);
-    const int testu = soubor.readInt();
-    if (cisloTestu < 1 || cisloTestu > testu)
-        soubor.fail("test " + cislo(cisloTestu) + " v souboru není, počet testů je " + cislo(testu));
-    HlavickaTestu test;
-    for (int i = 1; i <= cisloTestu; ++i) {
-        if (soubor.atEnd())
-            soubor.fail("soubor končí, chybí název testu " + cislo(i));
-        test.Nazev = soubor.readLine();
-    }
-
-    soubor.rewind();
-    najdiTest(soubor, cisloTestu);
-    test.PocetOtazek = soubor.readInt();
-    if (test.PocetOtazek < 1 || test.PocetOtazek > kNejviceOtazekTestu)
-        soubor.fail("počet otázek testu musí být 1 až " + cislo(kNejviceOtazekTestu) + ", je " +
-                    cislo(test.PocetOtazek));
-    for (;;) {
-        if (soubor.atEnd())
-            soubor.fail("soubor končí, test " + cislo(cisloTestu) + " nemá žádnou otázku (řádek \"+++\")");
-        const std::string radek = soubor.readLine();
-        if (radek == kZacatekOtazky)
-            break;
-        if (radek == kZacatekTestu)
-            soubor.fail("test " + cislo(cisloTestu) + " nemá žádnou otázku, počet otázek udává " +
-                        cislo(test.PocetOtazek));
-    }
-    for (int i = 1; i <= test.PocetOtazek; ++i) {
-        OtazkaTestu otazka;
-        const std::string konec = ctiOtazku(soubor, otazka, i);
-        if (konec == kZacatekTestu && i < test.PocetOtazek)
-            soubor.fail("test " + cislo(cisloTestu) + " má jen " + cislo(i) + " otázek, počet otázek udává " +
-                        cislo(test.PocetOtazek));
-        if (konec == kZacatekOtazky && i == test.PocetOtazek)
-            odmitniOtazkyNavic(soubor, cisloTestu, test.PocetOtazek);
-    }
-    return test;
-}
-
-OtazkaTestu NactiOtazku(const std::string& jmeno, int cisloTestu, int cisloOtazky) {
-    TextFile soubor(jmeno);
-    najdiTest(soubor, cisloTestu);
-    for (int nalezeno = 0; nalezeno < cisloOtazky;) {
-        if (soubor.atEnd())
-            soubor.fail("soubor končí, chybí otázka " + cislo(cisloOtazky) + " testu " + cislo(cisloTestu));
-        if (soubor.readLine() == kZacatekOtazky)
-            ++nalezeno;
-    }
-    OtazkaTestu otazka;
-    ctiOtazku(soubor, otazka, cisloOtazky);
-    return otazka;
-}
-
-int VyberOtazku(std::array<std::uint8_t, kNejviceOtazekTestu + 1>& pouzito, int pocet) {
-    pocet = std::clamp(pocet, 1, kNejviceOtazekTestu);
-    const int i = NahodneVolneMisto(pocet, [&](int j) { return pouzito[j] == 0; });
-    if (i == 0)
-        throw std::logic_error("Všechny otázky testu už byly položeny.");
-    pouzito[i] = 1;
-    return i;
-}
-
-std::array<std::string, kMistOdpovedi + 1> ZamichejOdpovedi(const OtazkaTestu& otazka,
-                                                            std::int32_t& poziceSpravne) {
-    std::array<std::string, kMistOdpovedi + 1> mista;
-    const int n = std::clamp(otazka.PocetOdpovedi, 1, kMistOdpovedi);
-    // Before answer l at most l - 1 of the n places are taken, so there is always one.
-    for (int l = 1; l <= n; ++l) {
-        const int m = NahodneVolneMisto(n, [&](int j) { return mista[j].empty(); });
-        mista[m] = otazka.Odpovedi[l];
-        if (l == 1)
-            poziceSpravne = m;
-    }
-    return mista;
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// The window
 
 namespace {
 
@@ -194,15 +34,6 @@ QLabel* radekTextu(QWidget* rodic, const char* jmeno, int x, int y, int sirka) {
     cerna.setColor(QPalette::WindowText, Colors::Black);
     label->setPalette(cerna);
     return label;
-}
-
-Panel* panelVerdiktu(QWidget* rodic, const char* jmeno, const char* popis) {
-    auto* panel = place(new Panel(rodic, QString::fromUtf8(popis)), jmeno, 168, 0, 185, 41);
-    panel->setColour(Colors::buttonFace());
-    panel->setTextColour(Colors::Red);
-    panel->setFont(designFont(QStringLiteral("Arial CE"), 27, true));
-    panel->hide();
-    return panel;
 }
 
 void nastavPozadi(QLabel* label, const QColor& barva) {
@@ -273,8 +104,8 @@ TTestyForm::TTestyForm(QWidget* vlastnik) : QDialog(vlastnik) {
     Panel_Konec->hide();
 
     // Created last so that they lie over the correction.
-    Panel_Spravne = panelVerdiktu(this, "Panel_Spravne", "Správně");
-    Panel_Spatne = panelVerdiktu(this, "Panel_Spatne", "Špatně");
+    Panel_Spravne = PanelVerdiktu(this, "Panel_Spravne", "Správně", 168, 0);
+    Panel_Spatne = PanelVerdiktu(this, "Panel_Spatne", "Špatně", 168, 0);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -286,25 +117,17 @@ TTestyForm::TTestyForm(QWidget* vlastnik) : QDialog(vlastnik) {
 }
 
 void TTestyForm::ZahajZkouseni() {
-    Pouzito.fill(0);
     if (SeznamChybForm)
         SeznamChybForm->SmazSeznam();
-    // The whole test is checked before anything changes, so that a broken file leaves the counters alone.
-    const HlavickaTestu test = NactiTest(JmenoSouboru, CisloTestu);
-    setWindowTitle(QStringLiteral("Testy - ") + toQString(test.Nazev));
-    PocetOtazek = static_cast<std::int16_t>(test.PocetOtazek);
-    ZbyvaOtazek = PocetOtazek;
-    PocetChyb = 0;
-    if (HodnoceniForm)
-        HodnoceniForm->ObnovHodnoceni();
+    Pravidla.Zahaj(JmenoSouboru, CisloTestu);
+    setWindowTitle(QStringLiteral("Testy - ") + toQString(Pravidla.NazevTestu()));
+    UkazPocitadla(Pravidla.pocitadla());
     DalsiOtazka();
 }
 
 void TTestyForm::DalsiOtazka() {
-    const int cisloOtazky = VyberOtazku(Pouzito, PocetOtazek);
-    const OtazkaTestu otazka = NactiOtazku(JmenoSouboru, CisloTestu, cisloOtazky);
-    const auto mista = ZamichejOdpovedi(otazka, PoziceSpravne);
-
+    Pravidla.DalsiOtazka();
+    const OtazkaTestu& otazka = Pravidla.Otazka();
     for (int k = 1; k <= kRadkuZadani; ++k) {
         Zadani[k]->setText(toQString(PrevodPisma(otazka.Zadani[k])));
         Zadani[k]->setVisible(!Zadani[k]->text().isEmpty());
@@ -313,7 +136,7 @@ void TTestyForm::DalsiOtazka() {
     Panel_Odpovedi->move(Panel_Odpovedi->x(), Panel_Zadani->y() + Panel_Zadani->height() + 1);
 
     for (int k = 1; k <= kMistOdpovedi; ++k) {
-        Odp[k]->setText(toQString(PrevodPisma(mista[k])));
+        Odp[k]->setText(toQString(PrevodPisma(Pravidla.Mista()[k])));
         Odp[k]->setVisible(!Odp[k]->text().isEmpty());
     }
     Panel_Odpovedi->resize(Panel_Odpovedi->width(), 16 * otazka.PocetOdpovedi + 16);
@@ -332,10 +155,8 @@ void TTestyForm::UkazujeNa(QLabel* odpoved) {
 }
 
 void TTestyForm::KlavesaVOdpovedich(int klavesa) {
-    int posledni = 0;
-    while (posledni < kMistOdpovedi && !Odp[posledni + 1]->text().isEmpty())
-        ++posledni;
-    if (posledni == 0)
+    const int posledni = Pravidla.Otazka().PocetOdpovedi;
+    if (Pravidla.PoziceSpravne() == 0)
         return;
     switch (klavesa) {
     case Qt::Key_Down:
@@ -356,37 +177,30 @@ void TTestyForm::KlavesaVOdpovedich(int klavesa) {
 }
 
 void TTestyForm::Odpovida(QLabel* odpoved) {
-    ZbyvaOtazek = plus16(ZbyvaOtazek, -1);
-    if (odpoved->property("Tag").toInt() == PoziceSpravne) {
-        Panel_Spravne->move(Panel_Spravne->x(), naStred(Panel_Spravne->height()));
-        Panel_Spravne->show();
-        Panel_Spravne->repaint();
-        if (!Timer1->isActive())
-            Timer1->start();
-        if (ZbyvaOtazek != 0)
-            DalsiOtazka();
-        else
-            Dokonceno();
-    } else {
-        PocetChyb = plus16(PocetChyb, 1);
-        Label5->setText(Odp[PoziceSpravne]->text());
+    const Verdikt verdikt = Pravidla.Odpovez(odpoved->property("Tag").toInt());
+    UkazPocitadla(Pravidla.pocitadla());
+    Panel* panel = verdikt == Verdikt::Spravne ? Panel_Spravne : Panel_Spatne;
+    if (verdikt == Verdikt::Spatne) {
+        Label5->setText(toQString(PrevodPisma(Pravidla.Oprava())));
         Panel_Oprava->move(Panel_Oprava->x(), naStred(Panel_Oprava->height()));
         Panel_Oprava->show();
         Panel_Odpovedi->setEnabled(false);
-        Panel_Spatne->move(Panel_Spatne->x(), naStred(Panel_Spatne->height()));
-        Panel_Spatne->show();
-        if (!Timer1->isActive())
-            Timer1->start();
-        BitBtn1->setFocus();
     }
-    if (HodnoceniForm)
-        HodnoceniForm->ObnovHodnoceni();
+    panel->move(panel->x(), naStred(panel->height()));
+    UkazVerdikt(panel, Timer1);
+    if (verdikt == Verdikt::Spatne)
+        BitBtn1->setFocus();
+    else
+        PokracujNeboSkonci();
 }
 
-// All questions answered: the closing panel stays until the pupil ends the test.
-void TTestyForm::Dokonceno() {
-    if (HodnoceniForm)
-        HodnoceniForm->ObnovHodnoceni();
+// After an answer that needs no correction, or once the correction is acknowledged: the next question, or
+// the closing panel that stays until the pupil ends the test.
+void TTestyForm::PokracujNeboSkonci() {
+    if (!Pravidla.Vycerpano()) {
+        DalsiOtazka();
+        return;
+    }
     Panel_Konec->show();
     Panel_Odpovedi->setEnabled(false);
     BitBtn2->setFocus();
@@ -400,21 +214,14 @@ void TTestyForm::BitBtn1Click() {
     Panel_Odpovedi->setEnabled(true);
     Panel_Odpovedi->setFocus();
     Panel_Oprava->hide();
-    if (ZbyvaOtazek != 0)
-        DalsiOtazka();
-    else
-        Dokonceno();
+    PokracujNeboSkonci();
 }
 
-// The test ends by itself: the evaluation window is only hidden (the next examination releases it), and the
-// window is released once its handler has run.
+// The test ends by itself; it writes nothing to the recap.
 void TTestyForm::BitBtn2Click() {
     Panel_Odpovedi->setEnabled(true);
     Panel_Konec->hide();
-    close();
-    if (HodnoceniForm)
-        HodnoceniForm->close();
-    deleteLater();
+    UkonciCviceni(this, false);
 }
 
 void TTestyForm::Timer1Timer() {
@@ -450,14 +257,7 @@ bool TTestyForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TTestyForm::closeEvent(QCloseEvent* event) {
-    if (refuseCloseFromFrame(event))
-        return;
-    event->accept();
-    runGuarded([this] {
-        Timer1->stop();
-        if (Form1)
-            Form1->ZobrazMenu();
-    });
+    ZavriCviceni(event, Timer1);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "model/Testy.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -11,44 +12,6 @@ class Panel;
 class QLabel;
 class QPushButton;
 class QTimer;
-
-inline constexpr int kNejviceOtazekTestu = 500;
-inline constexpr std::size_t kDelkaTextuTestu = 100;
-inline constexpr int kRadkuZadani = 3;
-inline constexpr int kMistOdpovedi = 8;
-
-// One question of a test as the file holds it.
-struct OtazkaTestu {
-    std::array<std::string, kRadkuZadani + 1> Zadani; // question lines 1..PocetRadku (entry 0 unused)
-    int PocetRadku = 0;
-    std::array<std::string, kMistOdpovedi + 1>
-        Odpovedi; // answer places 1..PocetOdpovedi; place 1 the correct one
-    int PocetOdpovedi = 1;
-};
-
-struct HlavickaTestu {
-    std::string Nazev;
-    int PocetOtazek = 0;
-};
-
-// Reads the name and the question count of test cisloTestu (from 1) and checks every question that the count
-// promises, so that no question fails once the examination runs. Refuses, naming the file and line: a test
-// number outside 1 .. the count on line 1, a count outside 1 .. 500 or larger than the test's questions, and
-// a question without a correct answer ("~" line with text), with a fourth question line, with an empty line,
-// or not closed by a "+++" or "***" line.
-HlavickaTestu NactiTest(const std::string& soubor, int cisloTestu);
-
-// Reads question cisloOtazky (from 1) of test cisloTestu, with the same refusals.
-OtazkaTestu NactiOtazku(const std::string& soubor, int cisloTestu, int cisloOtazky);
-
-// Draws a question not asked yet among 1..pocet: a random start, then on to the next one, from pocet back to
-// 1, while it has been asked. Marks it asked and returns it.
-int VyberOtazku(std::array<std::uint8_t, kNejviceOtazekTestu + 1>& pouzito, int pocet);
-
-// Spreads the answers over the display places 1..PocetOdpovedi: answer l goes to a random place, or on to the
-// next free one, from the last back to 1. poziceSpravne gets the place of the correct answer.
-std::array<std::string, kMistOdpovedi + 1> ZamichejOdpovedi(const OtazkaTestu& otazka,
-                                                            std::int32_t& poziceSpravne);
 
 // Multiple-choice tests: every question of one test once, in random order, with its answers shuffled.
 class TTestyForm : public QDialog {
@@ -67,9 +30,8 @@ public:
 
     std::string JmenoSouboru;
     std::int32_t CisloTestu = 0;
-    std::int32_t PoziceSpravne = 0;
+    Testovani Pravidla;
     std::int32_t Zvyraznena = 0; // the place of the highlighted answer, 0 for none
-    std::array<std::uint8_t, kNejviceOtazekTestu + 1> Pouzito{}; // 1 = question i has been asked
 
     Panel* Panel_Zadani = nullptr;
     std::array<QLabel*, kRadkuZadani + 1> Zadani{}; // Label1 .. Label3
@@ -92,7 +54,7 @@ protected:
     void reject() override {}
 
 private:
-    void Dokonceno();
+    void PokracujNeboSkonci();
     int naStred(int vyska) const { return (height() - vyska) / 2; }
 };
 

@@ -1,7 +1,6 @@
 #include "flow/Nabidkat.h"
 
 #include "base/Cp1250.h"
-#include "base/DataFile.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
@@ -13,18 +12,6 @@
 #include <QShowEvent>
 
 QPointer<TNabidkaTestuForm> NabidkaTestuForm;
-
-std::vector<std::string> NactiNazvySad(const std::string& jmeno) {
-    TextFile soubor(jmeno);
-    const int sad = soubor.readInt(1, kNejviceSad, "počet sad");
-    std::vector<std::string> nazvy;
-    for (int i = 1; i <= sad; ++i) {
-        if (soubor.atEnd())
-            soubor.fail("soubor končí, chybí název sady " + std::to_string(i) + " ze " + std::to_string(sad));
-        nazvy.push_back(soubor.readLine());
-    }
-    return nazvy;
-}
 
 TNabidkaTestuForm::TNabidkaTestuForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("NabidkaTestuForm"));
@@ -48,8 +35,11 @@ TNabidkaTestuForm::TNabidkaTestuForm(QWidget* parent) : QDialog(parent) {
 void TNabidkaTestuForm::FormShow() {
     setWindowTitle(Titulek);
     Label1->setText(Vyzva);
+    // A file that cannot be read leaves the list empty, and starting from it returns 0.
     ListBox1->clear();
-    for (const std::string& nazev : NactiNazvySad(JmenoSouboru)) {
+    NazvySad.clear();
+    NazvySad = NactiNazvySad(JmenoSouboru);
+    for (const std::string& nazev : NazvySad) {
         auto* polozka = new QListWidgetItem(toQString(nazev));
         polozka->setSizeHint(QSize(0, 16));
         ListBox1->addItem(polozka);
@@ -96,7 +86,7 @@ std::int32_t VyberSadu(QWidget* vlastnik, const QString& titulek, const QString&
     volba->JmenoSouboru = jmenoSouboru;
     volba->exec();
     const std::int32_t sada = volba->VybranaSada;
-    NazevVybraneSady = sada > 0 ? volba->ListBox1->item(sada - 1)->text() : QString();
+    NazevVybraneSady = sada > 0 ? toQString(volba->NazvySad[static_cast<std::size_t>(sada) - 1]) : QString();
     delete volba;
     return sada;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Sady.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <cstdint>
@@ -9,13 +11,6 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
-
-// More sets than anyone keeps in one file; a larger count is a broken first line, and padding the list with
-// that many empty names would stall the program.
-inline constexpr int kNejviceSad = 10000;
-
-// The set names from the head of a matching or test file: line 1 their number, then one name a line.
-std::vector<std::string> NactiNazvySad(const std::string& soubor);
 
 // The chooser of a matching set or a test: lists the set names from the head of a data file and returns
 // the 1-based number of the chosen set, or 0 for going back to the menu. A launcher asks with VyberSadu.
@@ -31,6 +26,7 @@ public:
     QString Titulek;
     QString Vyzva;
     std::int32_t VybranaSada = 0;
+    std::vector<std::string> NazvySad; // as the list shows them, read by FormShow
 
     QLabel* Label1 = nullptr;
     QListWidget* ListBox1 = nullptr;

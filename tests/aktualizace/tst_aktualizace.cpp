@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -236,10 +237,15 @@ private slots:
     // A matching-pairs file that cannot be measured is an error of its own: the error box, no installation.
     void nectitelneSpojovacky() {
         Sestava sestava("CHEM\r\na\r\na.dat\r\n***\r\n", {{QStringLiteral("a"), "AAA"}});
+        // A file that nobody may read, root included: the kernel's write-only switch of the page cache. A
+        // file without permissions would not do, as root reads it all the same.
+        const QString nectitelny = QStringLiteral("/proc/sys/vm/drop_caches");
+        if (!QFileInfo(nectitelny).isFile())
+            QSKIP("this system has no write-only kernel file");
         const QString spojovacky = sestava.instalace.filePath(QStringLiteral("SPOJOVAN.DAT"));
-        QVERIFY(QFile::setPermissions(spojovacky, {}));
-        if (QFile cteni(spojovacky); cteni.open(QIODevice::ReadOnly))
-            QSKIP("this user may read any file");
+        QVERIFY(QFile::remove(spojovacky));
+        QVERIFY(QFile::link(nectitelny, spojovacky));
+        QVERIFY(!QFile(spojovacky).open(QIODevice::ReadOnly));
         sestava.otevri();
         sestava.aktualizovat();
         const QStringList hlaseni = sestava.hlaseni();

@@ -131,6 +131,8 @@ void TestKrizovky::init() {
 
 void TestKrizovky::cleanup() {
     delete okno_.data();
+    // A test that expects an error box takes its message off the recorder.
+    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
     chyby_.reset();
     slozka_.reset();
 }
@@ -248,15 +250,15 @@ void TestKrizovky::rozvrzeniOkna() {
     QCOMPARE(okno->windowTitle(), QStringLiteral("Chemické křížovky"));
     QCOMPARE(okno->findChild<QLabel*>("Panel_Nadpis")->text(), QStringLiteral("Malá"));
     QCOMPARE(okno->findChild<QLabel*>("Label2")->text(), QStringLiteral("1/3"));
-    QCOMPARE(okno->SirkaMrizky, 3);
-    QCOMPARE(okno->VyskaMrizky, 3);
-    QCOMPARE(okno->Reseni[1], "AB.");
-    QCOMPARE(okno->Reseni[2], cp(".ČD"));
-    QCOMPARE(okno->Vyplneno[1], "  .");
-    QCOMPARE(okno->Vyplneno[2], ".  ");
-    QCOMPARE(okno->Vyplneno[3], "   ");
-    QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), QPoint(1, 1));
-    QCOMPARE(okno->Vyreseno, 0);
+    QCOMPARE(okno->Pravidla.SirkaMrizky(), 3);
+    QCOMPARE(okno->Pravidla.VyskaMrizky(), 3);
+    QCOMPARE(okno->Pravidla.Reseni()[1], "AB.");
+    QCOMPARE(okno->Pravidla.Reseni()[2], cp(".ČD"));
+    QCOMPARE(okno->Pravidla.Vyplneno()[1], "  .");
+    QCOMPARE(okno->Pravidla.Vyplneno()[2], ".  ");
+    QCOMPARE(okno->Pravidla.Vyplneno()[3], "   ");
+    QCOMPARE(QPoint(okno->Pravidla.KurzorX(), okno->Pravidla.KurzorY()), QPoint(1, 1));
+    QVERIFY(!okno->Pravidla.Vyreseno());
     QVERIFY(!okno->Timer1->isActive());
 
     // The grid area lies under the heading; the grid ends 14 pixels before its right edge and the controls
@@ -274,7 +276,7 @@ void TestKrizovky::sirkaOkna() {
     // A one-column crossword with a short clue is held at 420 pixels.
     auto* okno = noveOkno();
     okno->Plus();
-    QCOMPARE(okno->SirkaMrizky, 1);
+    QCOMPARE(okno->Pravidla.SirkaMrizky(), 1);
     QCOMPARE(okno->width(), 420);
     QCOMPARE(okno->OkrajX, 420 - 20 - 15);
 
@@ -322,9 +324,10 @@ void TestKrizovky::vykresleni() {
     // The cursor blinks on the ticks.
     okno->Blik = 1;
     okno->Timer1Timer();
-    QCOMPARE(stredPolicka(*okno, okno->KurzorX, okno->KurzorY), barva(Colors::Black));
+    QCOMPARE(stredPolicka(*okno, okno->Pravidla.KurzorX(), okno->Pravidla.KurzorY()), barva(Colors::Black));
     okno->Timer1Timer();
-    QCOMPARE(stredPolicka(*okno, okno->KurzorX, okno->KurzorY), barva(Colors::Red)); // the cell's own colour
+    QCOMPARE(stredPolicka(*okno, okno->Pravidla.KurzorX(), okno->Pravidla.KurzorY()),
+             barva(Colors::Red)); // the cell's own colour
     QCOMPARE(okno->Blik, 1);
 }
 
@@ -353,7 +356,7 @@ void TestKrizovky::navigace() {
     QCOMPARE(predchoziTlacitko->isEnabled(), predchozi);
     QCOMPARE(dalsiTlacitko->isEnabled(), dalsi);
     QCOMPARE(okno->findChild<QLabel*>("Label2")->text(),
-             QStringLiteral("%1/%2").arg(cislo).arg(okno->PocetKrizovek));
+             QStringLiteral("%1/%2").arg(cislo).arg(okno->Pravidla.PocetKrizovek()));
     if (predchozi) {
         QTest::mouseClick(predchoziTlacitko, Qt::LeftButton);
         QCOMPARE(okno->CisloKrizovky, cislo - 1);
@@ -366,11 +369,11 @@ void TestKrizovky::prepnutiZahodiVyplnene() {
     okno->FormKeyPress('A');
     okno->Vylustit();
     okno->Timer1Timer();
-    QCOMPARE(okno->Vyreseno, 1);
+    QVERIFY(okno->Pravidla.Vyreseno());
     okno->Plus();
     okno->Minus();
-    QCOMPARE(okno->Vyplneno[1], "  .");
-    QCOMPARE(okno->Vyreseno, 0);
+    QCOMPARE(okno->Pravidla.Vyplneno()[1], "  .");
+    QVERIFY(!okno->Pravidla.Vyreseno());
     QCOMPARE(okno->Timer1->interval(), 400);
     QCOMPARE(okno->findChild<QLabel*>("Panel_Nadpis")->text(), QStringLiteral("Malá"));
 }
@@ -381,8 +384,9 @@ void TestKrizovky::chybaPriPrepnutiNechaOkno() {
     QTest::mouseClick(okno->findChild<QToolButton*>("SpeedButton2"), Qt::LeftButton);
     QCOMPARE(chyby_->messages.size(), 1);
     QVERIFY(chyby_->messages.front().contains(QStringLiteral("KRIZOVKY.DAT, řádek 13")));
+    chyby_->messages.clear();
     QCOMPARE(okno->CisloKrizovky, 1);
-    QCOMPARE(okno->Vyplneno[1], "X ");
+    QCOMPARE(okno->Pravidla.Vyplneno()[1], "X ");
     QCOMPARE(okno->findChild<QLabel*>("Label2")->text(), QStringLiteral("1/2"));
 }
 
@@ -412,12 +416,12 @@ void TestKrizovky::psaniVelkymPismenem() {
     QFETCH(QString, ulozeno);
     auto* okno = noveOkno();
     okno->FormKeyPress(toCp1250(napsano).front());
-    QCOMPARE(okno->Vyplneno[1].substr(0, 1), toCp1250(ulozeno));
+    QCOMPARE(okno->Pravidla.Vyplneno()[1].substr(0, 1), toCp1250(ulozeno));
 }
 
 void TestKrizovky::psaniPosouvaKurzor() {
     auto* okno = noveOkno();
-    auto kurzor = [okno] { return QPoint(okno->KurzorX, okno->KurzorY); };
+    auto kurzor = [okno] { return QPoint(okno->Pravidla.KurzorX(), okno->Pravidla.KurzorY()); };
     okno->FormKeyPress('x');
     QCOMPARE(kurzor(), QPoint(2, 1));
     // The next cell is "." : the first cell of the next row, which starts after its "."
@@ -430,36 +434,36 @@ void TestKrizovky::psaniPosouvaKurzor() {
     okno->FormKeyPress('f');
     okno->FormKeyPress('g');
     QCOMPARE(kurzor(), QPoint(1, 1)); // after the last row, row 1
-    QCOMPARE(okno->Vyplneno[1], "XY.");
-    QCOMPARE(okno->Vyplneno[2], ".ZW");
-    QCOMPARE(okno->Vyplneno[3], "EFG");
+    QCOMPARE(okno->Pravidla.Vyplneno()[1], "XY.");
+    QCOMPARE(okno->Pravidla.Vyplneno()[2], ".ZW");
+    QCOMPARE(okno->Pravidla.Vyplneno()[3], "EFG");
     QCOMPARE(okno->PosledniVstup, ' ');
 }
 
 void TestKrizovky::backspaceTeckaAMezera() {
     auto* okno = noveOkno();
     okno->FormKeyPress('\b'); // nothing left of the first column
-    QCOMPARE(okno->KurzorX, 1);
+    QCOMPARE(okno->Pravidla.KurzorX(), 1);
     okno->FormKeyPress('a');
     okno->FormKeyPress('.');
     okno->FormKeyPress(' ');
     okno->FormKeyPress('\x1B'); // Escape types nothing
-    QCOMPARE(okno->Vyplneno[1], "A .");
-    QCOMPARE(okno->KurzorX, 2);
+    QCOMPARE(okno->Pravidla.Vyplneno()[1], "A .");
+    QCOMPARE(okno->Pravidla.KurzorX(), 2);
     okno->FormKeyPress('\b');
-    QCOMPARE(okno->KurzorX, 1);
-    QCOMPARE(okno->Vyplneno[1], "  .");
+    QCOMPARE(okno->Pravidla.KurzorX(), 1);
+    QCOMPARE(okno->Pravidla.Vyplneno()[1], "  .");
 
     // In row 2 the cell left of the first cell is "." : Backspace does nothing there.
     okno->FormMouseUp(okno->OkrajX + 25, okno->OkrajY + 25);
-    QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), QPoint(2, 2));
+    QCOMPARE(QPoint(okno->Pravidla.KurzorX(), okno->Pravidla.KurzorY()), QPoint(2, 2));
     okno->FormKeyPress('\b');
-    QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), QPoint(2, 2));
+    QCOMPARE(QPoint(okno->Pravidla.KurzorX(), okno->Pravidla.KurzorY()), QPoint(2, 2));
 }
 
 void TestKrizovky::sipkyAEnter() {
     auto* okno = noveOkno();
-    auto kurzor = [okno] { return QPoint(okno->KurzorX, okno->KurzorY); };
+    auto kurzor = [okno] { return QPoint(okno->Pravidla.KurzorX(), okno->Pravidla.KurzorY()); };
     okno->FormKeyUp(Qt::Key_Left); // off the grid
     QCOMPARE(kurzor(), QPoint(1, 1));
     okno->FormKeyUp(Qt::Key_Down); // onto "."
@@ -497,17 +501,17 @@ void TestKrizovky::klavesnicePresTlacitko() {
     // Letters typed on the focused button go into the grid; Enter, Space and Escape never work the button.
     QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("č"));
     QApplication::sendEvent(tlacitko, &stisk);
-    QCOMPARE(okno->Vyplneno[1].substr(0, 1), cp("Č"));
+    QCOMPARE(okno->Pravidla.Vyplneno()[1].substr(0, 1), cp("Č"));
     okno->PosledniVstup = 'a';
     QTest::keyClick(tlacitko, Qt::Key_Return);
-    QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), QPoint(2, 2));
+    QCOMPARE(QPoint(okno->Pravidla.KurzorX(), okno->Pravidla.KurzorY()), QPoint(2, 2));
     QCOMPARE(okno->PosledniVstup, ' '); // a key, not the mouse, was the last input
     QTest::keyClick(tlacitko, Qt::Key_Space);
     QTest::keyClick(tlacitko, Qt::Key_Escape);
     QTest::keyClick(okno, Qt::Key_Escape);
     QTest::keyClick(tlacitko, Qt::Key_Backspace);
     QTest::keyClick(tlacitko, Qt::Key_Down);
-    QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), QPoint(2, 3));
+    QCOMPARE(QPoint(okno->Pravidla.KurzorX(), okno->Pravidla.KurzorY()), QPoint(2, 3));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(okno);
     QVERIFY(okno->isVisible());
@@ -532,7 +536,7 @@ void TestKrizovky::zkratkyTlacitek() {
     QApplication::setActiveWindow(okno); // a window's shortcuts work while it is the active one
     auto* cislo = okno->findChild<QLabel*>("Label2");
     QTest::keyClick(okno, Qt::Key_N);
-    QCOMPARE(okno->Vyplneno[1].substr(0, 1), std::string("N"));
+    QCOMPARE(okno->Pravidla.Vyplneno()[1].substr(0, 1), std::string("N"));
     QCOMPARE(cislo->text(), QStringLiteral("1/3"));
     QTest::keyClick(okno, Qt::Key_N, Qt::AltModifier);
     QCOMPARE(cislo->text(), QStringLiteral("2/3"));
@@ -541,8 +545,8 @@ void TestKrizovky::zkratkyTlacitek() {
     QTest::keyClick(okno, Qt::Key_P, Qt::AltModifier); // the first has no previous one
     QCOMPARE(cislo->text(), QStringLiteral("1/3"));
     QTest::keyClick(okno, Qt::Key_V, Qt::AltModifier);
-    for (int r = 1; r <= okno->VyskaMrizky; ++r)
-        QCOMPARE(okno->Vyplneno[r], okno->Reseni[r]);
+    for (int r = 1; r <= okno->Pravidla.VyskaMrizky(); ++r)
+        QCOMPARE(okno->Pravidla.Vyplneno()[r], okno->Pravidla.Reseni()[r]);
     QTest::keyClick(okno, Qt::Key_Z, Qt::AltModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!okno);
@@ -559,11 +563,11 @@ void TestKrizovky::spatnyRadekSeSmaze() {
     okno->FormKeyPress('a'); // row 1, not full yet
     okno->FormKeyPress('b'); // row 1 now right
     okno->FormKeyPress('c'); // row 2 started
-    QCOMPARE(okno->Vyplneno[3], cp("ŮWŽ"));
+    QCOMPARE(okno->Pravidla.Vyplneno()[3], cp("ŮWŽ"));
     okno->Timer1Timer();
-    QCOMPARE(okno->Vyplneno[3], "   ");
-    QCOMPARE(okno->Vyplneno[1], "AB.");
-    QCOMPARE(okno->Vyplneno[2], ".C ");
+    QCOMPARE(okno->Pravidla.Vyplneno()[3], "   ");
+    QCOMPARE(okno->Pravidla.Vyplneno()[1], "AB.");
+    QCOMPARE(okno->Pravidla.Vyplneno()[2], ".C ");
     // Nothing of the wiped letters stays.
     for (int c = 1; c <= 3; ++c) {
         const QList<QRgb> vnitrek = vnitrekPolicka(*okno, c, 3);
@@ -571,8 +575,8 @@ void TestKrizovky::spatnyRadekSeSmaze() {
         QVERIFY(std::all_of(vnitrek.begin(), vnitrek.end(), [pozadi](QRgb b) { return b == pozadi; }));
     }
     okno->Timer1Timer();
-    QCOMPARE(okno->Vyplneno[1], "AB.");
-    QCOMPARE(okno->Vyreseno, 0);
+    QCOMPARE(okno->Pravidla.Vyplneno()[1], "AB.");
+    QVERIFY(!okno->Pravidla.Vyreseno());
 }
 
 void TestKrizovky::vyresenoPodleTajenky() {
@@ -584,20 +588,20 @@ void TestKrizovky::vyresenoPodleTajenky() {
         okno->FormMouseUp(okno->OkrajX + 25, okno->OkrajY + 20 * (r - 1) + 5);
         okno->FormKeyPress(cp(tajenka[r - 1]).front());
     }
-    QCOMPARE(okno->Vyplneno[1], " B.");
-    QCOMPARE(okno->Vyplneno[2], cp(".Č "));
-    QCOMPARE(okno->Vyplneno[3], " F ");
+    QCOMPARE(okno->Pravidla.Vyplneno()[1], " B.");
+    QCOMPARE(okno->Pravidla.Vyplneno()[2], cp(".Č "));
+    QCOMPARE(okno->Pravidla.Vyplneno()[3], " F ");
     okno->Timer1Timer();
-    QCOMPARE(okno->Vyreseno, 1);
+    QVERIFY(okno->Pravidla.Vyreseno());
     QCOMPARE(okno->Timer1->interval(), 600);
     QVERIFY(okno->Timer1->isActive());
     // Solved: the keyboard does nothing any more.
-    const auto pred = okno->Vyplneno;
-    const QPoint kurzor(okno->KurzorX, okno->KurzorY);
+    const auto pred = okno->Pravidla.Vyplneno();
+    const QPoint kurzor(okno->Pravidla.KurzorX(), okno->Pravidla.KurzorY());
     okno->FormKeyPress('q');
     okno->FormKeyUp(Qt::Key_Return);
-    QCOMPARE(okno->Vyplneno, pred);
-    QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), kurzor);
+    QCOMPARE(okno->Pravidla.Vyplneno(), pred);
+    QCOMPARE(QPoint(okno->Pravidla.KurzorX(), okno->Pravidla.KurzorY()), kurzor);
 }
 
 void TestKrizovky::vylustitABlikani() {
@@ -605,10 +609,10 @@ void TestKrizovky::vylustitABlikani() {
     okno->Timer1->stop();
     QTest::mouseClick(okno->findChild<QToolButton*>("SpeedButton3"), Qt::LeftButton);
     for (int r = 1; r <= 3; ++r)
-        QCOMPARE(okno->Vyplneno[r], okno->Reseni[r]);
+        QCOMPARE(okno->Pravidla.Vyplneno()[r], okno->Pravidla.Reseni()[r]);
     okno->Blik = 1;
     okno->Timer1Timer();
-    QCOMPARE(okno->Vyreseno, 1);
+    QVERIFY(okno->Pravidla.Vyreseno());
     // The secret word blinks: hidden under plain red cells, then written again.
     for (int r = 1; r <= 3; ++r) {
         const QList<QRgb> skryto = vnitrekPolicka(*okno, 2, r);
@@ -623,7 +627,7 @@ void TestKrizovky::vylustitABlikani() {
     // A click on a solved crossword moves the cursor but leaves no cursor square in the grid.
     const QList<QRgb> predKliknutim = vnitrekPolicka(*okno, 1, 3);
     okno->FormMouseUp(okno->OkrajX + 5, okno->OkrajY + 45);
-    QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), QPoint(1, 3));
+    QCOMPARE(QPoint(okno->Pravidla.KurzorX(), okno->Pravidla.KurzorY()), QPoint(1, 3));
     QCOMPARE(vnitrekPolicka(*okno, 1, 3), predKliknutim);
 }
 
@@ -646,9 +650,9 @@ void TestKrizovky::mysVybiraPolicko() {
     auto* okno = noveOkno();
     okno->show();
     QTest::mouseClick(okno, Qt::LeftButton, {}, QPoint(okno->OkrajX + 45, okno->OkrajY + 25));
-    QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), QPoint(3, 2));
+    QCOMPARE(QPoint(okno->Pravidla.KurzorX(), okno->Pravidla.KurzorY()), QPoint(3, 2));
     QTest::mouseClick(okno, Qt::RightButton, {}, QPoint(okno->OkrajX, okno->OkrajY) + odOkraje);
-    QCOMPARE(QPoint(okno->KurzorX, okno->KurzorY), kurzor);
+    QCOMPARE(QPoint(okno->Pravidla.KurzorX(), okno->Pravidla.KurzorY()), kurzor);
     QCOMPARE(stredPolicka(*okno, kurzor.x(), kurzor.y()), barva(Colors::Black));
 }
 
@@ -693,6 +697,7 @@ void TestKrizovky::spoustecBezSouboru() {
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Krizovky"), Qt::LeftButton);
     QCOMPARE(chyby_->messages.size(), 1);
     QVERIFY(chyby_->messages.front().contains(QStringLiteral("KRIZOVKY.DAT")));
+    chyby_->messages.clear();
     QVERIFY(!KrizovkyForm);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
     Form1 = nullptr;

@@ -143,6 +143,8 @@ void TestSpojovacky::cleanup() {
     delete okno_.data();
     delete HodnoceniForm.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A test that expects an error box takes its message off the recorder.
+    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
     chyby_.reset();
     slozka_.reset();
 }
@@ -391,13 +393,14 @@ void TestSpojovacky::zahajeniZkouseni() {
     QCOMPARE(ZbyvaOtazek, 10);
     QCOMPARE(PocetChyb, 0);
     QCOMPARE(HodnoceniForm->Label1->text(), QStringLiteral("10"));
-    QCOMPARE(okno->VybranyLevy, 0);
-    QCOMPARE(okno->VybranyPravy, 0);
+    QCOMPARE(okno->Pravidla.VybranyLevy(), 0);
+    QCOMPARE(okno->Pravidla.VybranyPravy(), 0);
     for (int k = 1; k <= 10; ++k) {
-        const int i = (std::stoi(okno->LeveTexty[k].substr(1)) - 27) / 2 + 1; // pair of the term on left k
-        QCOMPARE(okno->Dvojice[i].Levy, okno->LeveTexty[k]);
-        QCOMPARE(okno->tlacitko(k)->text(), toQString(PrevodPisma(okno->LeveTexty[k])));
-        QCOMPARE(okno->tlacitko(10 + k)->text(), toQString(PrevodPisma(okno->PraveTexty[k])));
+        const int i =
+            (std::stoi(okno->Pravidla.LeveTexty()[k].substr(1)) - 27) / 2 + 1; // pair of the term on left k
+        QCOMPARE(okno->Pravidla.Dvojice()[i].Levy, okno->Pravidla.LeveTexty()[k]);
+        QCOMPARE(okno->tlacitko(k)->text(), toQString(PrevodPisma(okno->Pravidla.LeveTexty()[k])));
+        QCOMPARE(okno->tlacitko(10 + k)->text(), toQString(PrevodPisma(okno->Pravidla.PraveTexty()[k])));
         QCOMPARE(okno->tlacitko(k)->geometry(), QRect(8, 8 + 32 * (k - 1), 201, 25));
         QCOMPARE(okno->tlacitko(10 + k)->geometry(), QRect(216, 8 + 32 * (k - 1), 201, 25));
         QVERIFY(okno->tlacitko(k)->isVisible() && !okno->tlacitko(k)->isChecked());
@@ -410,40 +413,42 @@ void TestSpojovacky::zahajeniZkouseni() {
         radky.push_back("P" + std::to_string(i));
     }
     noveOkno(soubor(radky));
-    const int k = misto(okno_->LeveTexty, "H2SO4");
+    const int k = misto(okno_->Pravidla.LeveTexty(), "H2SO4");
     QCOMPARE(okno_->tlacitko(k)->text(), toQString(PrevodPisma("H2SO4")));
-    QCOMPARE(okno_->tlacitko(10 + misto(okno_->PraveTexty, "Fe^^3+"))->text(),
+    QCOMPARE(okno_->tlacitko(10 + misto(okno_->Pravidla.PraveTexty(), "Fe^^3+"))->text(),
              toQString(PrevodPisma("Fe^^3+")));
 }
 
 // Left 3, then left 7, then a double click on a right term confirms the pair (7, right), not (3, right).
 void TestSpojovacky::vyberAPotvrzeni() {
     auto* okno = noveOkno();
-    const std::string partner3 = okno->Dvojice[std::stoi(okno->LeveTexty[3].substr(1))].Pravy;
-    const std::string partner7 = okno->Dvojice[std::stoi(okno->LeveTexty[7].substr(1))].Pravy;
-    const int pravy = misto(okno->PraveTexty, partner3);
+    const std::string partner3 =
+        okno->Pravidla.Dvojice()[std::stoi(okno->Pravidla.LeveTexty()[3].substr(1))].Pravy;
+    const std::string partner7 =
+        okno->Pravidla.Dvojice()[std::stoi(okno->Pravidla.LeveTexty()[7].substr(1))].Pravy;
+    const int pravy = misto(okno->Pravidla.PraveTexty(), partner3);
 
     klik(3);
-    QCOMPARE(okno->VybranyLevy, 3);
+    QCOMPARE(okno->Pravidla.VybranyLevy(), 3);
     klik(7);
-    QCOMPARE(okno->VybranyLevy, 7);
+    QCOMPARE(okno->Pravidla.VybranyLevy(), 7);
     QVERIFY(!okno->tlacitko(3)->isChecked()); // one pressed button per column
     QVERIFY(okno->tlacitko(7)->isChecked());
     klik(10 + pravy);
-    QCOMPARE(okno->VybranyPravy, pravy);
+    QCOMPARE(okno->Pravidla.VybranyPravy(), pravy);
     QCOMPARE(PocetChyb, 0);
     klik(10 + pravy); // the second click of the double click confirms
 
     QCOMPARE(PocetChyb, 1);
     QCOMPARE(SeznamChybForm->Radky(),
-             std::vector<std::string>{okno->LeveTexty[7] + cp(" - chybně spojeno s - ") + partner3 +
-                                      cp(" - místo s - ") + partner7});
-    QCOMPARE(okno->VybranyLevy, 0);
-    QCOMPARE(okno->VybranyPravy, 0);
+             std::vector<std::string>{okno->Pravidla.LeveTexty()[7] + cp(" - chybně spojeno s - ") +
+                                      partner3 + cp(" - místo s - ") + partner7});
+    QCOMPARE(okno->Pravidla.VybranyLevy(), 0);
+    QCOMPARE(okno->Pravidla.VybranyPravy(), 0);
 
     // Selecting on the right first and confirming on the left works the same way.
-    const int levy = misto(okno->LeveTexty, "L4");
-    klik(10 + misto(okno->PraveTexty, "P4"));
+    const int levy = misto(okno->Pravidla.LeveTexty(), "L4");
+    klik(10 + misto(okno->Pravidla.PraveTexty(), "P4"));
     dvojklik(levy);
     QCOMPARE(ZbyvaOtazek, 9);
     QVERIFY(okno->tlacitko(levy)->isHidden());
@@ -453,9 +458,9 @@ void TestSpojovacky::opakovanyKlikNechavaVyber() {
     auto* okno = noveOkno();
     klik(3);
     klik(3);
-    QCOMPARE(okno->VybranyLevy, 3);
+    QCOMPARE(okno->Pravidla.VybranyLevy(), 3);
     QVERIFY(!okno->tlacitko(3)->isChecked()); // shown released all the same
-    QCOMPARE(okno->VybranyPravy, 0);
+    QCOMPARE(okno->Pravidla.VybranyPravy(), 0);
     QCOMPARE(PocetOtazek, 10);
     QCOMPARE(ZbyvaOtazek, 10);
     QCOMPARE(PocetChyb, 0);
@@ -465,8 +470,8 @@ void TestSpojovacky::opakovanyKlikNechavaVyber() {
 
 void TestSpojovacky::spravnaAChybnaDvojice() {
     auto* okno = noveOkno();
-    const int l2 = misto(okno->LeveTexty, "L2"), p2 = misto(okno->PraveTexty, "P2");
-    const int p5 = misto(okno->PraveTexty, "P5");
+    const int l2 = misto(okno->Pravidla.LeveTexty(), "L2"), p2 = misto(okno->Pravidla.PraveTexty(), "P2");
+    const int p5 = misto(okno->Pravidla.PraveTexty(), "P5");
 
     spoj(l2, p5);
     QCOMPARE(PocetOtazek, 11);
@@ -504,14 +509,14 @@ void TestSpojovacky::opakovaneOrezanePojmyJsouRovne() {
         radky.push_back("P" + std::to_string(i));
     }
     auto* okno = noveOkno(soubor(radky));
-    QCOMPARE(okno->Dvojice[1].Levy, okno->Dvojice[2].Levy);
+    QCOMPARE(okno->Pravidla.Dvojice()[1].Levy, okno->Pravidla.Dvojice()[2].Levy);
     int prvni = 0, druhy = 0;
     for (int k = 1; k <= 10; ++k)
-        if (okno->LeveTexty[k] == spolecny)
+        if (okno->Pravidla.LeveTexty()[k] == spolecny)
             (prvni ? druhy : prvni) = k;
     QVERIFY(prvni && druhy);
-    spoj(prvni, misto(okno->PraveTexty, "B"));
-    spoj(druhy, misto(okno->PraveTexty, "A"));
+    spoj(prvni, misto(okno->Pravidla.PraveTexty(), "B"));
+    spoj(druhy, misto(okno->Pravidla.PraveTexty(), "A"));
     QCOMPARE(ZbyvaOtazek, 8);
     QCOMPARE(PocetChyb, 0);
 }
@@ -527,8 +532,8 @@ void TestSpojovacky::klavesnice() {
         QTest::keyClick(okno->focusWidget(), klavesa);
         QCOMPARE(okno->focusWidget(), static_cast<QWidget*>(okno->tlacitko(cil)));
     }
-    const int levy = misto(okno->LeveTexty, "L4");
-    const int pravy = kDvojicVSade + misto(okno->PraveTexty, "P4");
+    const int levy = misto(okno->Pravidla.LeveTexty(), "L4");
+    const int pravy = kDvojicVSade + misto(okno->Pravidla.PraveTexty(), "P4");
     jdiNa(levy);
     QTest::keyClick(okno->focusWidget(), Qt::Key_Return);
     QVERIFY(okno->tlacitko(levy)->isChecked());
@@ -553,8 +558,8 @@ void TestSpojovacky::klavesnice() {
 void TestSpojovacky::casovacSkryjeVerdikt() {
     auto* okno = noveOkno();
     QCOMPARE(okno->Timer1->interval(), 1000);
-    spoj(misto(okno->LeveTexty, "L1"), misto(okno->PraveTexty, "P2"));
-    spoj(misto(okno->LeveTexty, "L1"), misto(okno->PraveTexty, "P1"));
+    spoj(misto(okno->Pravidla.LeveTexty(), "L1"), misto(okno->Pravidla.PraveTexty(), "P2"));
+    spoj(misto(okno->Pravidla.LeveTexty(), "L1"), misto(okno->Pravidla.PraveTexty(), "P1"));
     // Both verdicts are up until the one tick.
     QVERIFY(okno->Panel_Spatne->isVisible() && okno->Panel_Spravne->isVisible());
     okno->Timer1Timer();
@@ -594,20 +599,22 @@ void TestSpojovacky::celeZkouseniPresSpoustec() {
     QCOMPARE(HodnoceniForm->pos(), QPoint(PosunX + 635 - HodnoceniForm->width(), PosunY + 60));
     QCOMPARE(HodnoceniForm->Label1->text(), QStringLiteral("10"));
     QVERIFY(!hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
-    QCOMPARE(okno_->Dvojice, NactiSaduDvojic("SPOJOVAN.DAT", 3));
+    QCOMPARE(okno_->Pravidla.Dvojice(), NactiSaduDvojic("SPOJOVAN.DAT", 3));
 
     std::vector<std::string> ocekavaneRadky;
     for (int i = 1; i <= 10; ++i) {
-        const DvojicePojmu& dvojice = okno_->Dvojice[i];
-        const DvojicePojmu& jina = okno_->Dvojice[i % 10 + 1];
+        const DvojicePojmu& dvojice = okno_->Pravidla.Dvojice()[i];
+        const DvojicePojmu& jina = okno_->Pravidla.Dvojice()[i % 10 + 1];
         ocekavaneRadky.push_back(dvojice.Levy + cp(" - chybně spojeno s - ") + jina.Pravy +
                                  cp(" - místo s - ") + dvojice.Pravy);
-        spoj(misto(okno_->LeveTexty, dvojice.Levy), misto(okno_->PraveTexty, jina.Pravy));
+        spoj(misto(okno_->Pravidla.LeveTexty(), dvojice.Levy),
+             misto(okno_->Pravidla.PraveTexty(), jina.Pravy));
     }
     QCOMPARE(PocetChyb, 10);
     for (int i = 1; i < 10; ++i) {
-        const DvojicePojmu& dvojice = okno_->Dvojice[i];
-        spoj(misto(okno_->LeveTexty, dvojice.Levy), misto(okno_->PraveTexty, dvojice.Pravy));
+        const DvojicePojmu& dvojice = okno_->Pravidla.Dvojice()[i];
+        spoj(misto(okno_->Pravidla.LeveTexty(), dvojice.Levy),
+             misto(okno_->Pravidla.PraveTexty(), dvojice.Pravy));
     }
     QCOMPARE(ZbyvaOtazek, 1);
 
@@ -622,8 +629,8 @@ void TestSpojovacky::celeZkouseniPresSpoustec() {
         QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
         QTest::mouseClick(SeznamChybForm->OKBitBtn, Qt::LeftButton);
     });
-    spoj(misto(okno_->LeveTexty, okno_->Dvojice[10].Levy),
-         misto(okno_->PraveTexty, okno_->Dvojice[10].Pravy));
+    spoj(misto(okno_->Pravidla.LeveTexty(), okno_->Pravidla.Dvojice()[10].Levy),
+         misto(okno_->Pravidla.PraveTexty(), okno_->Pravidla.Dvojice()[10].Pravy));
     QVERIFY(modalHandled());
     QVERIFY(!oknoBehemRekapitulace);
     QCOMPARE(PocetOtazek, 20);
@@ -676,6 +683,7 @@ void TestSpojovacky::vadnySouborPriSpusteni() {
     QVERIFY2(
         chyby_->messages.front().startsWith(QStringLiteral("Soubor SPOJOVAN.DAT, řádek 22: soubor končí")),
         qPrintable(chyby_->messages.front()));
+    chyby_->messages.clear();
     QCOMPARE(PocetOtazek, 33);
     QCOMPARE(ZbyvaOtazek, 22);
     QCOMPARE(PocetChyb, 11);
@@ -697,7 +705,7 @@ void TestSpojovacky::ukonceniZHodnoceni() {
     QVERIFY(modalHandled());
     okno_ = SpojovackyForm;
     QVERIFY(okno_);
-    spoj(misto(okno_->LeveTexty, "L1"), misto(okno_->PraveTexty, "P3"));
+    spoj(misto(okno_->Pravidla.LeveTexty(), "L1"), misto(okno_->Pravidla.PraveTexty(), "P3"));
 
     std::vector<std::string> rekapitulace;
     onNextModal([&](QWidget* dialog) {

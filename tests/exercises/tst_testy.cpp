@@ -171,8 +171,8 @@ private slots:
 
 private:
     TTestyForm* noveOkno(const std::vector<std::string>& radky, int test = 1);
-    QLabel* spravna() const { return okno_->Odp[okno_->PoziceSpravne]; }
-    QLabel* chybna() const { return okno_->Odp[okno_->PoziceSpravne == 1 ? 2 : 1]; }
+    QLabel* spravna() const { return okno_->Odp[okno_->Pravidla.PoziceSpravne()]; }
+    QLabel* chybna() const { return okno_->Odp[okno_->Pravidla.PoziceSpravne() == 1 ? 2 : 1]; }
 
     std::unique_ptr<TemporaryWorkingDir> slozka_;
     std::unique_ptr<ErrorRecorder> chyby_;
@@ -518,7 +518,7 @@ void TestTesty::rozvrzeniOtazky() {
             texty.insert(okno->Odp[k]->text());
     }
     QCOMPARE(static_cast<int>(texty.size()), odpovedi);
-    QVERIFY(okno->PoziceSpravne >= 1 && okno->PoziceSpravne <= odpovedi);
+    QVERIFY(okno->Pravidla.PoziceSpravne() >= 1 && okno->Pravidla.PoziceSpravne() <= odpovedi);
     QCOMPARE(spravna()->text(), toQString(PrevodPisma(cp("správně Fe^3"))));
 }
 
@@ -609,12 +609,12 @@ void TestTesty::klavesnice() {
             QTest::keyClick(odpovedi, Qt::Key_Down);
         QCOMPARE(pozadi(okno->Odp[misto]), Colors::Teal);
     };
-    zvyrazni(okno->PoziceSpravne);
+    zvyrazni(okno->Pravidla.PoziceSpravne());
     QTest::keyClick(odpovedi, Qt::Key_Space);
     QCOMPARE(ZbyvaOtazek, 3);
     QCOMPARE(PocetChyb, 0);
 
-    zvyrazni(okno->PoziceSpravne == 1 ? 2 : 1);
+    zvyrazni(okno->Pravidla.PoziceSpravne() == 1 ? 2 : 1);
     QTest::keyClick(odpovedi, Qt::Key_Enter);
     QCOMPARE(PocetChyb, 1);
     QCOMPARE(okno->focusWidget(), static_cast<QWidget*>(okno->BitBtn1));
@@ -625,7 +625,8 @@ void TestTesty::klavesnice() {
     const QString treti = okno->Zadani[1]->text();
     QTest::keyClick(okno->BitBtn1, Qt::Key_Return);
     QCOMPARE(okno->Zadani[1]->text(), treti);
-    QCOMPARE(std::count(okno->Pouzito.begin(), okno->Pouzito.end(), 1), 3); // two answered, one on screen
+    QCOMPARE(std::count(okno->Pravidla.Pouzito().begin(), okno->Pravidla.Pouzito().end(), 1),
+             3); // two answered, one on screen
     QCOMPARE(ZbyvaOtazek, 2);
 }
 

@@ -2,8 +2,8 @@
 #include "Vstup.h"
 
 #include "base/IoError.h"
-#include "exercises/Spojovan.h"
-#include "flow/Nabidkat.h"
+#include "model/Sady.h"
+#include "model/Spojovacky.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string soubor = ZapisVstup(data, size, "SPOJOVAN.DAT");

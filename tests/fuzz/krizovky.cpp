@@ -2,7 +2,7 @@
 #include "Vstup.h"
 
 #include "base/IoError.h"
-#include "exercises/Krizovky.h"
+#include "model/Krizovky.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string soubor = ZapisVstup(data, size, "KRIZOVKY.DAT");

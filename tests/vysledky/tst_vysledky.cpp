@@ -343,8 +343,8 @@ void TestVysledky::zaznamKazdehoDruhu() {
           true}},
         {ZkouseniTestu,
          {"BitBtn_Testy", potvrdNabidku,
-          [] { TestyForm->Odpovida(TestyForm->Odp[TestyForm->PoziceSpravne == 1 ? 2 : 1]); }, konecZkouseni,
-          false}},
+          [] { TestyForm->Odpovida(TestyForm->Odp[TestyForm->Pravidla.PoziceSpravne() == 1 ? 2 : 1]); },
+          konecZkouseni, false}},
         // The picture exercise ends by itself: the evaluation window closes before the recap is shown.
         {ZkouseniPoznavacek,
          {"BitBtn8", nic, [] { UkazovaniForm->Image1Click(UkazovaniForm->SpravnyObrazek == 1 ? 2 : 1); },
