@@ -1,7 +1,9 @@
 #include "Soubory.h"
 
+#include "base/DataFolders.h"
+
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QSaveFile>
 
 namespace aktualizace {
@@ -11,29 +13,8 @@ QString spoj(const QString& adresar, const QString& jmeno) {
 }
 
 QString bezOhleduNaVelikost(const QString& cesta) {
-    if (cesta.isEmpty() || QFileInfo::exists(cesta))
-        return cesta;
-    const qsizetype lomitko = cesta.lastIndexOf(QLatin1Char('/'));
-    const QString jmeno = cesta.mid(lomitko + 1);
-    if (jmeno.isEmpty())
-        return cesta;
-    QString rodic;
-    if (lomitko < 0)
-        rodic = QStringLiteral(".");
-    else if (lomitko == 0)
-        rodic = QStringLiteral("/");
-    else
-        rodic = bezOhleduNaVelikost(cesta.left(lomitko));
-    QString nalezene = jmeno;
-    const QStringList polozky =
-        QDir(rodic).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& polozka : polozky)
-        if (polozka.compare(jmeno, Qt::CaseInsensitive) == 0)
-            nalezene = polozka;
-    if (lomitko < 0)
-        return nalezene;
-    // The folder may have been found under another case even where its entry is yet to be made.
-    return (rodic.endsWith(QLatin1Char('/')) ? rodic : rodic + QLatin1Char('/')) + nalezene;
+    return QFile::decodeName(
+        QByteArray::fromStdString(matchPathIgnoringCase(QFile::encodeName(cesta).toStdString())));
 }
 
 QString cestaNaPlatforme(const QString& cestaVManifestu) {

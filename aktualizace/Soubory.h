@@ -10,8 +10,8 @@ namespace aktualizace {
 QString spoj(const QString& adresar, const QString& jmeno);
 
 // File names are compared without regard to case, as on the file systems the installations come from: an
-// existing "SPOJOVAN.DAT" answers to "spojovan.dat". Returns the path of the existing file or folder that
-// matches, or the path unchanged when none does.
+// existing "SPOJOVAN.DAT" answers to "spojovan.dat". Each part of the path is matched as the data files'
+// names are (matchPathIgnoringCase); a part that matches nothing stays as written.
 QString bezOhleduNaVelikost(const QString& cesta);
 
 // A file name of the manifest, written for the platform the installations were first made on, as this

@@ -1,20 +1,14 @@
 #include "chem_upgr.h"
 
-#include "Soubory.h"
+#include "Instalace.h"
 #include "Zprava.h"
 #include "seldir.h"
 
-#include "base/Cp1250.h"
-#include "base/DataFolders.h"
-#include "base/IoError.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
@@ -69,9 +62,6 @@ QFont pismoFormulare(int vyska, bool tucne = false) {
     return pismo;
 }
 
-// An earlier installation has a matching-pairs file larger than this.
-constexpr qint64 kMezVelikostiSpojovacek = 3000;
-
 QLabel* popisek(QWidget* rodic, const char* jmeno, const QString& text, int x, int y, int vyska,
                 bool tucne = false) {
     auto* label = new QLabel(text, rodic);
@@ -106,20 +96,10 @@ QPixmap stromAdresaru(bool sedy) {
     return obrazek;
 }
 
-// The lines of a text as a memo takes them: CR LF, CR or LF ends a line, and a final line end opens no
-// further line.
-QStringList radkyTextu(const QString& text) {
-    if (text.isEmpty())
-        return {};
-    QStringList radky = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    if (radky.size() > 1 && radky.back().isEmpty())
-        radky.removeLast();
-    return radky;
-}
-
 } // namespace
 
-TForm1::TForm1(Zdroje zdroje) : zdroje_(std::move(zdroje)) {
+TForm1::TForm1(Zdroje zdroje)
+    : zdroje_(std::move(zdroje)), manifest_(zdroje_.nacti(QStringLiteral("chemakt_dat"))) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Aktualizace Prvkovna"));
     setFont(pismoFormulare(11));
@@ -132,8 +112,7 @@ TForm1::TForm1(Zdroje zdroje) : zdroje_(std::move(zdroje)) {
     if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
         move(obrazovka->availableGeometry().center() - rect().center());
 
-    Memo1->setPlainText(radkyTextu(toQString(zdroje_.nacti(QStringLiteral("chemakt_dat")).toStdString()))
-                            .join(QLatin1Char('\n')));
+    Memo1->setPlainText(manifest_.radky().join(QLatin1Char('\n')));
     Edit1->setText(RadioButton1->text());
 }
 
@@ -183,8 +162,8 @@ void TForm1::vytvorOvladani(QWidget* panel) {
     connect(RadioButton2, &QRadioButton::clicked, this, guarded(this, &TForm1::RadioButton2Click));
 }
 
-QStringList TForm1::radkyManifestu() const {
-    return radkyTextu(Memo1->toPlainText());
+const QStringList& TForm1::radkyManifestu() const {
+    return manifest_.radky();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -217,75 +196,22 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::Button1Click() {
-    if (isSystemShareFolder(Edit1->text().toStdString())) {
-        ShowMessage(kSystemovaInstalace);
-        return;
-    }
-    const QString cesta = bezOhleduNaVelikost(spoj(Edit1->text(), QStringLiteral("spojovan.dat")));
-    bool rozpoznana = false;
-    if (QFileInfo(cesta).isFile()) {
-        QFile spojovacky(cesta);
-        if (!spojovacky.open(QIODevice::ReadOnly))
-            throw IoError(QStringLiteral("Soubor %1 nelze otevřít: ").arg(cesta).toStdString() +
-                          czechSystemReason(spojovacky.errorString()) + ".");
-        rozpoznana = spojovacky.size() > kMezVelikostiSpojovacek;
-    }
-    if (rozpoznana)
+    switch (rozpoznejInstalaci(Edit1->text())) {
+    case NalezenaInstalace::Slozkova:
         Instaluj();
-    else
+        break;
+    case NalezenaInstalace::Zadna:
         ShowMessage(kNerozpoznano);
+        break;
+    case NalezenaInstalace::Systemova:
+        ShowMessage(kSystemovaInstalace);
+        break;
+    }
 }
 
 void TForm1::Instaluj() {
-    enum class Stav { Ceka, JmenoZdroje, JmenoSouboru };
-    bool ok = true;
-    QString jmenoZdroje;
-    QString cilovaCesta;
-    Stav stav = Stav::Ceka;
-    const QStringList radky = radkyManifestu();
-    for (qsizetype i = 0; i < radky.size() && radky[i] != QLatin1String("***");) {
-        const QString radek = radky[i++];
-        if (radek.isEmpty() || radek.startsWith(QLatin1Char(';')))
-            continue;
-        switch (stav) {
-        case Stav::Ceka:
-            // Any line opens a record; only "CHEM" starts it afresh from the chosen folder.
-            if (radek == QLatin1String("CHEM")) {
-                cilovaCesta = Edit1->text();
-                jmenoZdroje.clear();
-            }
-            stav = Stav::JmenoZdroje;
-            if (radek.startsWith(QLatin1String("DIR:"))) {
-                // An existing folder is no error, and one that cannot be made shows up as the failing write.
-                QDir().mkdir(bezOhleduNaVelikost(spoj(Edit1->text(), cestaNaPlatforme(radek.mid(4)))));
-                stav = Stav::Ceka;
-            }
-            break;
-        case Stav::JmenoZdroje:
-            jmenoZdroje += radek;
-            stav = Stav::JmenoSouboru;
-            break;
-        case Stav::JmenoSouboru: {
-            const CilovySoubor soubor = naPlatforme(radek);
-            cilovaCesta = spoj(cilovaCesta, soubor.jmeno);
-            // A resource that is not carried stops the walk here: the error goes to the error box.
-            const QByteArray obsah = zdroje_.nacti(jmenoZdroje);
-            bool zapsano = false;
-            try {
-                zapsano = zapisCely(cilovaCesta, obsah, soubor.program);
-            } catch (...) {
-                zapsano = false;
-            }
-            if (!zapsano) {
-                if (ok)
-                    ShowMessage(kProblemSe + cilovaCesta);
-                ok = false;
-            }
-            stav = Stav::Ceka;
-            break;
-        }
-        }
-    }
+    const bool ok = instaluj(manifest_.kroky(Edit1->text()), zdroje_,
+                             [](const QString& cesta) { ShowMessage(kProblemSe + cesta); });
     ShowMessage(ok ? kUspech : kNeuspech);
     close();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Manifest.h"
 #include "Zdroje.h"
 
 #include <QMainWindow>
@@ -21,7 +22,7 @@ public:
     // zdroje: where the manifest and the carried files are found; by default inside the program.
     explicit TForm1(Zdroje zdroje = Zdroje());
 
-    // Walks the manifest and writes the carried files into the folder of Edit1, then reports and closes.
+    // Writes the carried files into the folder of Edit1 as the manifest says, then reports and closes.
     void Instaluj();
 
     void FormShow();
@@ -31,8 +32,8 @@ public:
     void RadioButton1Click();
     void RadioButton2Click();
 
-    // The lines of the manifest, as Memo1 holds them.
-    QStringList radkyManifestu() const;
+    // The lines of the manifest, which the hidden Memo1 shows.
+    const QStringList& radkyManifestu() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,6 +42,7 @@ private:
     void vytvorOvladani(QWidget* panel);
 
     Zdroje zdroje_;
+    Manifest manifest_;
     QPlainTextEdit* Memo1 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;

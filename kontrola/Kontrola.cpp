@@ -1,6 +1,5 @@
 #include "Kontrola.h"
 
-#include "base/Collation.h"
 #include "base/Cp1250.h"
 #include "base/DataFile.h"
 #include "base/IoError.h"
@@ -18,21 +17,6 @@ bool jeCislo(const std::string& text) {
     return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
 }
 
-std::string listSouboru(const std::string& cesta) {
-    return std::filesystem::path(cesta).filename().string();
-}
-
-const DruhSouboru* druhPodleJmena(const std::string& soubor) {
-    for (const DruhSouboru& d : DruhySouboru())
-        if (sameTextIgnoringCase(listSouboru(soubor), d.jmeno))
-            return &d;
-    return nullptr;
-}
-
-const DruhSouboru* druh(const char* jmeno) {
-    return druhPodleJmena(jmeno);
-}
-
 // What each kind looks like at its head, for a file of another name.
 const DruhSouboru* druhPodleObsahu(const std::string& soubor) {
     std::ifstream in(findDataFile(soubor), std::ios::binary);
@@ -40,26 +24,26 @@ const DruhSouboru* druhPodleObsahu(const std::string& soubor) {
     in.read(zacatek.data(), 8);
     if (in.gcount() == 8 && zacatek.find_first_of("\r\n") == std::string::npos &&
         std::count(zacatek.begin(), zacatek.end(), '\0') >= 4)
-        return druh("CONFIG.CFG"); // four little-endian words below 256
+        return DruhPodleJmena("CONFIG.CFG"); // four little-endian words below 256
     const Radky r(soubor);
     if (r.najdi("-->") != 0) {
         for (int i = 1; i <= r.pocet(); ++i)
             if (r[i].starts_with('?'))
-                return druh("REAKCE.DAT");
-        return druh("vyrov.dat");
+                return DruhPodleJmena("REAKCE.DAT");
+        return DruhPodleJmena("vyrov.dat");
     }
     if (BezMezer(r[2]) == "***")
-        return druh("KRIZOVKY.DAT");
+        return DruhPodleJmena("KRIZOVKY.DAT");
     if (BezMezer(r[3]) == "+++")
-        return druh(JeZnackaPrvku(BezMezer(r[4])) ? "PRVKY.DAT" : "SLOUC.DAT");
+        return DruhPodleJmena(JeZnackaPrvku(BezMezer(r[4])) ? "PRVKY.DAT" : "SLOUC.DAT");
     if (jeCislo(r[1])) {
         const int sad = std::atoi(r[1].c_str());
-        return druh(BezMezer(r[sad + 2]) == "***" ? "TESTY.DAT" : "SPOJOVAN.DAT");
+        return DruhPodleJmena(BezMezer(r[sad + 2]) == "***" ? "TESTY.DAT" : "SPOJOVAN.DAT");
     }
     if (jeCislo(r[2]) && BezMezer(r[5]) == "10")
-        return druh("VEDCI.DAT");
+        return DruhPodleJmena("VEDCI.DAT");
     if (r.pocet() <= 4 && jeCislo(r[2]))
-        return druh("verze.dat");
+        return DruhPodleJmena("verze.dat");
     return nullptr;
 }
 
@@ -139,8 +123,16 @@ const std::vector<DruhSouboru>& DruhySouboru() {
     return druhy;
 }
 
+const DruhSouboru* DruhPodleJmena(const std::string& soubor) {
+    const std::string jmeno = std::filesystem::path(soubor).filename().string();
+    for (const DruhSouboru& d : DruhySouboru())
+        if (sameFileNameIgnoringCase(jmeno, d.jmeno))
+            return &d;
+    return nullptr;
+}
+
 const DruhSouboru* PoznejDruh(const std::string& soubor) {
-    if (const DruhSouboru* d = druhPodleJmena(soubor))
+    if (const DruhSouboru* d = DruhPodleJmena(soubor))
         return d;
     return druhPodleObsahu(soubor);
 }

@@ -55,7 +55,9 @@ struct DruhSouboru {
 };
 const std::vector<DruhSouboru>& DruhySouboru();
 
-// The kind of a file by its name (letter case aside), else by its content; null when neither tells. Throws
+// The kind of file the program opens by this name, letter case and folder aside; null when it opens none.
+const DruhSouboru* DruhPodleJmena(const std::string& soubor);
+// The kind of a file by its name, else by its content; null when neither tells. Throws
 // IoError when the content is needed and cannot be read.
 const DruhSouboru* PoznejDruh(const std::string& soubor);
 

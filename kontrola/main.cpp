@@ -7,7 +7,6 @@
 
 #include "Kontrola.h"
 
-#include "base/Collation.h"
 #include "base/DataFolders.h"
 #include "base/IoError.h"
 
@@ -17,25 +16,25 @@
 
 namespace {
 
-const char* const kPouziti =
-    "Použití: chemie-kontrola [--jako JMÉNO | --reakce | --vyrovnavani] [SOUBOR...]\n"
-    "Zkontroluje datové soubory programu Prvkovna: přečte je stejně jako program a ověří, co mají znamenat.\n"
-    "Bez jmen souborů zkontroluje všechny datové soubory v pracovní složce.\n"
-    "Druh souboru se pozná podle jména (PRVKY.DAT, SLOUC.DAT, REAKCE.DAT, vyrov.dat, SPOJOVAN.DAT,\n"
-    "TESTY.DAT, KRIZOVKY.DAT, VEDCI.DAT, CONFIG.CFG, verze.dat), jinak podle obsahu.\n"
-    "  --jako JMÉNO    soubory zkontrolovat jako soubor tohoto jména, např. --jako TESTY.DAT\n"
-    "  --reakce        totéž co --jako REAKCE.DAT\n"
-    "  --vyrovnavani   totéž co --jako vyrov.dat\n";
-
-const DruhSouboru* druhJmena(const std::string& jmeno) {
+// The kinds of file come from the checker's own list, so the help names every kind it knows.
+std::string pouziti() {
+    std::string jmena;
     for (const DruhSouboru& d : DruhySouboru())
-        if (sameTextIgnoringCase(jmeno, d.jmeno))
-            return &d;
-    return nullptr;
+        jmena += (jmena.empty() ? "" : ", ") + std::string(d.jmeno);
+    return "Použití: chemie-kontrola [--jako JMÉNO | --reakce | --vyrovnavani] [SOUBOR...]\n"
+           "Zkontroluje datové soubory programu Prvkovna: přečte je stejně jako program a ověří, co mají "
+           "znamenat.\n"
+           "Bez jmen souborů zkontroluje všechny datové soubory v pracovní složce.\n"
+           "Druh souboru se pozná podle jména, jinak podle obsahu. Jména souborů, které program čte:\n  " +
+           jmena +
+           "\n"
+           "  --jako JMÉNO    soubory zkontrolovat jako soubor tohoto jména, např. --jako TESTY.DAT\n"
+           "  --reakce        totéž co --jako REAKCE.DAT\n"
+           "  --vyrovnavani   totéž co --jako vyrov.dat\n";
 }
 
 int chybnyPrikaz(const std::string& zprava) {
-    std::cerr << zprava << "\n" << kPouziti;
+    std::cerr << zprava << "\n" << pouziti();
     return 2;
 }
 
@@ -47,15 +46,15 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--reakce" || arg == "--vyrovnavani") {
-            vynuceny = druhJmena(arg == "--reakce" ? "REAKCE.DAT" : "vyrov.dat");
+            vynuceny = DruhPodleJmena(arg == "--reakce" ? "REAKCE.DAT" : "vyrov.dat");
         } else if (arg == "--jako") {
             if (++i == argc)
                 return chybnyPrikaz("Za volbou --jako chybí jméno souboru.");
-            vynuceny = druhJmena(argv[i]);
+            vynuceny = DruhPodleJmena(argv[i]);
             if (!vynuceny)
                 return chybnyPrikaz(std::string("Soubor jménem ") + argv[i] + " program nečte.");
         } else if (arg == "-h" || arg == "--help") {
-            std::cout << kPouziti;
+            std::cout << pouziti();
             return 0;
         } else if (arg.starts_with("-")) {
             return chybnyPrikaz("Neznámá volba " + arg + ".");

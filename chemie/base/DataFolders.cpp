@@ -1,11 +1,12 @@
 #include "base/DataFolders.h"
 
+#include "base/Cp1250.h"
 #include "base/IoError.h"
 
+#include <QString>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <optional>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -16,22 +17,6 @@ bool dataForcedToWorkingFolder = false;
 
 const char* const kScaleFile = "CONFIG.CFG";
 const char* const kDataMark = "PRVKY.DAT";
-
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
-// The entry of the folder named leaf in any letter case; the exact name wins.
-std::optional<fs::path> findInFolder(const fs::path& folder, const std::string& leaf) {
-    std::error_code error;
-    if (fs::exists(folder / leaf, error))
-        return folder / leaf;
-    for (const auto& entry : fs::directory_iterator(folder, error))
-        if (sameIgnoringCase(entry.path().filename().string(), leaf))
-            return entry.path();
-    return std::nullopt;
-}
 
 // The share folder of the system installation the running program belongs to, or empty.
 const fs::path& systemShareFolder() {
@@ -52,7 +37,7 @@ bool dataStaysInWorkingFolder() {
         return true;
     std::error_code error;
     // Started inside the share folder itself, the program must not try to save the scale there.
-    return findInFolder(".", kDataMark) && !fs::equivalent(".", systemShareFolder(), error);
+    return findIgnoringCase(".", kDataMark) && !fs::equivalent(".", systemShareFolder(), error);
 }
 
 // $XDG_<kind>_HOME/prvkovna, or ~/<fallback>/prvkovna; empty when neither the variable nor HOME is set.
@@ -78,7 +63,7 @@ fs::path userConfigFolder() {
 // The folders a bare name is looked up in, first match wins.
 std::vector<fs::path> searchFolders(const std::string& name) {
     std::vector<fs::path> folders;
-    if (sameIgnoringCase(name, kScaleFile)) {
+    if (sameFileNameIgnoringCase(name, kScaleFile)) {
         folders.push_back(userConfigFolder());
         folders.emplace_back(kSystemScaleFolder);
     } else {
@@ -92,7 +77,7 @@ std::vector<fs::path> searchFolders(const std::string& name) {
 // A found name keeps the form it was asked in: bare in the working folder, with its folder otherwise.
 std::string inWorkingFolder(const fs::path& wanted) {
     const fs::path folder = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
-    const auto found = findInFolder(folder, wanted.filename().string());
+    const auto found = findIgnoringCase(folder, wanted.filename().string());
     if (!found)
         return wanted.string();
     return wanted.has_parent_path() ? found->string() : found->filename().string();
@@ -100,12 +85,52 @@ std::string inWorkingFolder(const fs::path& wanted) {
 
 } // namespace
 
+bool sameFileNameIgnoringCase(std::string_view a, std::string_view b) {
+    if (isValidUtf8(a) && isValidUtf8(b))
+        return QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()))
+                   .compare(QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())),
+                            Qt::CaseInsensitive) == 0;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return x == y || (x < 0x80 && y < 0x80 && std::tolower(x) == std::tolower(y));
+    });
+}
+
+std::optional<fs::path> findIgnoringCase(const fs::path& folder, const std::string& name) {
+    std::error_code error;
+    if (fs::exists(folder / name, error))
+        return folder / name;
+    std::optional<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (sameFileNameIgnoringCase(entry.path().filename().string(), name) &&
+            (!found || entry.path().filename() < found->filename()))
+            found = entry.path();
+    return found;
+}
+
+std::string matchPathIgnoringCase(const std::string& path) {
+    std::error_code error;
+    if (path.empty() || fs::exists(path, error))
+        return path;
+    const std::size_t end = path.find_last_not_of('/');
+    if (end == std::string::npos)
+        return path;
+    if (end + 1 < path.size())
+        return matchPathIgnoringCase(path.substr(0, end + 1)) + path.substr(end + 1);
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return findIgnoringCase(".", path).value_or(path).filename().string();
+    // The folder may have been found under another case even where its entry is yet to be made.
+    const std::string folder = matchPathIgnoringCase(path.substr(0, slash + 1));
+    const std::string leaf = path.substr(slash + 1);
+    return folder + findIgnoringCase(folder, leaf).value_or(leaf).filename().string();
+}
+
 std::string findDataFile(const std::string& name) {
     const fs::path wanted(name);
     if (wanted.has_parent_path() || dataStaysInWorkingFolder())
         return inWorkingFolder(wanted);
     for (const fs::path& folder : searchFolders(name))
-        if (const auto found = findInFolder(folder, name))
+        if (const auto found = findIgnoringCase(folder, name))
             return found->string();
     return (systemShareFolder() / name).string();
 }
@@ -122,7 +147,7 @@ std::string scaleSavePath() {
     if (error)
         throw IoError("Složku " + folder.string() + " pro soubor " + kScaleFile +
                       " nelze vytvořit: " + error.message() + ".");
-    return findInFolder(folder, kScaleFile).value_or(folder / kScaleFile).string();
+    return findIgnoringCase(folder, kScaleFile).value_or(folder / kScaleFile).string();
 }
 
 std::string shownFileName(const std::string& name, const std::string& path) {

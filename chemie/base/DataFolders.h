@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // Where the program's files are. There are two kinds of installation.
 //
@@ -26,6 +28,19 @@ inline constexpr const char* kSystemScaleFolder = "/etc/prvkovna";
 // opened in that folder. Names are matched without regard to case, so "spojovan.dat" finds "SPOJOVAN.DAT". A
 // file found nowhere yields the path where it was expected, for the error message.
 std::string findDataFile(const std::string& name);
+
+// File names are matched without regard to case, as on the file systems the data and the installations come
+// from: "spojovan.dat" answers to "SPOJOVAN.DAT". Names in UTF-8 fold every letter ("Vědci" is "VĚDCI"),
+// other bytes only the ASCII ones.
+bool sameFileNameIgnoringCase(std::string_view a, std::string_view b);
+// The entry of the folder with that name in any letter case: the exact name first, else the first in the
+// order of names; nothing when there is none.
+std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::path& folder,
+                                                      const std::string& name);
+// The path with each of its parts that does not exist as written replaced by an existing entry of another
+// case; parts with no such entry stay as they are, so a file yet to be written keeps the name asked for.
+// Separators stay as written, doubled ones too.
+std::string matchPathIgnoringCase(const std::string& path);
 
 // Where "&OK" of the grading dialog writes CONFIG.CFG; in a system installation the user's config folder,
 // which is created when it is missing.
