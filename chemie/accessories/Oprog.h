@@ -29,3 +29,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+// Puts the menu command "&O programu" into the main window's table.
+void ZaregistrujSpoustecOProgramu();

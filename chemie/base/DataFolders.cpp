@@ -14,7 +14,6 @@ namespace {
 
 bool dataForcedToWorkingFolder = false;
 
-const char* const kScaleFile = "CONFIG.CFG";
 const char* const kDataMark = "PRVKY.DAT";
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
@@ -75,15 +74,8 @@ fs::path userConfigFolder() {
     return userFolder("XDG_CONFIG_HOME", ".config");
 }
 
-// The folders a bare name is looked up in, first match wins.
-std::vector<fs::path> searchFolders(const std::string& name) {
-    std::vector<fs::path> folders;
-    if (sameIgnoringCase(name, kScaleFile)) {
-        folders.push_back(userConfigFolder());
-        folders.emplace_back(kSystemScaleFolder);
-    } else {
-        folders.push_back(userDataFolder());
-    }
+// The folders a bare name is looked up in, first match wins: the user's own, then the shipped one.
+std::vector<fs::path> searchFolders(std::vector<fs::path> folders) {
     folders.push_back(systemShareFolder());
     std::erase_if(folders, [](const fs::path& f) { return f.empty(); });
     return folders;
@@ -98,31 +90,40 @@ std::string inWorkingFolder(const fs::path& wanted) {
     return wanted.has_parent_path() ? found->string() : found->filename().string();
 }
 
-} // namespace
-
-std::string findDataFile(const std::string& name) {
+// A bare name in the working folder, else the first of the folders that holds it, else where it was expected.
+std::string findIn(const std::string& name, const std::vector<fs::path>& folders) {
     const fs::path wanted(name);
     if (wanted.has_parent_path() || dataStaysInWorkingFolder())
         return inWorkingFolder(wanted);
-    for (const fs::path& folder : searchFolders(name))
+    for (const fs::path& folder : folders)
         if (const auto found = findInFolder(folder, name))
             return found->string();
     return (systemShareFolder() / name).string();
 }
 
-std::string scaleSavePath() {
+} // namespace
+
+std::string findDataFile(const std::string& name) {
+    return findIn(name, searchFolders({userDataFolder()}));
+}
+
+std::string findSettingsFile(const std::string& name) {
+    return findIn(name, searchFolders({userConfigFolder(), kSystemSettingsFolder}));
+}
+
+std::string settingsSavePath(const std::string& name) {
     if (dataStaysInWorkingFolder())
-        return inWorkingFolder(kScaleFile);
+        return inWorkingFolder(name);
     const fs::path folder = userConfigFolder();
     if (folder.empty())
-        throw IoError(std::string("Soubor ") + kScaleFile +
+        throw IoError("Soubor " + name +
                       " nelze zapsat: není známa domovská složka uživatele (proměnná HOME).");
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
-        throw IoError("Složku " + folder.string() + " pro soubor " + kScaleFile +
+        throw IoError("Složku " + folder.string() + " pro soubor " + name +
                       " nelze vytvořit: " + error.message() + ".");
-    return findInFolder(folder, kScaleFile).value_or(folder / kScaleFile).string();
+    return findInFolder(folder, name).value_or(folder / name).string();
 }
 
 std::string shownFileName(const std::string& name, const std::string& path) {

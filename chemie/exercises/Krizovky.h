@@ -119,3 +119,6 @@ private:
 };
 
 extern QPointer<TKrizovkyForm> KrizovkyForm;
+
+// Puts the launcher of the crosswords into the main window's table.
+void ZaregistrujSpoustecKrizovek();

@@ -97,3 +97,6 @@ private:
 };
 
 extern QPointer<TTestyForm> TestyForm;
+
+// Puts the launcher of the tests into the main window's table.
+void ZaregistrujSpoustecTestu();
