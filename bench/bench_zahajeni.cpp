@@ -7,6 +7,7 @@
 // Usage: bench_zahajeni [RUNTIME_FOLDER]   (by default the build's runtime folder, with the shipped data)
 
 #include "Mereni.h"
+#include "Sestava.h"
 #include "base/Random.h"
 #include "flow/Nabidkat.h"
 #include "flow/Vol_obl.h"

@@ -1,8 +1,8 @@
+#include "Sestava.h"
 #include "accessories/Ikona.h"
 #include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "shell/Hla_form.h"
 
 int main(int argc, char** argv) {
     readTimeZoneOnce();

@@ -60,10 +60,7 @@ void oznamKodovani(Hlaseni& h) {
 } // namespace
 
 void Hlaseni::chyba(int radek, const std::string& duvod) {
-    out_ << "Soubor " << soubor_;
-    if (radek > 0)
-        out_ << ", řádek " << radek;
-    out_ << ": " << duvod << ".\n";
+    out_ << lineErrorText(soubor_, radek, duvod) << "\n";
     ++chyb_;
 }
 

@@ -5,7 +5,8 @@
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
-#include "shell/Hla_form.h"
+#include "shell/Nabidka.h"
+#include "shell/Spoustece.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -149,7 +150,9 @@ void THudbaForm::MediaPlayer1Notify(MidiPlayer::Result vysledek) {
     otevriAHrej();
 }
 
-void TForm1::Hudba1Click() {
-    if (HudbaForm)
-        HudbaForm->exec();
+void ZaregistrujSpoustecHudby() {
+    ZaregistrujSpoustec(Spoustec::Hudba, [] {
+        if (HudbaForm)
+            HudbaForm->exec();
+    });
 }

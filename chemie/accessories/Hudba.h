@@ -44,3 +44,6 @@ private:
 };
 
 extern QPointer<THudbaForm> HudbaForm;
+
+// Puts the menu command "&Hudba" into the main window's table.
+void ZaregistrujSpoustecHudby();

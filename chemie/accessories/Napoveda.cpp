@@ -1,7 +1,8 @@
 #include "accessories/Napoveda.h"
 
 #include "platform/Fonts.h"
-#include "shell/Hla_form.h"
+#include "shell/Nabidka.h"
+#include "shell/Spoustece.h"
 
 #include <QFile>
 #include <QTextBrowser>
@@ -34,10 +35,13 @@ TNapovedaForm::TNapovedaForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::W
     resize(720, 560);
 }
 
-void TForm1::Napoveda1Click() {
-    if (!NapovedaForm)
-        NapovedaForm = new TNapovedaForm(this);
-    NapovedaForm->show();
-    NapovedaForm->raise();
-    NapovedaForm->activateWindow();
+// "&Nápověda", F1 from any window of the program.
+void ZaregistrujSpoustecNapovedy() {
+    ZaregistrujSpoustec(Spoustec::Napoveda, [] {
+        if (!NapovedaForm)
+            NapovedaForm = new TNapovedaForm(HlavniOkno());
+        NapovedaForm->show();
+        NapovedaForm->raise();
+        NapovedaForm->activateWindow();
+    });
 }

@@ -16,3 +16,6 @@ public:
 };
 
 extern QPointer<TNapovedaForm> NapovedaForm;
+
+// Puts the menu command "&Nápověda" into the main window's table.
+void ZaregistrujSpoustecNapovedy();

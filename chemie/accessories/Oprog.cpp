@@ -7,7 +7,8 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "shell/Hla_form.h"
+#include "shell/Nabidka.h"
+#include "shell/Spoustece.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -21,9 +22,7 @@ QLabel* popisek(QWidget* panel, const char* jmeno, const QString& text, int x, i
                 const QColor& barva = Colors::Black) {
     auto* label = new QLabel(text, panel);
     label->setFont(designFont(QStringLiteral("MS Sans Serif"), 11, tucne));
-    QPalette paleta = label->palette();
-    paleta.setColor(QPalette::WindowText, barva);
-    label->setPalette(paleta);
+    setPaletteColour(label, QPalette::WindowText, barva);
     return place(label, jmeno, x, y);
 }
 
@@ -74,9 +73,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     auto* ProductName = place(new QLabel(QStringLiteral("Prvkovna"), Panel1), "ProductName", 0, 10, 297, 28);
     ProductName->setFont(designFont(QStringLiteral("Arial CE"), 21, true));
     ProductName->setAlignment(Qt::AlignCenter);
-    QPalette cerna = ProductName->palette();
-    cerna.setColor(QPalette::WindowText, Colors::Black);
-    ProductName->setPalette(cerna);
+    setPaletteColour(ProductName, QPalette::WindowText, Colors::Black);
 
     Version = popisek(Panel1, "Version", QStringLiteral("verze: 2.0"), 112, 44, true);
     Label1 = popisek(Panel1, "Label1", QStringLiteral("30-10-2004"), 112, 60, true);
@@ -105,7 +102,9 @@ void TAboutBox::showEvent(QShowEvent* event) {
         runGuarded([this] { FormShow(); });
 }
 
-void TForm1::Oprogramu1Click() {
-    TAboutBox box(this);
-    box.exec();
+void ZaregistrujSpoustecOProgramu() {
+    ZaregistrujSpoustec(Spoustec::OProgramu, [] {
+        TAboutBox box(HlavniOkno());
+        box.exec();
+    });
 }

@@ -19,3 +19,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
+
+// Puts the menu command "&O programu" into the main window's table.
+void ZaregistrujSpoustecOProgramu();

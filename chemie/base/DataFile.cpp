@@ -117,9 +117,13 @@ void TextFile::refuseSpoiltMarker(std::string_view line, std::string_view marker
         fail("značka \"" + std::string(marker) + "\" má za sebou mezery, má stát na řádku sama");
 }
 
+std::string lineErrorText(const std::string& file, int line, const std::string& reason) {
+    const std::string where = line > 0 ? ", řádek " + std::to_string(line) : "";
+    return "Soubor " + file + where + ": " + reason + ".";
+}
+
 void failAtLine(const std::string& file, int line, const std::string& reason) {
-    const std::string where = line == 0 ? "" : ", řádek " + std::to_string(line);
-    throw IoError("Soubor " + file + where + ": " + reason + ".");
+    throw IoError(lineErrorText(file, line, reason));
 }
 
 void TextFile::fail(const std::string& reason) const {

@@ -10,7 +10,10 @@
 
 // Data files are opened by name, found by findDataFile; name() is how messages call the file.
 
-// The error of a reader at a line of a data file: "Soubor X, řádek N: reason." (line 0: "Soubor X: reason.").
+// The text of a fault at a line of a data file: "Soubor X, řádek N: reason." (line 0: "Soubor X: reason.").
+// The readers and the checker word every such fault so.
+std::string lineErrorText(const std::string& file, int line, const std::string& reason);
+// The error of a reader at a line of a data file, with that text.
 [[noreturn]] void failAtLine(const std::string& file, int line, const std::string& reason);
 
 // A text file read line by line, as code page 1250 lines ended by CR LF (plain LF is accepted too). A file

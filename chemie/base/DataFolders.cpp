@@ -4,6 +4,7 @@
 #include "base/IoError.h"
 
 #include <QString>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -15,7 +16,6 @@ namespace {
 
 bool dataForcedToWorkingFolder = false;
 
-const char* const kScaleFile = "CONFIG.CFG";
 const char* const kDataMark = "PRVKY.DAT";
 
 // The share folder of the system installation the running program belongs to, or empty.
@@ -60,15 +60,8 @@ fs::path userConfigFolder() {
     return userFolder("XDG_CONFIG_HOME", ".config");
 }
 
-// The folders a bare name is looked up in, first match wins.
-std::vector<fs::path> searchFolders(const std::string& name) {
-    std::vector<fs::path> folders;
-    if (sameFileNameIgnoringCase(name, kScaleFile)) {
-        folders.push_back(userConfigFolder());
-        folders.emplace_back(kSystemScaleFolder);
-    } else {
-        folders.push_back(userDataFolder());
-    }
+// The folders a bare name is looked up in, first match wins: the user's own, then the shipped one.
+std::vector<fs::path> searchFolders(std::vector<fs::path> folders) {
     folders.push_back(systemShareFolder());
     std::erase_if(folders, [](const fs::path& f) { return f.empty(); });
     return folders;
@@ -81,6 +74,17 @@ std::string inWorkingFolder(const fs::path& wanted) {
     if (!found)
         return wanted.string();
     return wanted.has_parent_path() ? found->string() : found->filename().string();
+}
+
+// A bare name in the working folder, else the first of the folders that holds it, else where it was expected.
+std::string findIn(const std::string& name, const std::vector<fs::path>& folders) {
+    const fs::path wanted(name);
+    if (wanted.has_parent_path() || dataStaysInWorkingFolder())
+        return inWorkingFolder(wanted);
+    for (const fs::path& folder : folders)
+        if (const auto found = findIgnoringCase(folder, name))
+            return found->string();
+    return (systemShareFolder() / name).string();
 }
 
 } // namespace
@@ -126,28 +130,26 @@ std::string matchPathIgnoringCase(const std::string& path) {
 }
 
 std::string findDataFile(const std::string& name) {
-    const fs::path wanted(name);
-    if (wanted.has_parent_path() || dataStaysInWorkingFolder())
-        return inWorkingFolder(wanted);
-    for (const fs::path& folder : searchFolders(name))
-        if (const auto found = findIgnoringCase(folder, name))
-            return found->string();
-    return (systemShareFolder() / name).string();
+    return findIn(name, searchFolders({userDataFolder()}));
 }
 
-std::string scaleSavePath() {
+std::string findSettingsFile(const std::string& name) {
+    return findIn(name, searchFolders({userConfigFolder(), kSystemSettingsFolder}));
+}
+
+std::string settingsSavePath(const std::string& name) {
     if (dataStaysInWorkingFolder())
-        return inWorkingFolder(kScaleFile);
+        return inWorkingFolder(name);
     const fs::path folder = userConfigFolder();
     if (folder.empty())
-        throw IoError(std::string("Soubor ") + kScaleFile +
+        throw IoError("Soubor " + name +
                       " nelze zapsat: není známa domovská složka uživatele (proměnná HOME).");
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
-        throw IoError("Složku " + folder.string() + " pro soubor " + kScaleFile +
+        throw IoError("Složku " + folder.string() + " pro soubor " + name +
                       " nelze vytvořit: " + error.message() + ".");
-    return findIgnoringCase(folder, kScaleFile).value_or(folder / kScaleFile).string();
+    return findIgnoringCase(folder, name).value_or(folder / name).string();
 }
 
 std::string shownFileName(const std::string& name, const std::string& path) {

@@ -8,21 +8,21 @@
 // Where the program's files are. There are two kinds of installation.
 //
 // A folder installation (build/run, and every folder the updater serves): the working folder holds the data,
-// which is recognised by PRVKY.DAT in it (in any letter case). Every file, CONFIG.CFG too, is opened there by
-// bare name and the grading scale is saved there.
+// which is recognised by PRVKY.DAT in it (in any letter case). Every file, the settings too, is opened there
+// by bare name and the settings are saved there.
 //
 // A system installation (cmake --install, the package): the programs are in <prefix>/bin and their files in
 // <prefix>/share/prvkovna, which holds the marker kSystemInstallationMarker. Started in any folder that does
 // not hold the data, the program reads the share folder; a teacher's own copy of a data file in the user's
 // data folder ($XDG_DATA_HOME/prvkovna, by default ~/.local/share/prvkovna) takes the place of the shipped
-// one by name. The grading scale is read from the user's config folder ($XDG_CONFIG_HOME/prvkovna, by default
-// ~/.config/prvkovna), else from /etc/prvkovna (one scale for every user of the machine), else the shipped
+// one by name. A settings file is read from the user's config folder ($XDG_CONFIG_HOME/prvkovna, by default
+// ~/.config/prvkovna), else from /etc/prvkovna (one setting for every user of the machine), else the shipped
 // one, and it is saved to the user's config folder.
 //
 // A program that is not part of a system installation always works as a folder installation.
 
 inline constexpr const char* kSystemInstallationMarker = "systemova-instalace";
-inline constexpr const char* kSystemScaleFolder = "/etc/prvkovna";
+inline constexpr const char* kSystemSettingsFolder = "/etc/prvkovna";
 
 // The path to open for a data file. A bare name is looked up by the rule above; a name with a folder is
 // opened in that folder. Names are matched without regard to case, so "spojovan.dat" finds "SPOJOVAN.DAT". A
@@ -42,9 +42,12 @@ std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::pat
 // Separators stay as written, doubled ones too.
 std::string matchPathIgnoringCase(const std::string& path);
 
-// Where "&OK" of the grading dialog writes CONFIG.CFG; in a system installation the user's config folder,
-// which is created when it is missing.
-std::string scaleSavePath();
+// The path to open for a settings file, by the same rule with the config folders in place of the data folder.
+std::string findSettingsFile(const std::string& name);
+
+// Where a settings file is saved; in a system installation the user's config folder, which is created when it
+// is missing.
+std::string settingsSavePath(const std::string& name);
 
 // How a message names a file the program asked for by name and opens at path: by that name when it lies in
 // the working folder, otherwise by the whole path, so a teacher knows which copy is meant.

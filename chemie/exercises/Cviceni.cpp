@@ -6,7 +6,6 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "shell/Hla_form.h"
 #include "shell/Stav.h"
 
 #include <QCloseEvent>
@@ -35,18 +34,6 @@ void UkazVerdikt(QWidget* panel, QTimer* casovac) {
     panel->repaint();
     if (!casovac->isActive())
         casovac->start();
-}
-
-bool ZavriCviceni(QCloseEvent* event, QTimer* casovac) {
-    if (refuseCloseFromFrame(event))
-        return false;
-    event->accept();
-    runGuarded([casovac] {
-        casovac->stop();
-        if (Form1)
-            Form1->ZobrazMenu();
-    });
-    return true;
 }
 
 void UkonciCviceni(QDialog* okno, bool sRekapitulaci) {

@@ -1,12 +1,16 @@
 #include "exercises/Krizovky.h"
 
 #include "base/Cp1250.h"
+#include "base/DataFile.h"
 #include "exercises/Cviceni.h"
+#include "flow/Hodnocen.h"
+#include "model/Znaky.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "shell/Hla_form.h"
+#include "shell/Nabidka.h"
+#include "shell/Spoustece.h"
 #include "text/Grafika.h"
 
 #include <QCloseEvent>
@@ -475,8 +479,7 @@ void TKrizovkyForm::Konec_Click() {
 
 // The window has no close box; only "Zpět do menu" closes it.
 void TKrizovkyForm::closeEvent(QCloseEvent* event) {
-    if (ZavriCviceni(event, Timer1))
-        deleteLater();
+    ZavriCviceni(event, Timer1, [this] { deleteLater(); });
 }
 
 void TKrizovkyForm::paintEvent(QPaintEvent*) {
@@ -541,13 +544,21 @@ bool TKrizovkyForm::eventFilter(QObject* watched, QEvent* event) {
 // -----------------------------------------------------------------------------------------------------------
 // The launcher
 
-void TForm1::BitBtn_KrizovkyClick() {
-    SkryjMenu();
-    auto* okno = new TKrizovkyForm(this);
+namespace {
+
+void spustKrizovky() {
+    SkryjNabidku();
+    auto* okno = new TKrizovkyForm(HlavniOkno());
     KrizovkyForm = okno;
     okno->Blik = 1;
     okno->CisloKrizovky = 1;
     okno->show();
     okno->NactiKrizovku();
     okno->activateWindow();
+}
+
+} // namespace
+
+void ZaregistrujSpoustecKrizovek() {
+    ZaregistrujSpoustec(Spoustec::Krizovky, spustKrizovky);
 }

@@ -91,3 +91,6 @@ private:
 };
 
 extern QPointer<TKrizovkyForm> KrizovkyForm;
+
+// Puts the launcher of the crosswords into the main window's table.
+void ZaregistrujSpoustecKrizovek();

@@ -11,7 +11,8 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "shell/Hla_form.h"
+#include "shell/Nabidka.h"
+#include "shell/Spoustece.h"
 #include "shell/Stav.h"
 #include "text/Grafika.h"
 
@@ -297,9 +298,7 @@ void TObsahZkumavekForm::ZahajZkouseni() {
     if (pravidla_->PocetMoznych() < 1)
         throw ZadnaOtazka();
 
-    VolbaPoctuOtazekForm->NastavMaximum(PocetOtazek);
-    VolbaPoctuOtazekForm->exec();
-    pravidla_->NastavPocet(VolbaPoctuOtazekForm->ZvolenyPocet);
+    pravidla_->NastavPocet(ZvolPocetOtazek(PocetOtazek));
     PrevezmiPocitadla();
     DalsiOtazka();
 }
@@ -388,19 +387,19 @@ void TObsahZkumavekForm::closeEvent(QCloseEvent* event) {
 namespace {
 
 // The launcher of both directions and both data files: topic dialog, the quiz, then the evaluation window.
-void spustNazvy(TForm1* hlavni, int druhDat) {
+void spustNazvy(int druhDat) {
     const bool prvky = druhDat == 1;
-    hlavni->SkryjMenu();
+    SkryjNabidku();
     VolbaOblastiForm->ZobrazPanel(prvky ? VolbaOblastiForm->Panel_Prvky : VolbaOblastiForm->Panel_Slouceniny,
                                   prvky ? QStringLiteral("Značky chemických prvků")
                                         : QStringLiteral("Názvy sloučenin"));
     VolbaOblastiForm->exec();
     if (VybraneOblasti[1] == 0) {
-        hlavni->ZobrazMenu();
+        ZobrazNabidku();
         return;
     }
     DruhZkouseni = ZkouseniNazvu;
-    auto* okno = new TObsahZkumavekForm(hlavni);
+    auto* okno = new TObsahZkumavekForm(HlavniOkno());
     ObsahZkumavekForm = okno;
     ZaregistrujOknoZkouseni(okno);
     okno->move(PosunX, PosunY);
@@ -416,16 +415,13 @@ void spustNazvy(TForm1* hlavni, int druhDat) {
     okno->show();
     okno->ZahajZkouseni();
 
-    ZobrazHodnoceni(hlavni, PosunX + 455, PosunY + 280)->ObnovHodnoceni();
+    ZobrazHodnoceni(HlavniOkno(), PosunX + 455, PosunY + 280)->ObnovHodnoceni();
     okno->activateWindow();
 }
 
 } // namespace
 
-void TForm1::ZnackyPrvku() {
-    spustNazvy(this, 1);
-}
-
-void TForm1::JmenaSloucenin() {
-    spustNazvy(this, 2);
+void ZaregistrujSpousteceNazvu() {
+    ZaregistrujSpoustec(Spoustec::ZnackyPrvku, [] { spustNazvy(1); });
+    ZaregistrujSpoustec(Spoustec::NazvySloucenin, [] { spustNazvy(2); });
 }

@@ -63,3 +63,6 @@ private:
 };
 
 extern QPointer<TObsahZkumavekForm> ObsahZkumavekForm;
+
+// Puts the launchers of element symbols and compound names into the main window's table.
+void ZaregistrujSpousteceNazvu();

@@ -14,7 +14,8 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "shell/Hla_form.h"
+#include "shell/Nabidka.h"
+#include "shell/Spoustece.h"
 #include "shell/Stav.h"
 
 #include <QCloseEvent>
@@ -447,10 +448,7 @@ void TChemickeRovniceForm::ZahajZkouseni() {
     if (PocetOtazek <= 0)
         throw ZadnaOtazka();
 
-    VolbaPoctuOtazekForm->NastavMaximum(PocetOtazek);
-    VolbaPoctuOtazekForm->exec();
-    PocetOtazek = static_cast<std::int16_t>(VolbaPoctuOtazekForm->ZvolenyPocet);
-    ZbyvaOtazek = PocetOtazek;
+    ZvolPocetOtazek(PocetOtazek);
     DalsiOtazka();
 }
 
@@ -701,24 +699,32 @@ void TChemickeRovniceForm::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------------------------------------------
 // The launcher of "Doplňování rovnic"
 
-void TForm1::Rovnice() {
-    SkryjMenu();
+namespace {
+
+void spustRovnice() {
+    SkryjNabidku();
     VolbaOblastiForm->ZobrazPanel(VolbaOblastiForm->Panel_Rovnice,
                                   QStringLiteral("Doplňování chemických rovnic"));
     VolbaOblastiForm->exec();
     if (VybraneOblasti[1] == 0) {
-        ZobrazMenu();
+        ZobrazNabidku();
         return;
     }
     DruhZkouseni = ZkouseniRovnic;
-    ChemickeRovniceForm = new TChemickeRovniceForm(this);
+    ChemickeRovniceForm = new TChemickeRovniceForm(HlavniOkno());
     ZaregistrujOknoZkouseni(ChemickeRovniceForm);
     ChemickeRovniceForm->move(PosunX, PosunY);
     ChemickeRovniceForm->setWindowTitle(QStringLiteral("Doplňování chemických rovnic"));
     ChemickeRovniceForm->show();
     ChemickeRovniceForm->ZahajZkouseni();
 
-    ZobrazHodnoceni(this, PosunX + 570, PosunY + 370)->ObnovHodnoceni();
+    ZobrazHodnoceni(HlavniOkno(), PosunX + 570, PosunY + 370)->ObnovHodnoceni();
     ChemickeRovniceForm->activateWindow();
     ChemickeRovniceForm->setFocus();
+}
+
+} // namespace
+
+void ZaregistrujSpoustecRovnic() {
+    ZaregistrujSpoustec(Spoustec::DoplnovaniRovnic, spustRovnice);
 }

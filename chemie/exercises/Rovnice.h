@@ -195,3 +195,6 @@ private:
 };
 
 extern QPointer<TChemickeRovniceForm> ChemickeRovniceForm;
+
+// Puts the launcher of completing equations into the main window's table.
+void ZaregistrujSpoustecRovnic();

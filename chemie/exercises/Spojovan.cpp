@@ -10,7 +10,8 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "shell/Hla_form.h"
+#include "shell/Nabidka.h"
+#include "shell/Spoustece.h"
 #include "shell/Stav.h"
 
 #include <QCloseEvent>
@@ -187,17 +188,19 @@ void TSpojovackyForm::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------------------------------------------
 // The launcher
 
-void TForm1::ZapniSpojovacky() {
-    const std::int32_t sada = VyberSadu(this, QStringLiteral("Spojovačky"),
+namespace {
+
+void spustSpojovacky() {
+    const std::int32_t sada = VyberSadu(HlavniOkno(), QStringLiteral("Spojovačky"),
                                         QStringLiteral("Zvolte si spojovačku:"), "SPOJOVAN.DAT");
     if (sada <= 0)
         return;
 
-    SkryjMenu();
+    SkryjNabidku();
     DruhZkouseni = ZkouseniSpojovacek;
-    ZobrazHodnoceni(this, PosunX + 635, PosunY + 60, RohHodnoceni::PravyHorni);
+    ZobrazHodnoceni(HlavniOkno(), PosunX + 635, PosunY + 60, RohHodnoceni::PravyHorni);
 
-    auto* okno = new TSpojovackyForm(this);
+    auto* okno = new TSpojovackyForm(HlavniOkno());
     SpojovackyForm = okno;
     ZaregistrujOknoZkouseni(okno);
     okno->move(PosunX + 4, PosunY + 60);
@@ -206,4 +209,10 @@ void TForm1::ZapniSpojovacky() {
     okno->show();
     okno->ZahajZkouseni();
     okno->activateWindow();
+}
+
+} // namespace
+
+void ZaregistrujSpoustecSpojovacek() {
+    ZaregistrujSpoustec(Spoustec::Spojovacky, spustSpojovacky);
 }

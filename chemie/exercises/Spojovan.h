@@ -60,3 +60,6 @@ private:
 };
 
 extern QPointer<TSpojovackyForm> SpojovackyForm;
+
+// Puts the launcher of matching pairs into the main window's table.
+void ZaregistrujSpoustecSpojovacek();

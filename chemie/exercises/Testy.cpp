@@ -10,7 +10,8 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "shell/Hla_form.h"
+#include "shell/Nabidka.h"
+#include "shell/Spoustece.h"
 #include "shell/Stav.h"
 
 #include <QCloseEvent>
@@ -263,17 +264,19 @@ void TTestyForm::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------------------------------------------
 // The launcher
 
-void TForm1::ZapniTesty() {
+namespace {
+
+void spustTesty() {
     const std::int32_t test =
-        VyberSadu(this, QStringLiteral("Testy"), QStringLiteral("Zvolte si testy:"), "TESTY.DAT");
+        VyberSadu(HlavniOkno(), QStringLiteral("Testy"), QStringLiteral("Zvolte si testy:"), "TESTY.DAT");
     if (test <= 0)
         return;
 
-    SkryjMenu();
+    SkryjNabidku();
     DruhZkouseni = ZkouseniTestu;
-    ZobrazHodnoceni(this, PosunX + 635, PosunY + 60, RohHodnoceni::PravyHorni);
+    ZobrazHodnoceni(HlavniOkno(), PosunX + 635, PosunY + 60, RohHodnoceni::PravyHorni);
 
-    auto* okno = new TTestyForm(this);
+    auto* okno = new TTestyForm(HlavniOkno());
     TestyForm = okno;
     ZaregistrujOknoZkouseni(okno);
     okno->move(PosunX + 4, PosunY + 60);
@@ -282,4 +285,10 @@ void TForm1::ZapniTesty() {
     okno->show();
     okno->ZahajZkouseni();
     okno->activateWindow();
+}
+
+} // namespace
+
+void ZaregistrujSpoustecTestu() {
+    ZaregistrujSpoustec(Spoustec::Testy, spustTesty);
 }

@@ -59,3 +59,6 @@ private:
 };
 
 extern QPointer<TTestyForm> TestyForm;
+
+// Puts the launcher of the tests into the main window's table.
+void ZaregistrujSpoustecTestu();

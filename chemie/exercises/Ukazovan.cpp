@@ -8,7 +8,8 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "shell/Hla_form.h"
+#include "shell/Nabidka.h"
+#include "shell/Spoustece.h"
 #include "shell/Stav.h"
 #include "text/Grafika.h"
 
@@ -242,29 +243,20 @@ void TUkazovaniForm::ZapamatujiSi() {
 }
 
 void TUkazovaniForm::BitBtn2Click() {
-    if (Form1 && Form1->Image1) {
-        Form1->Image1->show();
-        Form1->Image1->repaint();
-    }
+    ZobrazPozadiNabidky();
     if (HodnoceniForm)
         HodnoceniForm->close();
     close();
 }
 
+// The window has no close box; only the program closes it.
 void TUkazovaniForm::closeEvent(QCloseEvent* event) {
-    // The window has no close box; only the program closes it.
-    if (refuseCloseFromFrame(event))
-        return;
-    event->accept();
-    runGuarded([this] {
-        Timer1->stop();
-        // The recap quotes the grade: after a wrong last click the evaluation has not caught up yet.
+    ZavriCviceni(event, Timer1, [this] {
+        // The evaluation beside the recap catches up with a wrong last click.
         if (HodnoceniForm)
             HodnoceniForm->ObnovHodnoceni();
         if (SeznamChybForm)
             SeznamChybForm->exec();
-        if (Form1)
-            Form1->ZobrazMenu();
         deleteLater();
     });
 }
@@ -306,13 +298,15 @@ bool TUkazovaniForm::eventFilter(QObject* watched, QEvent* event) {
 // -----------------------------------------------------------------------------------------------------------
 // The launcher
 
-void TForm1::Poznavacky() {
-    SkryjMenu();
+namespace {
+
+void spustPoznavacky() {
+    SkryjNabidku();
     DruhZkouseni = ZkouseniPoznavacek;
-    HodnoceniForm = new THodnoceniForm(this);
+    HodnoceniForm = new THodnoceniForm(HlavniOkno());
     HodnoceniForm->move(PosunX + 635 - HodnoceniForm->width(), PosunY + 60);
 
-    auto* okno = new TUkazovaniForm(this);
+    auto* okno = new TUkazovaniForm(HlavniOkno());
     UkazovaniForm = okno;
     ZaregistrujOknoZkouseni(okno);
     okno->move(PosunX + 605 - okno->width() - HodnoceniForm->width(), PosunY + 110);
@@ -322,4 +316,10 @@ void TForm1::Poznavacky() {
     okno->show();
     HodnoceniForm->show();
     okno->activateWindow();
+}
+
+} // namespace
+
+void ZaregistrujSpoustecPoznavacek() {
+    ZaregistrujSpoustec(Spoustec::Poznavacky, spustPoznavacky);
 }

@@ -78,3 +78,6 @@ private:
 };
 
 extern QPointer<TUkazovaniForm> UkazovaniForm;
+
+// Puts the launcher of the scientists' pictures into the main window's table.
+void ZaregistrujSpoustecPoznavacek();

@@ -10,7 +10,8 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "shell/Hla_form.h"
+#include "shell/Nabidka.h"
+#include "shell/Spoustece.h"
 #include "shell/Stav.h"
 
 #include <QCloseEvent>
@@ -268,10 +269,7 @@ void TVyrovRovnicForm::ZahajZkouseni() {
     if (PocetOtazek <= 0)
         throw ZadnaOtazka();
 
-    VolbaPoctuOtazekForm->NastavMaximum(PocetOtazek);
-    VolbaPoctuOtazekForm->exec();
-    PocetOtazek = static_cast<std::int16_t>(VolbaPoctuOtazekForm->ZvolenyPocet);
-    ZbyvaOtazek = PocetOtazek;
+    ZvolPocetOtazek(PocetOtazek);
     DalsiOtazka();
 }
 
@@ -557,20 +555,28 @@ void TVyrovRovnicForm::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------------------------------------------
 // The launcher of "Vyrovnávání rovnic"
 
-void TForm1::DoplnovaniRovnic() {
-    SkryjMenu();
+namespace {
+
+void spustVyrovnavani() {
+    SkryjNabidku();
     for (int i = 1; i <= 10; ++i)
         VybraneOblasti[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
     DruhZkouseni = ZkouseniVyrovnavani;
     // The instance created at start is never shown; each examination has a new one.
     delete VyrovRovnicForm.data();
-    VyrovRovnicForm = new TVyrovRovnicForm(this);
+    VyrovRovnicForm = new TVyrovRovnicForm(HlavniOkno());
     ZaregistrujOknoZkouseni(VyrovRovnicForm);
     VyrovRovnicForm->move(PosunX, PosunY);
     VyrovRovnicForm->setWindowTitle(QStringLiteral("Vyrovnávání chemických rovnic"));
     VyrovRovnicForm->show();
     VyrovRovnicForm->ZahajZkouseni();
 
-    ZobrazHodnoceni(this, PosunX + 570, PosunY + 370)->ObnovHodnoceni();
+    ZobrazHodnoceni(HlavniOkno(), PosunX + 570, PosunY + 370)->ObnovHodnoceni();
     VyrovRovnicForm->activateWindow();
+}
+
+} // namespace
+
+void ZaregistrujSpoustecVyrovnavani() {
+    ZaregistrujSpoustec(Spoustec::VyrovnavaniRovnic, spustVyrovnavani);
 }

@@ -105,3 +105,6 @@ private:
 };
 
 extern QPointer<TVyrovRovnicForm> VyrovRovnicForm;
+
+// Puts the launcher of balancing equations into the main window's table.
+void ZaregistrujSpoustecVyrovnavani();

@@ -1,14 +1,13 @@
 #include "flow/Chybodp.h"
 
 #include "base/Cp1250.h"
-#include "flow/Hodnocen.h"
+#include "flow/ZaznamZkouseni.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "shell/Stav.h"
-#include "vysledky/Zapis.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -122,9 +121,7 @@ TSeznamChybForm::TSeznamChybForm(QWidget* parent) : QDialog(parent) {
 
     GroupBox1 =
         place(new QGroupBox(QStringLiteral(" Identifikace žáka "), this), "GroupBox1", 7, 264, 489, 65);
-    QPalette bila = GroupBox1->palette();
-    bila.setColor(QPalette::WindowText, Colors::White);
-    GroupBox1->setPalette(bila);
+    setPaletteColour(GroupBox1, QPalette::WindowText, Colors::White);
     popisek(GroupBox1, "Label1", "Jméno:", 6, 51);
     EditJmeno = place(new QLineEdit(GroupBox1), "EditJmeno", 62, 25, 99, 21);
     popisek(GroupBox1, "Label2", "Příjmení:", 163, 67);
@@ -190,13 +187,13 @@ void TSeznamChybForm::DoplnSouhrn() {
         const long double chyby =
             static_cast<long double>(PocetRadku) / (static_cast<long double>(zodpovezeno) / 100);
         pridej({{cp("Úspěšnost: ") + std::to_string(std::llrint(100 - chyby)) + " %"}});
-        pridej(
-            {{cp("Známka: ") + (HodnoceniForm ? toCp1250(HodnoceniForm->Label5->text()) : std::string())}});
+        const std::optional<Hodnoceni> hodnoceni = SpoctiHodnoceni();
+        pridej({{cp("Známka: ") + (hodnoceni ? std::to_string(hodnoceni->znamka) : std::string())}});
     }
 }
 
 void TSeznamChybForm::OKBitBtnClick() {
-    UzavriZaznam();
+    Zaznam().uzavreni();
     SmazSeznam();
     accept();
 }
@@ -245,7 +242,7 @@ void TSeznamChybForm::TiskniSeznam(QPrinter& tiskarna) {
     TiskniStranky(tiskarna,
                   EditJmeno->text() + QLatin1Char(' ') + EditPrijmeni->text() + QStringLiteral(", ") +
                       EditTrida->text(),
-                  radky, PopisZkouseni());
+                  radky, Zaznam().popis());
 }
 
 RadkyTisku ProsteRadky(const QStringList& radky) {
@@ -304,7 +301,7 @@ void TSeznamChybForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         runGuarded([this] {
-            ZaznamenejRekapitulaci(radky_);
+            Zaznam().rekapitulace(radky_);
             DoplnSouhrn();
         });
 }

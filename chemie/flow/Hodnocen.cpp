@@ -2,25 +2,25 @@
 
 #include "base/DataFile.h"
 #include "flow/Chybodp.h"
-#include "model/Stupnice.h"
+#include "flow/ZaznamZkouseni.h"
+#include "flow/Znamstu.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "shell/Hla_form.h"
+#include "shell/Nabidka.h"
 #include "shell/Stav.h"
-#include "vysledky/Zapis.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTimer>
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 QPointer<THodnoceniForm> HodnoceniForm;
 
@@ -98,9 +98,7 @@ THodnoceniForm::THodnoceniForm(QWidget* parent) : QDialog(parent) {
     Panel4->setColour(Colors::buttonFace());
     Label4 = radek(Panel4, "Label9", "Úspěšnost:", "Label4", "100%", 8);
     Label5 = radek(Panel4, "Label10", "Hodnocení:", "Label5", "1", 24);
-    QPalette cervena = Label5->palette();
-    cervena.setColor(QPalette::WindowText, Colors::Red);
-    Label5->setPalette(cervena);
+    setPaletteColour(Label5, QPalette::WindowText, Colors::Red);
 
     BitBtn1 = place(new QPushButton(QStringLiteral("&Konec zkoušení"), this), "BitBtn1", 8, 136, 169, 33);
     connect(BitBtn1, &QPushButton::clicked, this, guarded(this, &THodnoceniForm::UkonciZkouseni));
@@ -114,23 +112,8 @@ THodnoceniForm* ZobrazHodnoceni(QWidget* vlastnik, int x, int y, RohHodnoceni ro
 }
 
 void THodnoceniForm::NactiStupnici() {
-    const Stupnice stupnice =
-        StupniceKHodnoceni([](const std::string& zprava) { ShowErrorBox(QString::fromStdString(zprava)); });
+    const Stupnice stupnice = StupniceKZobrazeni();
     std::copy(stupnice.begin(), stupnice.end(), HraniceZnamek.begin() + 1);
-}
-
-std::optional<Hodnoceni> SpoctiHodnoceni() {
-    if (PocetOtazek <= ZbyvaOtazek)
-        return std::nullopt;
-    const int otazek = PocetOtazek - ZbyvaOtazek;
-    const int spravne = otazek - PocetChyb;
-    // In extended precision, the divisor first; rounding to nearest with halves to even.
-    const long double podil = static_cast<long double>(spravne) / (static_cast<long double>(otazek) / 100);
-    Hodnoceni hodnoceni{std::llrint(podil), 5};
-    for (int i = 4; i >= 1; --i)
-        if (hodnoceni.uspesnost >= HraniceZnamek[i])
-            hodnoceni.znamka = i;
-    return hodnoceni;
 }
 
 void THodnoceniForm::ObnovHodnoceni() {
@@ -143,10 +126,7 @@ void THodnoceniForm::ObnovHodnoceni() {
 }
 
 void THodnoceniForm::UkonciZkouseni() {
-    if (Form1 && Form1->Image1) {
-        Form1->Image1->show();
-        Form1->Image1->repaint();
-    }
+    ZobrazPozadiNabidky();
     if (znamyDruh(DruhZkouseni)) {
         // The exercise's own close handler runs first (the picture exercise shows the recap there).
         if (QPointer<QWidget> okno = oknaZkouseni()[DruhZkouseni]) {
@@ -158,8 +138,7 @@ void THodnoceniForm::UkonciZkouseni() {
          DruhZkouseni == ZkouseniVyrovnavani) &&
         SeznamChybForm)
         SeznamChybForm->exec();
-    if (Form1)
-        Form1->ZobrazMenu();
+    ZobrazNabidku();
     close();
     deleteLater();
 }
@@ -169,7 +148,7 @@ void THodnoceniForm::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         runGuarded([this] {
             if (this == HodnoceniForm)
-                ZaznamenejZacatek();
+                Zaznam().zacatek();
             NactiStupnici();
         });
 }
@@ -178,6 +157,18 @@ void THodnoceniForm::showEvent(QShowEvent* event) {
 // record.
 void THodnoceniForm::closeEvent(QCloseEvent* event) {
     if (this == HodnoceniForm)
-        ZaznamenejKonecHodnoceni();
+        Zaznam().konecHodnoceni();
     QDialog::closeEvent(event);
+}
+
+void ZavriCviceni(QCloseEvent* event, QTimer* casovac, const std::function<void()>& dokonci) {
+    if (refuseCloseFromFrame(event))
+        return;
+    event->accept();
+    runGuarded([&] {
+        casovac->stop();
+        if (dokonci)
+            dokonci();
+        ZobrazNabidku();
+    });
 }

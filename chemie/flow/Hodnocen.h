@@ -3,10 +3,12 @@
 #include <QDialog>
 #include <QKeySequence>
 #include <QPointer>
-#include <optional>
+#include <functional>
 
+class QCloseEvent;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 // The running evaluation beside the exercise window: questions, questions left, wrong answers, success rate
 // and grade. Every showing reloads the grading scale from CONFIG.CFG; "&Konec zkoušení" ends the examination.
@@ -39,14 +41,6 @@ protected:
 
 extern QPointer<THodnoceniForm> HodnoceniForm;
 
-// The success rate in percent and the grade by HraniceZnamek of the answers so far; none while nothing is
-// answered.
-struct Hodnoceni {
-    long long uspesnost;
-    int znamka;
-};
-std::optional<Hodnoceni> SpoctiHodnoceni();
-
 // Which corner of the new evaluation window ZobrazHodnoceni puts at the given point: the top right one lets a
 // launcher line the window up with the right edge of its layout.
 enum class RohHodnoceni { LevyHorni, PravyHorni };
@@ -70,3 +64,7 @@ inline const QKeySequence kKlavesaKonceZkouseni{Qt::Key_F10};
 // Ends the running examination when the program quits: the registered exercise window and the evaluation
 // window are released without their close handlers, so no recap is left waiting for the pupil.
 void ZrusZkouseni();
+
+// The close handler of an exercise window that the pupil leaves by a button of its own: a close from the
+// window frame is refused; otherwise the window's timer stops, `dokonci` runs, and the main menu comes back.
+void ZavriCviceni(QCloseEvent* event, QTimer* casovac, const std::function<void()>& dokonci = {});

@@ -5,7 +5,8 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "shell/Hla_form.h"
+#include "shell/Nabidka.h"
+#include "shell/Spoustece.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,11 @@
 #include <QShowEvent>
 
 QPointer<TZnamkovaciStupnice> ZnamkovaciStupnice;
+
+Stupnice StupniceKZobrazeni() {
+    return StupniceKHodnoceni(
+        [](const std::string& zprava) { ShowErrorBox(QString::fromStdString(zprava)); });
+}
 
 TZnamkovaciStupnice::TZnamkovaciStupnice(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ZnamkovaciStupnice"));
@@ -37,9 +43,7 @@ TZnamkovaciStupnice::TZnamkovaciStupnice(QWidget* parent) : QDialog(parent) {
         auto* znamka = place(new QLabel(QString::number(i + 1), this),
                              ("Label" + QByteArray::number(i + 6)).constData(), 8, y, 16, 17);
         znamka->setFont(tucne);
-        QPalette cervena = znamka->palette();
-        cervena.setColor(QPalette::WindowText, Colors::Red);
-        znamka->setPalette(cervena);
+        setPaletteColour(znamka, QPalette::WindowText, Colors::Red);
 
         ScrollBar[i] =
             place(new QScrollBar(Qt::Horizontal, this), ("ScrollBar" + cislo).constData(), 28, y, 153, 17);
@@ -65,8 +69,7 @@ TZnamkovaciStupnice::TZnamkovaciStupnice(QWidget* parent) : QDialog(parent) {
 }
 
 void TZnamkovaciStupnice::FormShow() {
-    Stupnice =
-        StupniceKHodnoceni([](const std::string& zprava) { ShowErrorBox(QString::fromStdString(zprava)); });
+    Stupnice = StupniceKZobrazeni();
     // The bars pull a value outside 1 .. 100 to the nearer end.
     for (int i = 0; i < 4; ++i)
         ScrollBar[i]->setValue(Stupnice[i]);
@@ -114,8 +117,10 @@ void TZnamkovaciStupnice::showEvent(QShowEvent* event) {
         runGuarded([this] { FormShow(); });
 }
 
-void TForm1::ZnStupnice1Click() {
-    ZnamkovaciStupnice = new TZnamkovaciStupnice(this);
-    ZnamkovaciStupnice->exec();
-    delete ZnamkovaciStupnice.data();
+void ZaregistrujSpoustecStupnice() {
+    ZaregistrujSpoustec(Spoustec::ZnamkovaciStupnice, [] {
+        ZnamkovaciStupnice = new TZnamkovaciStupnice(HlavniOkno());
+        ZnamkovaciStupnice->exec();
+        delete ZnamkovaciStupnice.data();
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Stupnice.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <array>
@@ -38,3 +40,10 @@ protected:
 };
 
 extern QPointer<TZnamkovaciStupnice> ZnamkovaciStupnice;
+
+// The scale to grade with, as this dialog and the evaluation window read it: the file's, or the recommended
+// one with the reason told in the error box.
+Stupnice StupniceKZobrazeni();
+
+// Puts the menu command "&Známkovací stupnice" into the main window's table.
+void ZaregistrujSpoustecStupnice();

@@ -4,6 +4,7 @@
 #include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
+#include "shell/Stav.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -223,4 +224,12 @@ bool TVolbaPoctuOtazekForm::eventFilter(QObject* watched, QEvent* event) {
 void TVolbaPoctuOtazekForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     BitBtn1->setFocus();
+}
+
+std::int16_t ZvolPocetOtazek(std::int32_t nejvice) {
+    VolbaPoctuOtazekForm->NastavMaximum(nejvice);
+    VolbaPoctuOtazekForm->exec();
+    PocetOtazek = static_cast<std::int16_t>(VolbaPoctuOtazekForm->ZvolenyPocet);
+    ZbyvaOtazek = PocetOtazek;
+    return PocetOtazek;
 }

@@ -16,12 +16,8 @@ class QToolButton;
 // "Zvoleny 2 otázky", "Zvoleno 5 otázek".
 QString VetaVolby(std::int32_t n);
 
-// The question-count dialog. Protocol of the exercises, after counting the qualifying questions:
-//   VolbaPoctuOtazekForm->NastavMaximum(PocetOtazek);   // throws when the maximum is below 1
-//   VolbaPoctuOtazekForm->exec();
-//   PocetOtazek = static_cast<std::int16_t>(VolbaPoctuOtazekForm->ZvolenyPocet);
-//   ZbyvaOtazek = PocetOtazek;
-// The dialog lives for the whole run and offers the last choice again, lowered to a smaller maximum.
+// The question-count dialog; the exercises reach it through ZvolPocetOtazek (below). The dialog lives for the
+// whole run and offers the last choice again, lowered to a smaller maximum.
 class TVolbaPoctuOtazekForm : public QDialog {
 public:
     explicit TVolbaPoctuOtazekForm(QWidget* parent = nullptr);
@@ -62,3 +58,8 @@ protected:
 };
 
 extern QPointer<TVolbaPoctuOtazekForm> VolbaPoctuOtazekForm;
+
+// The protocol of every exercise once it has counted the qualifying questions: VolbaPoctuOtazekForm offers
+// 1 .. nejvice, and PocetOtazek and ZbyvaOtazek become the pupil's choice, which is returned. A maximum below
+// 1 is refused with an error before anything is shown or changed.
+std::int16_t ZvolPocetOtazek(std::int32_t nejvice);

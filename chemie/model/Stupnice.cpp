@@ -13,6 +13,8 @@
 
 namespace {
 
+// The settings file whose head is the scale; nothing else in the program names it.
+const char* const kSouborStupnice = "CONFIG.CFG";
 constexpr std::size_t kBajtuStupnice = 8;
 
 // Why the recommended scale stands in for the file, as the teacher was last told; empty while the file is
@@ -20,7 +22,7 @@ constexpr std::size_t kBajtuStupnice = 8;
 std::string oznamenyDuvod;
 
 std::string zprava(const std::string& soubor, const std::string& duvod) {
-    return "Soubor " + shownFileName("CONFIG.CFG", soubor) + " " + duvod + ".";
+    return "Soubor " + shownFileName(kSouborStupnice, soubor) + " " + duvod + ".";
 }
 
 std::string celySoubor(const std::string& soubor) {
@@ -76,11 +78,11 @@ bool prepisHlavu(const std::string& soubor, const std::string& hlava) {
 } // namespace
 
 std::string SouborStupnice() {
-    return findDataFile("CONFIG.CFG");
+    return findSettingsFile(kSouborStupnice);
 }
 
 std::string CilStupnice() {
-    return scaleSavePath();
+    return settingsSavePath(kSouborStupnice);
 }
 
 Stupnice NactiStupnici(const std::string& soubor) {

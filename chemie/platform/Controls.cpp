@@ -32,9 +32,7 @@ void Panel::setColour(const QColor& colour) {
 }
 
 void Panel::setTextColour(const QColor& colour) {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, colour);
-    setPalette(p);
+    setPaletteColour(this, QPalette::WindowText, colour);
 }
 
 void Panel::fitCaption() {
@@ -61,11 +59,27 @@ void setClientSize(QWidget* window, int width, int height) {
     window->setFixedSize(width, height);
 }
 
-void setBackground(QWidget* widget, const QColor& colour) {
+void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette p = widget->palette();
-    p.setColor(QPalette::Window, colour);
+    p.setColor(role, colour);
     widget->setPalette(p);
+}
+
+void setBackground(QWidget* widget, const QColor& colour) {
+    setPaletteColour(widget, QPalette::Window, colour);
     widget->setAutoFillBackground(true);
+}
+
+Panel* verdictPanel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
+                    const QFont& font, const QColor& text, const QColor& background) {
+    auto* panel = place(new Panel(parent, caption), name, geometry.x(), geometry.y(), geometry.width(),
+                        geometry.height());
+    panel->setFont(font);
+    panel->setTextColour(text);
+    panel->setColour(background);
+    panel->fitCaption();
+    panel->hide();
+    return panel;
 }
 
 bool stepScrollBarByKey(QScrollBar* bar, QEvent* event) {

@@ -2,8 +2,11 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -47,7 +50,16 @@ enum class WindowStyle {
 void applyWindowStyle(QWidget* window, WindowStyle style);
 // Fixes the size of the window's client area, as the windows are designed for fixed sizes.
 void setClientSize(QWidget* window, int width, int height);
+// Sets one colour of a control's palette: its text (WindowText), a button's caption (ButtonText) or the area
+// behind it (Window). Every control that is coloured is coloured through here.
+void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+// The area behind the control, filled.
 void setBackground(QWidget* widget, const QColor& colour);
+
+// A verdict of an exercise ("Správně", "Špatně"): a hidden panel at its place, its caption in the given face
+// and colour on the given background, the face made smaller as far as the caption needs to fit on one line.
+Panel* verdictPanel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
+                    const QFont& font, const QColor& text, const QColor& background);
 
 // Arrow and page keys move a horizontal bar as on the Windows desktop: right and down go up the scale. (Qt's
 // own horizontal scroll bar takes the right arrow down the scale.) For an event filter: true when the event

@@ -1,12 +1,8 @@
 #include "shell/Hla_form.h"
 
-#include "accessories/Hudba.h"
+#include "Sestava.h"
 #include "base/Random.h"
-#include "exercises/vyrov.h"
-#include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
-#include "flow/Vol_obl.h"
-#include "flow/pocotaze.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -81,10 +77,14 @@ TForm1::TForm1(QSize clientSize) {
     Panel_VolbaObtiznosti->show();
     Obtiznost = 1;
     Randomize();
+    ZapojCasti();
     propojTlacitka();
+    PridejNabidku(this, this);
 }
 
 TForm1::~TForm1() {
+    // Before the members go: closing the children could still ask for the menu.
+    OdeberNabidku(this);
     unregisterChemicalFonts();
 }
 
@@ -99,27 +99,23 @@ void TForm1::RozvrhniPlochu(QSize klient) {
     KresliPozadi();
 }
 
+QAction* TForm1::prikaz(const char* jmeno, const char* popis, Spoustec spoustec) {
+    QAction* akce = menuBar()->addAction(QString::fromUtf8(popis));
+    akce->setObjectName(QString::fromLatin1(jmeno));
+    connect(akce, &QAction::triggered, this, guarded([spoustec] { Spust(spoustec); }));
+    return akce;
+}
+
 void TForm1::vytvorMenu() {
-    auto* menu = menuBar();
-    menu->setObjectName(QStringLiteral("MainMenu1"));
-    ZnStupnice1 = menu->addAction(QStringLiteral("&Známkovací stupnice"));
-    ZnStupnice1->setObjectName(QStringLiteral("ZnStupnice1"));
-    connect(ZnStupnice1, &QAction::triggered, this, guarded(this, &TForm1::ZnStupnice1Click));
-    Hudba1 = menu->addAction(QStringLiteral("&Hudba"));
-    Hudba1->setObjectName(QStringLiteral("Hudba1"));
-    connect(Hudba1, &QAction::triggered, this, guarded(this, &TForm1::Hudba1Click));
-    Vysledky1 = menu->addAction(QStringLiteral("&Výsledky"));
-    Vysledky1->setObjectName(QStringLiteral("Vysledky1"));
-    connect(Vysledky1, &QAction::triggered, this, guarded(this, &TForm1::Vysledky1Click));
-    Oprogramu1 = menu->addAction(QStringLiteral("&O programu"));
-    Oprogramu1->setObjectName(QStringLiteral("Oprogramu1"));
-    connect(Oprogramu1, &QAction::triggered, this, guarded(this, &TForm1::Oprogramu1Click));
-    Napoveda1 = menu->addAction(QStringLiteral("&Nápověda"));
-    Napoveda1->setObjectName(QStringLiteral("Napoveda1"));
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    ZnStupnice1 = prikaz("ZnStupnice1", "&Známkovací stupnice", Spoustec::ZnamkovaciStupnice);
+    Hudba1 = prikaz("Hudba1", "&Hudba", Spoustec::Hudba);
+    Vysledky1 = prikaz("Vysledky1", "&Výsledky", Spoustec::Vysledky);
+    Oprogramu1 = prikaz("Oprogramu1", "&O programu", Spoustec::OProgramu);
+    Napoveda1 = prikaz("Napoveda1", "&Nápověda", Spoustec::Napoveda);
     Napoveda1->setShortcut(Qt::Key_F1);
     // The exercise windows are windows of their own; the manual is asked for from there too.
     Napoveda1->setShortcutContext(Qt::ApplicationShortcut);
-    connect(Napoveda1, &QAction::triggered, this, guarded(this, &TForm1::Napoveda1Click));
 }
 
 // The tests and the crosswords are offered as a fourth row of the button grid; the panel grows by that row
@@ -168,21 +164,21 @@ void TForm1::vytvorVolbuObtiznosti(QWidget* klient) {
 }
 
 void TForm1::propojTlacitka() {
-    auto spoustec = [this](const char* jmeno, void (TForm1::*handler)()) {
+    auto propoj = [this](const char* jmeno, Spoustec spoustec) {
         auto* button = findChild<QPushButton*>(QString::fromLatin1(jmeno));
-        connect(button, &QPushButton::clicked, this, [this, button, handler] {
+        connect(button, &QPushButton::clicked, this, [this, button, spoustec] {
             posledniSpoustec_ = button;
-            Spust(handler);
+            SpustCviceni(spoustec);
         });
     };
-    spoustec("BitBtn1", &TForm1::ZnackyPrvku);
-    spoustec("BitBtn2", &TForm1::JmenaSloucenin);
-    spoustec("BitBtn8", &TForm1::Poznavacky);
-    spoustec("BitBtn_Krizovky", &TForm1::BitBtn_KrizovkyClick);
-    spoustec("BitBtn11", &TForm1::Rovnice);
-    spoustec("BitBtn3", &TForm1::DoplnovaniRovnic);
-    spoustec("BitBtn7", &TForm1::ZapniSpojovacky);
-    spoustec("BitBtn_Testy", &TForm1::ZapniTesty);
+    propoj("BitBtn1", Spoustec::ZnackyPrvku);
+    propoj("BitBtn2", Spoustec::NazvySloucenin);
+    propoj("BitBtn8", Spoustec::Poznavacky);
+    propoj("BitBtn_Krizovky", Spoustec::Krizovky);
+    propoj("BitBtn11", Spoustec::DoplnovaniRovnic);
+    propoj("BitBtn3", Spoustec::VyrovnavaniRovnic);
+    propoj("BitBtn7", Spoustec::Spojovacky);
+    propoj("BitBtn_Testy", Spoustec::Testy);
     connect(findChild<QPushButton*>(QStringLiteral("BitBtn_Konec")), &QPushButton::clicked, this,
             guarded(this, &TForm1::BitBtn_KonecClick));
 }
@@ -206,11 +202,16 @@ void TForm1::ZobrazMenu() {
         activateWindow();
 }
 
+void TForm1::ZobrazPozadi() {
+    Image1->show();
+    Image1->repaint();
+}
+
 void TForm1::ZmenaObtiznosti(QRadioButton* tlacitko) {
     Obtiznost = tlacitko->property("Tag").toInt();
 }
 
-void TForm1::Spust(void (TForm1::*spoustec)()) {
+void TForm1::SpustCviceni(Spoustec spoustec) {
     const QSet<QWidget*> predtim = oknaVlastnena(this);
     auto zavriNova = [&] {
         for (QWidget* okno : oknaVlastnena(this))
@@ -221,7 +222,7 @@ void TForm1::Spust(void (TForm1::*spoustec)()) {
         ZobrazMenu();
     };
     try {
-        (this->*spoustec)();
+        Spust(spoustec);
     } catch (const ZadnaOtazka& zadna) {
         zavriNova();
         QMessageBox zprava(QMessageBox::Information, QStringLiteral("Prvkovna"),
@@ -232,10 +233,6 @@ void TForm1::Spust(void (TForm1::*spoustec)()) {
         zavriNova();
         reportCurrentException();
     }
-}
-
-const char* ZadnaOtazka::what() const noexcept {
-    return "Zvoleným oblastem a obtížnosti neodpovídá žádná otázka.";
 }
 
 void TForm1::BitBtn_KonecClick() {
@@ -333,17 +330,4 @@ void TForm1::closeEvent(QCloseEvent* event) {
     ZrusZkouseni();
     unregisterChemicalFonts();
     QMainWindow::closeEvent(event);
-}
-
-void VytvorOkna() {
-    QApplication::setApplicationName(QStringLiteral("Prvkovna"));
-    Form1 = new TForm1();
-    Form1->setAttribute(Qt::WA_DeleteOnClose);
-    Form1->showMaximized();
-    // The long-lived windows belong to the application and live for the run; HudbaForm comes first.
-    HudbaForm = new THudbaForm();
-    VolbaOblastiForm = new TVolbaOblastiForm();
-    SeznamChybForm = new TSeznamChybForm();
-    VolbaPoctuOtazekForm = new TVolbaPoctuOtazekForm();
-    VyrovRovnicForm = new TVyrovRovnicForm();
 }

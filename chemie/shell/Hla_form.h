@@ -1,10 +1,11 @@
 #pragma once
 
+#include "shell/Nabidka.h"
+#include "shell/Spoustece.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QSize>
-
-#include <exception>
 
 class ImageControl;
 class Panel;
@@ -13,37 +14,23 @@ class QPushButton;
 class QRadioButton;
 
 // The main window, maximised within the work area: the exercise buttons, the difficulty level and the menu.
-class TForm1 : public QMainWindow {
+// The buttons and commands run the launchers of shell/Spoustece.h; the windows below reach the window as
+// their menu (shell/Nabidka.h). A main window made on its own, as the tests make it, is wired the same way.
+class TForm1 : public QMainWindow, public Nabidka {
 public:
     // clientSize: a fixed area under the menu. By default the window is sized for the work area and then
     // follows the client area that the window manager gives it when it is shown maximised.
     explicit TForm1(QSize clientSize = {});
     ~TForm1() override;
 
-    void SkryjMenu();
-    void ZobrazMenu();
+    void SkryjMenu() override;
+    void ZobrazMenu() override;
+    void ZobrazPozadi() override;
     void ZmenaObtiznosti(QRadioButton* tlacitko);
 
-    // Runs a launcher. When it fails, whatever it had opened for the examination is closed, the menu is
-    // shown again and the error is reported, so the pupil always has a way back.
-    void Spust(void (TForm1::*spoustec)());
-
-    // Launchers; each is defined with the window of its exercise.
-    void ZnackyPrvku();
-    void JmenaSloucenin();
-    void Rovnice();
-    void DoplnovaniRovnic();
-    void ZapniSpojovacky();
-    void Poznavacky();
-    void ZapniTesty();
-    void BitBtn_KrizovkyClick();
-
-    // Menu commands; each is defined with the dialog it opens.
-    void ZnStupnice1Click();
-    void Hudba1Click();
-    void Oprogramu1Click();
-    void Napoveda1Click(); // "&Nápověda", F1 from any window of the program
-    void Vysledky1Click(); // the teacher's overview of the recorded examinations
+    // Runs an exercise's launcher. When it fails, whatever it had opened for the examination is closed, the
+    // menu is shown again and the error is reported, so the pupil always has a way back.
+    void SpustCviceni(Spoustec spoustec);
 
     // "Konec programu": closes the main window, which asks first.
     void BitBtn_KonecClick();
@@ -60,6 +47,7 @@ protected:
 private:
     void RozvrhniPlochu(QSize klient);
     void vytvorMenu();
+    QAction* prikaz(const char* jmeno, const char* popis, Spoustec spoustec);
     void vytvorHlavniPanel(QWidget* klient);
     void vytvorVolbuObtiznosti(QWidget* klient);
     void propojTlacitka();
@@ -80,14 +68,3 @@ private:
 };
 
 extern QPointer<TForm1> Form1;
-
-// Thrown by a start operation when no question matches the chosen topics and difficulty: the launcher is
-// abandoned as after a failed start, and the pupil is told so in an information box.
-struct ZadnaOtazka : std::exception {
-    const char* what() const noexcept override;
-};
-
-// Enters the program: the application title, the main window and the long-lived windows, in this order. The
-// main window is shown before the long-lived windows are made, so that it is on the screen sooner; they exist
-// before any event reaches it.
-void VytvorOkna();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Hodnoceni.h"
 #include "model/Obtiznost.h"
 
 #include <array>
@@ -32,6 +33,10 @@ extern std::int16_t PocetChyb;
 extern std::array<std::int16_t, 5> HraniceZnamek;   // lower bounds in percent of grades 1..4
 extern std::array<std::uint8_t, 21> VybraneOblasti; // topic codes from entry 1; the first 0 ends the list
 extern std::array<std::uint8_t, 21> SmerZkouseni;   // entry 1: direction of asking, 0 when none
+
+// The rate and grade of the running examination by its counters and HraniceZnamek; none while nothing is
+// answered. The evaluation window shows it, the recap quotes it and the results record it.
+std::optional<Hodnoceni> SpoctiHodnoceni();
 
 // 16-bit arithmetic on the counters: the result wraps as the counters do.
 inline std::int16_t plus16(std::int16_t a, int b) {

@@ -5,7 +5,8 @@
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
-#include "shell/Hla_form.h"
+#include "shell/Nabidka.h"
+#include "shell/Spoustece.h"
 #include "vysledky/Zapis.h"
 
 #include <QChart>
@@ -345,11 +346,14 @@ void TVysledkyForm::TiskChybClick() {
     tiskni(&TVysledkyForm::TiskniChyby);
 }
 
-void TForm1::Vysledky1Click() {
-    UlozisteVysledku* uloziste = UlozisteProgramu();
-    if (!uloziste)
-        throw IoError("Výsledky nelze otevřít: úložiště výsledků není k dispozici.");
-    TVysledkyForm okno(this);
-    okno.Zobraz(uloziste->nacti());
-    okno.exec();
+// The teacher's overview of the recorded examinations.
+void ZaregistrujSpoustecVysledku() {
+    ZaregistrujSpoustec(Spoustec::Vysledky, [] {
+        UlozisteVysledku* uloziste = UlozisteProgramu();
+        if (!uloziste)
+            throw IoError("Výsledky nelze otevřít: úložiště výsledků není k dispozici.");
+        TVysledkyForm okno(HlavniOkno());
+        okno.Zobraz(uloziste->nacti());
+        okno.exec();
+    });
 }

@@ -81,3 +81,6 @@ private:
     std::vector<Vysledek> vysledky_;
     VysledkyModel model_;
 };
+
+// Puts the menu command "&Výsledky" into the main window's table.
+void ZaregistrujSpoustecVysledku();

@@ -5,8 +5,9 @@
 #include "flow/Hodnocen.h"
 #include "flow/Nabidkat.h"
 #include "flow/Vol_obl.h"
+#include "flow/ZaznamZkouseni.h"
 #include "platform/Controls.h"
-#include "shell/Hla_form.h"
+#include "shell/Nabidka.h"
 #include "shell/Stav.h"
 #include "vysledky/Souhrn.h"
 #include "vysledky/Uloziste.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
 #include <exception>
@@ -140,14 +142,15 @@ void doplnPocty(Vysledek& v) {
 }
 
 QLabel* poznamka() {
-    if (!Form1)
+    auto* hlavni = qobject_cast<QMainWindow*>(HlavniOkno());
+    if (!hlavni)
         return nullptr;
-    auto* label = qobject_cast<QLabel*>(Form1->menuBar()->cornerWidget());
+    auto* label = qobject_cast<QLabel*>(hlavni->menuBar()->cornerWidget());
     if (!label) {
-        label = new QLabel(Form1->menuBar());
+        label = new QLabel(hlavni->menuBar());
         label->setObjectName(QStringLiteral("PoznamkaVysledku"));
         label->setContentsMargins(8, 0, 8, 0);
-        Form1->menuBar()->setCornerWidget(label);
+        hlavni->menuBar()->setCornerWidget(label);
     }
     return label;
 }
@@ -162,8 +165,8 @@ void ukazPoznamku(const QString& text) {
 // While results wait for the server, it is asked again every minute.
 void naplanujOdeslani(bool cekaji) {
     static QPointer<QTimer> casovac;
-    if (!casovac && Form1) {
-        casovac = new QTimer(Form1);
+    if (!casovac && HlavniOkno()) {
+        casovac = new QTimer(HlavniOkno());
         casovac->setObjectName(QStringLiteral("TimerVysledky"));
         casovac->setInterval(60 * 1000);
         QObject::connect(casovac, &QTimer::timeout, casovac, OdesliCekajiciVysledky);
@@ -228,6 +231,15 @@ void uzavri() {
 }
 
 } // namespace
+
+void ZaregistrujZapis() {
+    ZaznamZkouseni& zaznam = Zaznam();
+    zaznam.zacatek = ZaznamenejZacatek;
+    zaznam.konecHodnoceni = ZaznamenejKonecHodnoceni;
+    zaznam.rekapitulace = ZaznamenejRekapitulaci;
+    zaznam.uzavreni = UzavriZaznam;
+    zaznam.popis = PopisZkouseni;
+}
 
 void ZaznamenejZacatek() {
     if (HodnoceniForm && DruhZkouseni >= ZkouseniNazvu && DruhZkouseni <= ZkouseniVyrovnavani)

@@ -13,6 +13,9 @@ class UlozisteVysledku;
 // show none. A failing store never stops the examination: a short note on the main window's menu bar says
 // what became of the result.
 
+// Puts the hooks below into the examination flow (flow/ZaznamZkouseni.h).
+void ZaregistrujZapis();
+
 // The evaluation window of a new examination is shown: what is examined is noted.
 void ZaznamenejZacatek();
 // The evaluation window closes, by "&Konec zkoušení" or by an exercise that ends itself.

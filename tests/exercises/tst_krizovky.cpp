@@ -489,7 +489,7 @@ void TestKrizovky::klavesnicePresTlacitko() {
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     zapisKrizovky(*slozka_, kTriKrizovky);
-    hlavni.BitBtn_KrizovkyClick();
+    Spust(Spoustec::Krizovky);
     QPointer<TKrizovkyForm> okno = KrizovkyForm;
     QVERIFY(okno);
     auto* tlacitko = okno->findChild<QPushButton*>("BitBtn1");
@@ -530,7 +530,7 @@ void TestKrizovky::zkratkyTlacitek() {
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     zapisKrizovky(*slozka_, kTriKrizovky);
-    hlavni.BitBtn_KrizovkyClick();
+    Spust(Spoustec::Krizovky);
     QPointer<TKrizovkyForm> okno = KrizovkyForm;
     QVERIFY(okno);
     QApplication::setActiveWindow(okno); // a window's shortcuts work while it is the active one

@@ -9,6 +9,7 @@ QObject* novyTestHodnoceni();
 QObject* novyTestStupnice();
 QObject* novyTestSeznamuChyb();
 QObject* novyTestNabidky();
+QObject* novyTestVerdiktu();
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<QObject>(novyTestVolbyOblasti()), std::unique_ptr<QObject>(novyTestPoctuOtazek()),
         std::unique_ptr<QObject>(novyTestHodnoceni()),    std::unique_ptr<QObject>(novyTestStupnice()),
         std::unique_ptr<QObject>(novyTestSeznamuChyb()),  std::unique_ptr<QObject>(novyTestNabidky()),
+        std::unique_ptr<QObject>(novyTestVerdiktu()),
     };
     int selhani = 0;
     for (auto& test : testy)

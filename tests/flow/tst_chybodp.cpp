@@ -65,7 +65,7 @@ class TestSeznamuChyb : public QObject {
 private slots:
     void init() {
         HodnoceniForm = new THodnoceniForm();
-        HodnoceniForm->Label5->setText(QStringLiteral("3"));
+        HraniceZnamek = {0, 95, 80, 50, 30};
     }
 
     void cleanup() { delete HodnoceniForm.data(); }
@@ -90,7 +90,7 @@ private slots:
             << QStringList{"Zodpovězeno: 4", "Chybně: 2", "Správně: 2", "Úspěšnost: 50 %", "Známka: 3"};
         QTest::newRow("bez chyby") << 8 << 0 << QStringList{}
                                    << QStringList{"Zodpovězeno: 8", "Chybně: 0", "Správně: 8",
-                                                  "Úspěšnost: 100 %", "Známka: 3"};
+                                                  "Úspěšnost: 100 %", "Známka: 1"};
         // 100 - 3 / 0.08 = 62.5: halves go to the even neighbour.
         QTest::newRow("půl procenta")
             << 8 << 0 << QStringList{"a", "b", "c"}
@@ -108,7 +108,9 @@ private slots:
         pridejRadky(okno, chyby);
         PocetOtazek = static_cast<std::int16_t>(pocet);
         ZbyvaOtazek = static_cast<std::int16_t>(zbyva);
-        PocetChyb = 99; // the summary counts the lines, not this counter
+        // The grade is the evaluation's, by the counters and the scale, whatever the evaluation window shows.
+        PocetChyb = static_cast<std::int16_t>(chyby.size());
+        HodnoceniForm->Label5->setText(QStringLiteral("?"));
         QStringList zobrazeno;
         onNextModal([&](QWidget*) {
             zobrazeno = okno.Memo1->toPlainText().split(QLatin1Char('\n'));

@@ -1,6 +1,7 @@
 // The question-count dialog: the sentence, the protocol with the exercises, and the controls kept in step.
 #include "common/Testing.h"
 #include "flow/pocotaze.h"
+#include "shell/Stav.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -57,8 +58,10 @@ private slots:
         QCOMPARE(dialog.SpinEdit1->text(), QString::number(pocet));
     }
 
+    // An exercise that counted 58 questions lets the pupil choose 10: the counters follow the choice.
     void protokol() {
         TVolbaPoctuOtazekForm dialog;
+        VolbaPoctuOtazekForm = &dialog;
         QCOMPARE(dialog.ZvolenyPocet, 10000);
         dialog.NastavMaximum(58);
         QCOMPARE(dialog.Label1->text(), QStringLiteral("Maximální možný počet otázek: 58"));
@@ -67,15 +70,21 @@ private slots:
         overSoulad(dialog, 58);
 
         onNextModal([&](QWidget*) {
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.BitBtn1));
+            // The dialog's own focus widget: whether the window system has activated the dialog yet is no
+            // concern of the protocol.
+            QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(dialog.BitBtn1));
             QTest::keyClick(dialog.BitBtn1, '1');
             QTest::keyClick(dialog.BitBtn1, '0');
             QCOMPARE(dialog.SpinEdit1->text(), QStringLiteral("10"));
             QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
         });
-        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        PocetOtazek = ZbyvaOtazek = 58;
+        QCOMPARE(ZvolPocetOtazek(58), std::int16_t(10));
         QVERIFY(modalHandled());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.ZvolenyPocet, 10);
+        QCOMPARE(PocetOtazek, std::int16_t(10));
+        QCOMPARE(ZbyvaOtazek, std::int16_t(10));
 
         dialog.NastavMaximum(58);
         overSoulad(dialog, 10);
@@ -167,10 +176,15 @@ private slots:
         overSoulad(dialog, 29);
     }
 
+    // Nothing to offer: refused before the dialog shows, and the counters stay.
     void maximumPodJedna() {
         TVolbaPoctuOtazekForm dialog;
+        VolbaPoctuOtazekForm = &dialog;
         dialog.NastavMaximum(12);
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, dialog.NastavMaximum(0));
+        PocetOtazek = ZbyvaOtazek = 3;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, ZvolPocetOtazek(0));
+        QCOMPARE(PocetOtazek, std::int16_t(3));
+        QCOMPARE(ZbyvaOtazek, std::int16_t(3));
         QCOMPARE(dialog.MaximalniPocet, 12);
         QCOMPARE(dialog.Label6->text(), QStringLiteral("12"));
         overSoulad(dialog, 12);

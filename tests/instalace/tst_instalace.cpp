@@ -1,6 +1,7 @@
 // The installed program. This test runs from the bin folder of a fresh installation, so it finds its files as
 // the installed chemie does: each case starts in an empty folder with an empty home folder, as a pupil starts
 // Prvkovna from the desktop menu.
+#include "Sestava.h"
 #include "accessories/Oprog.h"
 #include "base/DataFolders.h"
 #include "base/Random.h"

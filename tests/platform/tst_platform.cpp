@@ -56,6 +56,7 @@ private slots:
     void ceskeDuvodySystemu();
     void ceskePreklady();
     void viditelnyRamecekFokusu();
+    void panelVerdiktu();
 };
 
 void TestPlatform::initTestCase() {
@@ -410,6 +411,28 @@ void TestPlatform::viditelnyRamecekFokusu() {
     const QImage obraz = tlacitko->grab().toImage();
     QCOMPARE(obraz.pixelColor(3, 16), QColor(Qt::black));
     QCOMPARE(obraz.pixelColor(72, 3), QColor(Qt::black));
+}
+
+// A verdict is hidden until the exercise shows it, in its colours, and its caption fits on one line even
+// in a face too large for the panel.
+void TestPlatform::panelVerdiktu() {
+    QWidget okno;
+    okno.resize(400, 200);
+    const QRect misto(10, 20, 120, 41);
+    Panel* panel =
+        verdictPanel(&okno, "Panel_Spatne", QStringLiteral("Špatně"), misto,
+                     designFont(QStringLiteral("MS Sans Serif"), 40, true), Colors::White, Colors::Red);
+    QCOMPARE(panel->objectName(), QStringLiteral("Panel_Spatne"));
+    QCOMPARE(panel->parentWidget(), &okno);
+    QCOMPARE(panel->geometry(), misto);
+    QCOMPARE(panel->text(), QStringLiteral("Špatně"));
+    QVERIFY(panel->isHidden());
+    QCOMPARE(panel->palette().color(QPalette::WindowText), QColor(Colors::White));
+    QCOMPARE(panel->palette().color(QPalette::Window), QColor(Colors::Red));
+    QVERIFY(panel->autoFillBackground());
+    QVERIFY(panel->font().bold());
+    QVERIFY(panel->font().pixelSize() < 40);
+    QVERIFY(QFontMetrics(panel->font()).horizontalAdvance(panel->text()) <= panel->contentsRect().width());
 }
 
 QTEST_MAIN(TestPlatform)

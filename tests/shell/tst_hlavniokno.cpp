@@ -1,13 +1,16 @@
+#include "Sestava.h"
 #include "common/Testing.h"
 #include "platform/Canvas.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <stdexcept>
 
 class TestHlavniOkno : public QObject {
     Q_OBJECT
@@ -22,6 +25,10 @@ private slots:
     void obtiznost();
     void konecProgramu_data();
     void konecProgramu();
+    void tlacitkaSpousteji_data();
+    void tlacitkaSpousteji();
+    void spoustecSelze();
+    void nabidkaNejnovejsihoOkna();
 
 private:
     ErrorRecorder errors_;
@@ -166,6 +173,89 @@ void TestHlavniOkno::konecProgramu() {
     konec();
     QVERIFY(modalHandled());
     QVERIFY(!okno.isVisible());
+}
+
+void TestHlavniOkno::tlacitkaSpousteji_data() {
+    QTest::addColumn<QString>("jmeno");
+    QTest::addColumn<int>("spoustec");
+    const auto radek = [](const char* jmeno, Spoustec spoustec) {
+        QTest::newRow(jmeno) << QString::fromLatin1(jmeno) << static_cast<int>(spoustec);
+    };
+    radek("BitBtn1", Spoustec::ZnackyPrvku);
+    radek("BitBtn2", Spoustec::NazvySloucenin);
+    radek("BitBtn11", Spoustec::DoplnovaniRovnic);
+    radek("BitBtn3", Spoustec::VyrovnavaniRovnic);
+    radek("BitBtn7", Spoustec::Spojovacky);
+    radek("BitBtn8", Spoustec::Poznavacky);
+    radek("BitBtn_Testy", Spoustec::Testy);
+    radek("BitBtn_Krizovky", Spoustec::Krizovky);
+    radek("ZnStupnice1", Spoustec::ZnamkovaciStupnice);
+    radek("Hudba1", Spoustec::Hudba);
+    radek("Oprogramu1", Spoustec::OProgramu);
+    radek("Napoveda1", Spoustec::Napoveda);
+    radek("Vysledky1", Spoustec::Vysledky);
+}
+
+// Each button and menu command runs its own launcher from the table, and nothing else.
+void TestHlavniOkno::tlacitkaSpousteji() {
+    QFETCH(QString, jmeno);
+    QFETCH(int, spoustec);
+    TForm1 okno(QSize(640, 480));
+    okno.show();
+    QList<int> spusteno;
+    for (int id = 0; id <= static_cast<int>(Spoustec::Vysledky); ++id)
+        ZaregistrujSpoustec(static_cast<Spoustec>(id), [&spusteno, id] { spusteno << id; });
+    if (auto* tlacitko = okno.findChild<QPushButton*>(jmeno))
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+    else
+        okno.findChild<QAction*>(jmeno)->trigger();
+    ZapojCasti();
+    QCOMPARE(spusteno, QList<int>{spoustec});
+    QVERIFY(errors_.messages.isEmpty());
+}
+
+// A launcher that fails closes what it had opened, brings the menu back and reports the error.
+void TestHlavniOkno::spoustecSelze() {
+    TForm1 okno(QSize(640, 480));
+    okno.show();
+    QPointer<QWidget> otevrene;
+    ZaregistrujSpoustec(Spoustec::Testy, [&] {
+        SkryjNabidku();
+        otevrene = new QDialog(HlavniOkno());
+        otevrene->show();
+        throw std::runtime_error("Soubor TESTY.DAT nelze otevřít.");
+    });
+    QTest::mouseClick(okno.findChild<QPushButton*>("BitBtn_Testy"), Qt::LeftButton);
+    ZapojCasti();
+    QVERIFY(!otevrene);
+    QVERIFY(okno.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+    QCOMPARE(errors_.messages, QStringList{QStringLiteral("Soubor TESTY.DAT nelze otevřít.")});
+    errors_.messages.clear();
+}
+
+// The windows below reach the main window made last that still lives, and nothing once it is gone.
+void TestHlavniOkno::nabidkaNejnovejsihoOkna() {
+    QCOMPARE(HlavniOkno(), nullptr);
+    {
+        TForm1 prvni(QSize(640, 480));
+        prvni.show();
+        QCOMPARE(HlavniOkno(), &prvni);
+        {
+            TForm1 druhe(QSize(640, 480));
+            druhe.show();
+            QCOMPARE(HlavniOkno(), &druhe);
+            SkryjNabidku();
+            QVERIFY(!druhe.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+            QVERIFY(prvni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+        }
+        QCOMPARE(HlavniOkno(), &prvni);
+        SkryjNabidku();
+        QVERIFY(!prvni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+        ZobrazNabidku();
+        QVERIFY(prvni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+    }
+    QCOMPARE(HlavniOkno(), nullptr);
+    ZobrazNabidku(); // nothing to show, and no fault
 }
 
 QTEST_MAIN(TestHlavniOkno)

@@ -1,3 +1,4 @@
+#include "Sestava.h"
 #include "base/Cp1250.h"
 #include "base/IoError.h"
 #include "base/Random.h"

@@ -1,0 +1,50 @@
+#include "Sestava.h"
+
+#include "accessories/Hudba.h"
+#include "accessories/Napoveda.h"
+#include "accessories/Oprog.h"
+#include "exercises/Krizovky.h"
+#include "exercises/Obs_zkum.h"
+#include "exercises/Rovnice.h"
+#include "exercises/Spojovan.h"
+#include "exercises/Testy.h"
+#include "exercises/Ukazovan.h"
+#include "exercises/vyrov.h"
+#include "flow/Chybodp.h"
+#include "flow/Vol_obl.h"
+#include "flow/Znamstu.h"
+#include "flow/pocotaze.h"
+#include "shell/Hla_form.h"
+#include "vysledky/Prehled.h"
+#include "vysledky/Zapis.h"
+
+#include <QApplication>
+
+void ZapojCasti() {
+    ZaregistrujSpousteceNazvu();
+    ZaregistrujSpoustecRovnic();
+    ZaregistrujSpoustecVyrovnavani();
+    ZaregistrujSpoustecSpojovacek();
+    ZaregistrujSpoustecPoznavacek();
+    ZaregistrujSpoustecTestu();
+    ZaregistrujSpoustecKrizovek();
+    ZaregistrujSpoustecStupnice();
+    ZaregistrujSpoustecHudby();
+    ZaregistrujSpoustecOProgramu();
+    ZaregistrujSpoustecNapovedy();
+    ZaregistrujSpoustecVysledku();
+    ZaregistrujZapis();
+}
+
+void VytvorOkna() {
+    QApplication::setApplicationName(QStringLiteral("Prvkovna"));
+    Form1 = new TForm1();
+    Form1->setAttribute(Qt::WA_DeleteOnClose);
+    Form1->showMaximized();
+    // The long-lived windows belong to the application and live for the run; HudbaForm comes first.
+    HudbaForm = new THudbaForm();
+    VolbaOblastiForm = new TVolbaOblastiForm();
+    SeznamChybForm = new TSeznamChybForm();
+    VolbaPoctuOtazekForm = new TVolbaPoctuOtazekForm();
+    VyrovRovnicForm = new TVyrovRovnicForm();
+}

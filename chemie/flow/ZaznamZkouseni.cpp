@@ -1,0 +1,6 @@
+#include "flow/ZaznamZkouseni.h"
+
+ZaznamZkouseni& Zaznam() {
+    static ZaznamZkouseni zaznam;
+    return zaznam;
+}
