@@ -13,12 +13,8 @@
 #include <QTimer>
 
 Panel* PanelVerdiktu(QWidget* rodic, const char* jmeno, const char* popis, int x, int y) {
-    auto* panel = place(new Panel(rodic, QString::fromUtf8(popis)), jmeno, x, y, 185, 41);
-    panel->setColour(Colors::buttonFace());
-    panel->setTextColour(Colors::Red);
-    panel->setFont(designFont(QStringLiteral("Arial CE"), 27, true));
-    panel->hide();
-    return panel;
+    return verdictPanel(rodic, jmeno, QString::fromUtf8(popis), QRect(x, y, 185, 41),
+                        designFont(QStringLiteral("Arial CE"), 27, true), Colors::Red, Colors::buttonFace());
 }
 
 void UkazPocitadla(const Pocitadla& pocitadla) {

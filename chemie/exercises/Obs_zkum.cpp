@@ -32,22 +32,15 @@ QPointer<TObsahZkumavekForm> ObsahZkumavekForm;
 namespace {
 
 Panel* verdikt(QWidget* rodic, const char* jmeno, const QString& popis, const QColor& barva, int vyska) {
-    auto* panel = place(new Panel(rodic, popis), jmeno, 2, 164, 440, 69);
-    panel->setFont(designFont(QStringLiteral("MS Sans Serif"), vyska, true));
-    panel->setTextColour(barva);
-    panel->setColour(Colors::Silver);
-    panel->fitCaption();
-    panel->hide();
-    return panel;
+    return verdictPanel(rodic, jmeno, popis, QRect(2, 164, 440, 69),
+                        designFont(QStringLiteral("MS Sans Serif"), vyska, true), barva, Colors::Silver);
 }
 
 QLabel* chemickyPopisek(QWidget* rodic, const char* jmeno, int x, int y, int sirka) {
     auto* popisek = place(new QLabel(rodic), jmeno, x, y, sirka, 24);
     popisek->setAlignment(Qt::AlignCenter);
     popisek->setFont(chemicalFont(19));
-    QPalette p = popisek->palette();
-    p.setColor(QPalette::WindowText, Colors::Aqua);
-    popisek->setPalette(p);
+    setPaletteColour(popisek, QPalette::WindowText, Colors::Aqua);
     return popisek;
 }
 

@@ -61,9 +61,7 @@ TSpojovackyForm::TSpojovackyForm(QWidget* vlastnik) : QDialog(vlastnik) {
         tlacitko->installEventFilter(this);
         showFocusFrame(tlacitko);
         tlacitko->setFont(chemicalFont(kVyskaPismaPojmu));
-        QPalette cerna = tlacitko->palette();
-        cerna.setColor(QPalette::ButtonText, Colors::Black);
-        tlacitko->setPalette(cerna);
+        setPaletteColour(tlacitko, QPalette::ButtonText, Colors::Black);
         tlacitko->setProperty("Tag", tag);
         SpeedButton[tag] = tlacitko;
         connect(tlacitko, &QToolButton::clicked, this, guarded([this, tlacitko](bool dole) {

@@ -31,16 +31,12 @@ QLabel* radekTextu(QWidget* rodic, const char* jmeno, int x, int y, int sirka) {
     auto* label = place(new QLabel(rodic), jmeno, x, y, sirka, 16);
     label->setTextFormat(Qt::PlainText);
     label->setFont(chemicalFont(13));
-    QPalette cerna = label->palette();
-    cerna.setColor(QPalette::WindowText, Colors::Black);
-    label->setPalette(cerna);
+    setPaletteColour(label, QPalette::WindowText, Colors::Black);
     return label;
 }
 
 void nastavPozadi(QLabel* label, const QColor& barva) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, barva);
-    label->setPalette(p);
+    setPaletteColour(label, QPalette::Window, barva);
 }
 
 } // namespace
@@ -86,9 +82,7 @@ TTestyForm::TTestyForm(QWidget* vlastnik) : QDialog(vlastnik) {
     Label5 = radekTextu(Panel_Oprava, "Label5", 4, 28, 506);
     Label5->setAutoFillBackground(true);
     nastavPozadi(Label5, Colors::Teal);
-    QPalette bila = Label5->palette();
-    bila.setColor(QPalette::WindowText, Colors::White);
-    Label5->setPalette(bila);
+    setPaletteColour(Label5, QPalette::WindowText, Colors::White);
     BitBtn1 =
         place(new QPushButton(QStringLiteral("&Zapamatuji si"), Panel_Oprava), "BitBtn1", 192, 50, 129, 33);
     Panel_Oprava->hide();

@@ -36,20 +36,14 @@ QLabel* popisek(QWidget* rodic, const char* jmeno, const char* text, int x, int 
 }
 
 void barvaTextu(QLabel* label, const QColor& barva) {
-    QPalette paleta = label->palette();
-    paleta.setColor(QPalette::WindowText, barva);
-    label->setPalette(paleta);
+    setPaletteColour(label, QPalette::WindowText, barva);
 }
 
 const QString kOtazkyVycerpany = QStringLiteral("Otázky jsou vyčerpány,");
 
 Panel* verdikt(QWidget* rodic, const char* jmeno, const char* text, int x, int y, int sirka, int vyska) {
-    auto* panel = place(new Panel(rodic, QString::fromUtf8(text)), jmeno, x, y, sirka, vyska);
-    panel->setColour(Colors::buttonFace());
-    panel->setTextColour(Colors::Red);
-    panel->setFont(designFont(QStringLiteral("Arial CE"), 29));
-    panel->hide();
-    return panel;
+    return verdictPanel(rodic, jmeno, QString::fromUtf8(text), QRect(x, y, sirka, vyska),
+                        designFont(QStringLiteral("Arial CE"), 29), Colors::Red, Colors::buttonFace());
 }
 
 } // namespace
