@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/UsekRadku.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
@@ -15,14 +17,6 @@ class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
 class QToolButton;
-
-// A piece of a recap line. Converted formulas are drawn in the chemical face; everything else (names, the
-// program's words, formula markup) in the plain face, where the bytes that the chemical face shows as
-// subscripts, superscripts and Roman numerals are the letters they are ("ł" in "Skłodowská").
-struct UsekRadku {
-    std::string text; // code page 1250
-    bool vzorec = false;
-};
 
 // The wrong-answer recap. The exercises add a line for every wrong answer while it is hidden; shown modally
 // at the end of an examination (SeznamChybForm->exec()) it appends the summary, and the pupil can print the
@@ -81,4 +75,5 @@ struct UsekTisku {
 };
 using RadkyTisku = std::vector<std::vector<UsekTisku>>;
 RadkyTisku ProsteRadky(const QStringList& radky);
-void TiskniStranky(QPrinter& tiskarna, const QString& zahlavi, const RadkyTisku& radky, const QString& popis = {});
+void TiskniStranky(QPrinter& tiskarna, const QString& zahlavi, const RadkyTisku& radky,
+                   const QString& popis = {});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Otazky.h"
+
 #include <array>
 #include <cstdint>
 
@@ -7,9 +9,8 @@
 // the exercise windows. There is never more than one examination at a time. The counters are 16-bit and
 // signed, and are compared and printed as such.
 
-extern std::int32_t Obtiznost;            // 1 Základní škola, 2 Střední škola, 3 Pro nadšence
-inline constexpr int kNejvyssiUroven = 3; // a record's level: asked when it is at most Obtiznost
-extern std::int32_t PosunX;               // offset of the centred 640 x 480 design area
+extern std::int32_t Obtiznost; // 1 Základní škola, 2 Střední škola, 3 Pro nadšence
+extern std::int32_t PosunX;    // offset of the centred 640 x 480 design area
 extern std::int32_t PosunY;
 
 // Kinds of examination.
@@ -31,8 +32,3 @@ extern std::int16_t PocetChyb;
 extern std::array<std::int16_t, 5> HraniceZnamek;   // lower bounds in percent of grades 1..4
 extern std::array<std::uint8_t, 21> VybraneOblasti; // topic codes from entry 1; the first 0 ends the list
 extern std::array<std::uint8_t, 21> SmerZkouseni;   // entry 1: direction of asking, 0 when none
-
-// 16-bit arithmetic on the counters: the result wraps as the counters do.
-inline std::int16_t plus16(std::int16_t a, int b) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(a) + static_cast<std::uint16_t>(b));
-}

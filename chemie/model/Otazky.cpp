@@ -1,0 +1,35 @@
+#include "model/Otazky.h"
+
+#include "base/Random.h"
+
+#include <algorithm>
+
+int VyberOtazek::oznacZpusobile(const std::vector<int>& skupiny, const std::vector<int>& urovne,
+                                const Oblasti& oblasti, int obtiznost) {
+    const auto konecOblasti = std::find(oblasti.begin() + 1, oblasti.end(), 0);
+    const int pocet = static_cast<int>(std::min(skupiny.size(), urovne.size()));
+    pouzito_.assign(static_cast<std::size_t>(pocet) + 1, 1);
+    int zpusobilych = 0;
+    for (int j = 1; j <= pocet; ++j) {
+        const auto i = static_cast<std::size_t>(j) - 1;
+        if (obtiznost >= urovne[i] &&
+            std::find(oblasti.begin() + 1, konecOblasti, skupiny[i]) != konecOblasti) {
+            pouzito_[static_cast<std::size_t>(j)] = 0;
+            ++zpusobilych;
+        }
+    }
+    return zpusobilych;
+}
+
+int VyberOtazek::losuj(int zbyva) {
+    const int pocet = static_cast<int>(pouzito_.size()) - 1;
+    const int s = NahodneZbyvajiciMisto(pocet, zbyva, [this](int j) { return jeVolny(j); });
+    if (s != 0)
+        pouzito_[static_cast<std::size_t>(s)] = 1;
+    return s;
+}
+
+bool VyberOtazek::jeVolny(int zaznam) const {
+    return zaznam >= 1 && zaznam < static_cast<int>(pouzito_.size()) &&
+           pouzito_[static_cast<std::size_t>(zaznam)] == 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// What the exercises share in choosing and counting their questions.
+
+inline constexpr int kNejvyssiUroven = 3; // a record's level: asked when it is at most the chosen difficulty
+
+// The chosen topic codes from entry 1; the first 0 ends the list (entry 0 is unused).
+using Oblasti = std::array<std::uint8_t, 21>;
+
+// 16-bit arithmetic on the counters: the result wraps as the counters do.
+inline std::int16_t plus16(std::int16_t a, int b) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(a) + static_cast<std::uint16_t>(b));
+}
+
+// The counters of an examination as the evaluation window shows them: 16-bit and signed.
+struct Pocitadla {
+    std::int16_t otazek = 0; // questions
+    std::int16_t zbyva = 0;  // questions left
+    std::int16_t chyb = 0;   // wrong answers
+};
+
+// Where a round of an exercise stands.
+enum class Faze {
+    Ptani,   // a question waits for the answer
+    Spravne, // the verdict "Správně" is shown for a moment
+    Spatne,  // the verdict "Špatně" is shown for a moment, the correction under it
+    Oprava,  // the correction waits for "Zapamatuji si"
+    Konec,   // no question is left
+};
+
+// The records an exercise may ask, numbered from 1, and the draw among them: a record is asked at most once
+// in a run.
+class VyberOtazek {
+public:
+    // Makes available every record j whose group skupiny[j - 1] is one of the chosen topics and whose level
+    // urovne[j - 1] is at most obtiznost; all others are not. Returns how many are available: a record counts
+    // once even if its group were chosen twice, so the count never exceeds what the draws can find.
+    int oznacZpusobile(const std::vector<int>& skupiny, const std::vector<int>& urovne,
+                       const Oblasti& oblasti, int obtiznost);
+
+    // The draw of the next question: a random start s = Random(pocet) + 1 and t = Random(zbyva) + 1, then a
+    // cyclic walk from the record after s to the t-th record still available. Marks it used and returns its
+    // number, or 0 when no record is available. When fewer than t are available the walk wraps round again
+    // rather than searching for ever.
+    int losuj(int zbyva);
+
+    bool jeVolny(int zaznam) const;
+
+private:
+    std::vector<std::uint8_t> pouzito_; // from 1: 1 = not (or no longer) available
+};
