@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QTimer>
 
 OknoRovnice::OknoRovnice(QWidget* vlastnik, const char* jmeno, int sirka, int vyska) : QDialog(vlastnik) {
     setObjectName(QString::fromLatin1(jmeno));
@@ -56,6 +57,13 @@ Panel* PanelSNapisem(QWidget* rodic, const char* jmeno, const char* text, const 
     panel->fitCaption();
     panel->hide();
     return panel;
+}
+
+void UkazVerdikt(Panel* verdikt, QTimer* casovac) {
+    verdikt->show();
+    verdikt->raise();
+    verdikt->repaint();
+    casovac->start();
 }
 
 void NastavSipku(QLabel* sipka, const QString& text, int sirka) {

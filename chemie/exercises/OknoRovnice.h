@@ -11,6 +11,7 @@ class Panel;
 class QColor;
 class QFont;
 class QLabel;
+class QTimer;
 
 // What the windows of the two equation exercises share: how their equation line, panels and counters are
 // shown, and the window that only the evaluation window closes.
@@ -34,6 +35,9 @@ void NastavBarvuTextu(QWidget* w, const QColor& barva);
 // the end of the questions.
 Panel* PanelSNapisem(QWidget* rodic, const char* jmeno, const char* text, const QColor& barva, int vyska,
                      const QRect& misto);
+
+// Shows a verdict panel over the equation at once and starts the timer that ends it.
+void UkazVerdikt(Panel* verdikt, QTimer* casovac);
 
 // The arrow between the sides of an equation, squeezed (its dashes drawn closer together) to the width the
 // windows leave for it between the two sides: the face that stands in for the designed one is wider.

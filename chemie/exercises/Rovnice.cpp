@@ -191,21 +191,15 @@ void TChemickeRovniceForm::Odpovida(int tag) {
         return;
     Pravidla.odpovez(sloupec(tag)->text(radek));
     if (Pravidla.faze() == Faze::Spravne) {
-        Panel_Spravne->show();
-        Panel_Spravne->raise();
-        Panel_Spravne->repaint();
-        Timer1->start();
+        UkazVerdikt(Panel_Spravne, Timer1);
     } else if (Pravidla.faze() == Faze::Spatne) {
         Label5->setText(toQString(Pravidla.spravnaOdpoved()));
-        Panel_Spatne->show();
-        Panel_Spatne->raise();
-        Panel_Spatne->repaint();
-        Timer1->start();
         Panel_Oprava->show();
         Panel_Oprava->raise();
-        Panel_Spatne->raise();
         BitBtn1->setEnabled(false);
         povolSloupce(false);
+        // Over the correction, which shares its place.
+        UkazVerdikt(Panel_Spatne, Timer1);
     } else {
         return; // "..." answers nothing
     }

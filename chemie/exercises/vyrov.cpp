@@ -281,10 +281,7 @@ void TVyrovRovnicForm::Vyhodnot() {
         if (Pravidla.spravnyKoeficient(k))
             NastavBarvuTextu(L[static_cast<std::size_t>(k)], kZelena);
     if (Pravidla.faze() == Faze::Spravne) {
-        Panel_Spravne->show();
-        Panel_Spravne->raise();
-        Panel_Spravne->repaint();
-        Timer1->start();
+        UkazVerdikt(Panel_Spravne, Timer1);
     } else {
         ukazOpravu();
     }
@@ -302,10 +299,7 @@ void TVyrovRovnicForm::ukazOpravu() {
     LabelSpravne2->setGeometry(pravyZacatek, LabelSpravne2->y(), Panel_Oprava->width() - pravyZacatek - 5,
                                LabelSpravne2->height());
 
-    Panel_Spatne->show();
-    Panel_Spatne->raise();
-    Panel_Spatne->repaint();
-    Timer1->start();
+    UkazVerdikt(Panel_Spatne, Timer1);
     Panel_Oprava->show();
     Panel_Oprava->raise();
     BitBtnOprava->setEnabled(false);

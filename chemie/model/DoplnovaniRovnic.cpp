@@ -37,18 +37,9 @@ int DoplnovaniRovnic::zahaj(DataReakci data, const Oblasti& oblasti, int obtizno
         skupiny.push_back(r.skupina);
         urovne.push_back(r.uroven);
     }
-    const int zpusobilych = vyber_.oznacZpusobile(skupiny, urovne, oblasti, obtiznost);
-    zvolPocet(zpusobilych);
-    pocitadla_.chyb = 0;
     aktualni_ = 0;
     skryta_.clear();
-    faze_ = Faze::Konec;
-    return zpusobilych;
-}
-
-void DoplnovaniRovnic::zvolPocet(int pocet) {
-    pocitadla_.otazek = static_cast<std::int16_t>(pocet);
-    pocitadla_.zbyva = pocitadla_.otazek;
+    return zacni(skupiny, urovne, oblasti, obtiznost);
 }
 
 const ClenyRovnice<std::string>& DoplnovaniRovnic::cleny(int reakce) const {
@@ -64,13 +55,11 @@ int DoplnovaniRovnic::ptaneMisto() const {
 }
 
 void DoplnovaniRovnic::dalsiOtazka() {
-    const int s = pocitadla_.zbyva > 0 ? vyber_.losuj(pocitadla_.zbyva) : 0;
+    const int s = losuj();
     skryta_.clear();
     poradi_ = 0;
-    if (s == 0) {
-        faze_ = Faze::Konec;
+    if (s == 0)
         return;
-    }
     aktualni_ = s;
     const auto& cleny = aktualniCleny();
     for (int k = 1; k <= kMistClenu; ++k)
@@ -79,19 +68,12 @@ void DoplnovaniRovnic::dalsiOtazka() {
     const int navic = static_cast<int>(skryta_.size()) - 1;
     pocitadla_.otazek = plus16(pocitadla_.otazek, navic);
     pocitadla_.zbyva = plus16(pocitadla_.zbyva, navic);
-    faze_ = Faze::Ptani;
 }
 
 void DoplnovaniRovnic::odpovez(const std::string& odpoved) {
     if (faze_ != Faze::Ptani || odpoved == kNicNevybrano)
         return;
-    pocitadla_.zbyva = plus16(pocitadla_.zbyva, -1);
-    if (OverOdpoved(odpoved)) {
-        faze_ = Faze::Spravne;
-    } else {
-        pocitadla_.chyb = plus16(pocitadla_.chyb, 1);
-        faze_ = Faze::Spatne;
-    }
+    zapocitej(OverOdpoved(odpoved));
 }
 
 bool DoplnovaniRovnic::OverOdpoved(const std::string& odpoved) {
@@ -114,21 +96,14 @@ bool DoplnovaniRovnic::OverOdpoved(const std::string& odpoved) {
     return false;
 }
 
-void DoplnovaniRovnic::poVerdiktu() {
-    if (faze_ == Faze::Spravne)
-        dalsiClen();
-    else if (faze_ == Faze::Spatne)
-        faze_ = Faze::Oprava;
-}
-
 void DoplnovaniRovnic::zapamatujSi() {
     if (faze_ != Faze::Oprava)
         return;
     aktualniCleny()[static_cast<std::size_t>(ptaneMisto())] = spravnaOdpoved_.substr(0, kDelkaClenu);
-    dalsiClen();
+    pokracuj();
 }
 
-void DoplnovaniRovnic::dalsiClen() {
+void DoplnovaniRovnic::pokracuj() {
     if (poradi_ + 1 < skryta_.size()) {
         ++poradi_;
         faze_ = Faze::Ptani;

@@ -18,13 +18,11 @@ std::array<std::vector<std::string>, 3> RozdelDoSloupcu(std::vector<std::string>
 
 // The rules of equation completion: the pupil fills in the hidden members of a reaction one by one from the
 // pool of every hidden formula of the file. Each hidden member is one question.
-class DoplnovaniRovnic {
+class DoplnovaniRovnic : public KoloZkouseni {
 public:
     // Takes the reactions read, lays the pool out in its columns and makes available the reactions of the
     // chosen topics up to the chosen level. The counters start at their number, which is returned.
     int zahaj(DataReakci data, const Oblasti& oblasti, int obtiznost);
-    // The count the pupil chose: the questions, all of them left.
-    void zvolPocet(int pocet);
 
     // The next reaction, drawn among those not asked yet, when any question is left; its first hidden member
     // is asked. Each hidden member beyond the first adds a question to the counters. Otherwise the round
@@ -39,9 +37,6 @@ public:
     // asked one change places (both keep their "?") and the asked one is revealed. Sets the correct answer
     // shown after a wrong one. Letter case counts.
     bool OverOdpoved(const std::string& odpoved);
-    // The verdict has been shown for its moment: after a right answer the next hidden member or the next
-    // reaction is asked; after a wrong one the correction waits for "Zapamatuji si".
-    void poVerdiktu();
     // "Zapamatuji si": the correct formula takes the asked place and the round goes on.
     void zapamatujSi();
 
@@ -49,8 +44,6 @@ public:
     // the member at position ptane as the entry vybrany chosen in the columns.
     StranaRovnice strana(int prvni, int ptane, const std::string& vybrany) const;
 
-    const Pocitadla& pocitadla() const { return pocitadla_; }
-    Faze faze() const { return faze_; }
     const std::array<std::vector<std::string>, 3>& sloupce() const { return sloupce_; }
     int pocetReakci() const { return static_cast<int>(reakce_.size()); }
     int aktualniReakce() const { return aktualni_; }
@@ -62,14 +55,12 @@ public:
     const std::string& spravnaOdpoved() const { return spravnaOdpoved_; }
 
 private:
-    void dalsiClen();
+    // The next hidden member of the reaction, or the next reaction.
+    void pokracuj() override;
     ClenyRovnice<std::string>& aktualniCleny();
 
     std::vector<Reakce> reakce_;
     std::array<std::vector<std::string>, 3> sloupce_;
-    VyberOtazek vyber_;
-    Pocitadla pocitadla_;
-    Faze faze_ = Faze::Konec;
     int aktualni_ = 0;
     std::vector<int> skryta_; // positions of the hidden members of the reaction asked, ascending
     std::size_t poradi_ = 0;  // index into skryta_ of the member asked

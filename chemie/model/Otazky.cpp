@@ -33,3 +33,37 @@ bool VyberOtazek::jeVolny(int zaznam) const {
     return zaznam >= 1 && zaznam < static_cast<int>(pouzito_.size()) &&
            pouzito_[static_cast<std::size_t>(zaznam)] == 0;
 }
+
+void KoloZkouseni::zvolPocet(int pocet) {
+    pocitadla_.otazek = static_cast<std::int16_t>(pocet);
+    pocitadla_.zbyva = pocitadla_.otazek;
+}
+
+void KoloZkouseni::poVerdiktu() {
+    if (faze_ == Faze::Spravne)
+        pokracuj();
+    else if (faze_ == Faze::Spatne)
+        faze_ = Faze::Oprava;
+}
+
+int KoloZkouseni::zacni(const std::vector<int>& skupiny, const std::vector<int>& urovne,
+                        const Oblasti& oblasti, int obtiznost) {
+    const int zpusobilych = vyber_.oznacZpusobile(skupiny, urovne, oblasti, obtiznost);
+    zvolPocet(zpusobilych);
+    pocitadla_.chyb = 0;
+    faze_ = Faze::Konec;
+    return zpusobilych;
+}
+
+int KoloZkouseni::losuj() {
+    const int s = pocitadla_.zbyva > 0 ? vyber_.losuj(pocitadla_.zbyva) : 0;
+    faze_ = s == 0 ? Faze::Konec : Faze::Ptani;
+    return s;
+}
+
+void KoloZkouseni::zapocitej(bool spravne) {
+    pocitadla_.zbyva = plus16(pocitadla_.zbyva, -1);
+    if (!spravne)
+        pocitadla_.chyb = plus16(pocitadla_.chyb, 1);
+    faze_ = spravne ? Faze::Spravne : Faze::Spatne;
+}

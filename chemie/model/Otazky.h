@@ -53,3 +53,38 @@ public:
 private:
     std::vector<std::uint8_t> pouzito_; // from 1: 1 = not (or no longer) available
 };
+
+// The course of a round that the exercises share: the counters, the phase, the draw of the next record and
+// the verdicts.
+class KoloZkouseni {
+public:
+    virtual ~KoloZkouseni() = default;
+
+    // The count the pupil chose: the questions, all of them left.
+    void zvolPocet(int pocet);
+    // The verdict has been shown for its moment: after a right answer the round goes on; after a wrong one
+    // the correction waits for "Zapamatuji si".
+    void poVerdiktu();
+
+    const Pocitadla& pocitadla() const { return pocitadla_; }
+    Faze faze() const { return faze_; }
+
+protected:
+    // Makes available the records of the chosen topics up to the chosen level (as VyberOtazek does); the
+    // counters start at their number, which is returned. No question is asked yet.
+    int zacni(const std::vector<int>& skupiny, const std::vector<int>& urovne, const Oblasti& oblasti,
+              int obtiznost);
+    // The next record, drawn among those not asked yet, when a question is left: it is asked. Otherwise 0,
+    // and the round ends.
+    int losuj();
+    // A confirmed answer: one question fewer is left, a wrong one counts a mistake, and its verdict is shown.
+    void zapocitej(bool spravne);
+    // What follows a right answer once its verdict has been shown, and a correction once acknowledged.
+    virtual void pokracuj() = 0;
+
+    Pocitadla pocitadla_;
+    Faze faze_ = Faze::Konec;
+
+private:
+    VyberOtazek vyber_;
+};

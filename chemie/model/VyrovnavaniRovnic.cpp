@@ -14,17 +14,8 @@ int VyrovnavaniRovnic::zahaj(std::vector<VyrovnavanaRovnice> rovnice, const Obla
         skupiny.push_back(r.skupina);
         urovne.push_back(r.uroven);
     }
-    const int zpusobilych = vyber_.oznacZpusobile(skupiny, urovne, oblasti, obtiznost);
-    zvolPocet(zpusobilych);
-    pocitadla_.chyb = 0;
     aktualni_ = 0;
-    faze_ = Faze::Konec;
-    return zpusobilych;
-}
-
-void VyrovnavaniRovnic::zvolPocet(int pocet) {
-    pocitadla_.otazek = static_cast<std::int16_t>(pocet);
-    pocitadla_.zbyva = pocitadla_.otazek;
+    return zacni(skupiny, urovne, oblasti, obtiznost);
 }
 
 const VyrovnavanaRovnice& VyrovnavaniRovnic::rovnice(int j) const {
@@ -32,15 +23,11 @@ const VyrovnavanaRovnice& VyrovnavaniRovnic::rovnice(int j) const {
 }
 
 void VyrovnavaniRovnic::dalsiOtazka() {
-    const int s = pocitadla_.zbyva > 0 ? vyber_.losuj(pocitadla_.zbyva) : 0;
-    if (s == 0) {
-        // The last equation stays in view as it was answered.
-        faze_ = Faze::Konec;
-        return;
+    // At the end the last equation stays in view as it was answered.
+    if (const int s = losuj(); s != 0) {
+        aktualni_ = s;
+        zvolene_.fill(0);
     }
-    aktualni_ = s;
-    zvolene_.fill(0);
-    faze_ = Faze::Ptani;
 }
 
 bool VyrovnavaniRovnic::jeClen(int k) const {
@@ -66,25 +53,12 @@ bool VyrovnavaniRovnic::spravnyKoeficient(int k) const {
 bool VyrovnavaniRovnic::vyhodnot() {
     if (faze_ != Faze::Ptani || !vsechnoVybrano())
         return false;
-    pocitadla_.zbyva = plus16(pocitadla_.zbyva, -1);
     bool spravne = true;
     for (int k = 1; k <= kMistClenu; ++k)
         if (jeClen(k) && !spravnyKoeficient(k))
             spravne = false;
-    if (spravne) {
-        faze_ = Faze::Spravne;
-    } else {
-        pocitadla_.chyb = plus16(pocitadla_.chyb, 1);
-        faze_ = Faze::Spatne;
-    }
+    zapocitej(spravne);
     return true;
-}
-
-void VyrovnavaniRovnic::poVerdiktu() {
-    if (faze_ == Faze::Spravne)
-        dalsiOtazka();
-    else if (faze_ == Faze::Spatne)
-        faze_ = Faze::Oprava;
 }
 
 void VyrovnavaniRovnic::zapamatujSi() {

@@ -13,13 +13,11 @@ std::string TextKoeficientu(int koeficient);
 
 // The rules of equation balancing: the pupil chooses the coefficient of every member, and the answer is right
 // only when every choice equals the stored coefficient (a multiple, even one that balances, is wrong).
-class VyrovnavaniRovnic {
+class VyrovnavaniRovnic : public KoloZkouseni {
 public:
     // Takes the equations read and makes available those of the chosen topics up to the chosen level. The
     // counters start at their number, which is returned.
     int zahaj(std::vector<VyrovnavanaRovnice> rovnice, const Oblasti& oblasti, int obtiznost);
-    // The count the pupil chose: the questions, all of them left.
-    void zvolPocet(int pocet);
 
     // The next equation, drawn among those not asked yet, with nothing chosen, when any question is left;
     // otherwise the round ends.
@@ -33,9 +31,6 @@ public:
     // Otherwise one question fewer is left; a right answer shows "Správně", a wrong one counts a mistake and
     // shows "Špatně" with the correction. Returns true when the answer was taken.
     bool vyhodnot();
-    // The verdict has been shown for its moment: after a right answer the next equation; after a wrong one
-    // the correction waits for "Zapamatuji si".
-    void poVerdiktu();
     // "Zapamatuji si": the next equation.
     void zapamatujSi();
 
@@ -50,20 +45,16 @@ public:
     // The line of the wrong-answer recap: the correct equation, then the pupil's.
     std::vector<UsekRadku> radekRekapitulace() const;
 
-    const Pocitadla& pocitadla() const { return pocitadla_; }
-    Faze faze() const { return faze_; }
     int pocetRovnic() const { return static_cast<int>(rovnice_.size()); }
     int aktualniRovnice() const { return aktualni_; }
     // Equation 1 .. pocetRovnic() as read.
     const VyrovnavanaRovnice& rovnice(int j) const;
 
 private:
+    void pokracuj() override { dalsiOtazka(); }
     StranaRovnice sestavStranu(int prvni, const ClenyRovnice<std::int32_t>& koeficienty) const;
 
     std::vector<VyrovnavanaRovnice> rovnice_;
-    VyberOtazek vyber_;
-    Pocitadla pocitadla_;
-    Faze faze_ = Faze::Konec;
     int aktualni_ = 0;
     ClenyRovnice<std::int32_t> zvolene_{}; // 0 where nothing is chosen
 };
