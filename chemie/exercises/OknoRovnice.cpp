@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 
 OknoRovnice::OknoRovnice(QWidget* vlastnik, const char* jmeno, int sirka, int vyska) : QDialog(vlastnik) {
@@ -31,6 +32,20 @@ void OknoRovnice::closeEvent(QCloseEvent* event) {
     if (refuseCloseFromFrame(event))
         return;
     QDialog::closeEvent(event);
+}
+
+void OknoRovnice::ukonciVerdikt(KoloZkouseni& kolo, Panel* spravne, Panel* spatne,
+                                QPushButton* zapamatujiSi) {
+    const Faze verdikt = kolo.faze();
+    kolo.poVerdiktu();
+    if (verdikt == Faze::Spravne) {
+        spravne->hide();
+        ukazOtazku();
+    } else if (verdikt == Faze::Spatne) {
+        spatne->hide();
+        zapamatujiSi->setEnabled(true);
+        zapamatujiSi->setFocus();
+    }
 }
 
 QLabel* PopisekRovnice(QWidget* rodic, const char* jmeno, const QFont& pismo) {

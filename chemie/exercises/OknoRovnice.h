@@ -11,6 +11,7 @@ class Panel;
 class QColor;
 class QFont;
 class QLabel;
+class QPushButton;
 class QTimer;
 
 // What the windows of the two equation exercises share: how their equation line, panels and counters are
@@ -25,6 +26,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+    // Shows the question the rules ask now, or the end of the questions.
+    virtual void ukazOtazku() = 0;
+    // The verdict's moment is over: after a right answer the next question is shown, after a wrong one the
+    // correction's button "Zapamatuji si" is offered.
+    void ukonciVerdikt(KoloZkouseni& kolo, Panel* spravne, Panel* spatne, QPushButton* zapamatujiSi);
 };
 
 // A plain-text label in the given face.

@@ -208,16 +208,7 @@ void TChemickeRovniceForm::Odpovida(int tag) {
 
 void TChemickeRovniceForm::Timer1Timer() {
     Timer1->stop();
-    const Faze verdikt = Pravidla.faze();
-    Pravidla.poVerdiktu();
-    if (verdikt == Faze::Spravne) {
-        Panel_Spravne->hide();
-        ukazOtazku();
-    } else if (verdikt == Faze::Spatne) {
-        Panel_Spatne->hide();
-        BitBtn1->setEnabled(true);
-        BitBtn1->setFocus();
-    }
+    ukonciVerdikt(Pravidla, Panel_Spravne, Panel_Spatne, BitBtn1);
 }
 
 // Only a correction on screen can be dismissed: Enter on the hidden button brings no uncounted member.

@@ -52,7 +52,7 @@ public:
 private:
     SeznamVolby* sloupec(int tag) const { return ListBox_Odpoved[static_cast<std::size_t>(tag)]; }
     void povolSloupce(bool povolit);
-    void ukazOtazku();
+    void ukazOtazku() override;
 };
 
 extern QPointer<TChemickeRovniceForm> ChemickeRovniceForm;

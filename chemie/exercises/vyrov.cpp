@@ -310,16 +310,7 @@ void TVyrovRovnicForm::ukazOpravu() {
 
 void TVyrovRovnicForm::Timer1Timer() {
     Timer1->stop();
-    const Faze verdikt = Pravidla.faze();
-    Pravidla.poVerdiktu();
-    if (verdikt == Faze::Spravne) {
-        Panel_Spravne->hide();
-        ukazOtazku();
-    } else if (verdikt == Faze::Spatne) {
-        Panel_Spatne->hide();
-        BitBtnOprava->setEnabled(true);
-        BitBtnOprava->setFocus();
-    }
+    ukonciVerdikt(Pravidla, Panel_Spravne, Panel_Spatne, BitBtnOprava);
 }
 
 void TVyrovRovnicForm::Timer2Timer() {

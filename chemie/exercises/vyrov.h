@@ -63,7 +63,7 @@ public:
 private:
     void prevezmiVolby();
     void povolSeznamy(bool povolit);
-    void ukazOtazku();
+    void ukazOtazku() override;
     void ukazOpravu();
 };
 
