@@ -124,10 +124,10 @@ void UkazPopisekNa(QLabel* label, const std::string& text, int left) {
     label->raise();
 }
 
-int ZvolPocetOtazek(int maximum) {
-    if (maximum <= 0)
+int OknoRovnice::nabidniPocetOtazek(int zpusobilych) {
+    if (zpusobilych <= 0)
         throw ZadnaOtazka();
-    VolbaPoctuOtazekForm->NastavMaximum(maximum);
+    VolbaPoctuOtazekForm->NastavMaximum(zpusobilych);
     VolbaPoctuOtazekForm->exec();
     return VolbaPoctuOtazekForm->ZvolenyPocet;
 }

@@ -32,6 +32,9 @@ protected:
     // The verdict's moment is over: after a right answer the next question is shown, after a wrong one the
     // correction's button "Zapamatuji si" is offered.
     void ukonciVerdikt(KoloZkouseni& kolo, Panel* spravne, Panel* spatne, QPushButton* zapamatujiSi);
+    // The question-count dialog offers 1 .. zpusobilych; the count the pupil chose. With no question to offer
+    // the examination cannot start: ZadnaOtazka is thrown, and the launcher tells the pupil.
+    int nabidniPocetOtazek(int zpusobilych);
 };
 
 // A plain-text label in the given face.
@@ -57,10 +60,6 @@ int ZacatekUseku(const QLabel* strana, QLabel* meridlo, const std::string& text,
 
 // Shows a coloured label over the equation with the given text, starting at left.
 void UkazPopisekNa(QLabel* label, const std::string& text, int left);
-
-// The question-count dialog shown modally with the given maximum; the count the pupil chose. With no
-// question to offer the examination cannot start: ZadnaOtazka is thrown, and the launcher tells the pupil.
-int ZvolPocetOtazek(int maximum);
 
 // Copies the exercise's counters into the examination state and refreshes the evaluation window.
 void ZapisPocitadla(const Pocitadla& pocitadla);

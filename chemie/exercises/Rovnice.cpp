@@ -91,7 +91,7 @@ void TChemickeRovniceForm::ZahajZkouseni() {
     }
     Label6->clear();
     ZapisPocitadla(Pravidla.pocitadla());
-    Pravidla.zvolPocet(ZvolPocetOtazek(zpusobilych));
+    Pravidla.zvolPocet(nabidniPocetOtazek(zpusobilych));
     DalsiOtazka();
 }
 

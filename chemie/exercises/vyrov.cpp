@@ -140,7 +140,7 @@ void TVyrovRovnicForm::ZahajZkouseni() {
     for (int k = 1; k <= kMistClenu; ++k)
         L[static_cast<std::size_t>(k)]->hide();
     ZapisPocitadla(Pravidla.pocitadla());
-    Pravidla.zvolPocet(ZvolPocetOtazek(zpusobilych));
+    Pravidla.zvolPocet(nabidniPocetOtazek(zpusobilych));
     DalsiOtazka();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/UsekRadku.h"
+#include "model/Rekapitulace.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -75,5 +75,4 @@ struct UsekTisku {
 };
 using RadkyTisku = std::vector<std::vector<UsekTisku>>;
 RadkyTisku ProsteRadky(const QStringList& radky);
-void TiskniStranky(QPrinter& tiskarna, const QString& zahlavi, const RadkyTisku& radky,
-                   const QString& popis = {});
+void TiskniStranky(QPrinter& tiskarna, const QString& zahlavi, const RadkyTisku& radky, const QString& popis = {});

@@ -66,8 +66,8 @@ void DoplnovaniRovnic::dalsiOtazka() {
         if (cleny[static_cast<std::size_t>(k)].starts_with('?'))
             skryta_.push_back(k);
     const int navic = static_cast<int>(skryta_.size()) - 1;
-    pocitadla_.otazek = plus16(pocitadla_.otazek, navic);
-    pocitadla_.zbyva = plus16(pocitadla_.zbyva, navic);
+    pocitadla_.otazek = Pocitadla::plus(pocitadla_.otazek, navic);
+    pocitadla_.zbyva = Pocitadla::plus(pocitadla_.zbyva, navic);
 }
 
 void DoplnovaniRovnic::odpovez(const std::string& odpoved) {

@@ -62,8 +62,8 @@ int KoloZkouseni::losuj() {
 }
 
 void KoloZkouseni::zapocitej(bool spravne) {
-    pocitadla_.zbyva = plus16(pocitadla_.zbyva, -1);
+    pocitadla_.zbyva = Pocitadla::plus(pocitadla_.zbyva, -1);
     if (!spravne)
-        pocitadla_.chyb = plus16(pocitadla_.chyb, 1);
+        pocitadla_.chyb = Pocitadla::plus(pocitadla_.chyb, 1);
     faze_ = spravne ? Faze::Spravne : Faze::Spatne;
 }

@@ -1,27 +1,15 @@
 #pragma once
 
+#include "model/Pocitadla.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
 
 // What the exercises share in choosing and counting their questions.
 
-inline constexpr int kNejvyssiUroven = 3; // a record's level: asked when it is at most the chosen difficulty
-
 // The chosen topic codes from entry 1; the first 0 ends the list (entry 0 is unused).
 using Oblasti = std::array<std::uint8_t, 21>;
-
-// 16-bit arithmetic on the counters: the result wraps as the counters do.
-inline std::int16_t plus16(std::int16_t a, int b) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(a) + static_cast<std::uint16_t>(b));
-}
-
-// The counters of an examination as the evaluation window shows them: 16-bit and signed.
-struct Pocitadla {
-    std::int16_t otazek = 0; // questions
-    std::int16_t zbyva = 0;  // questions left
-    std::int16_t chyb = 0;   // wrong answers
-};
 
 // Where a round of an exercise stands.
 enum class Faze {

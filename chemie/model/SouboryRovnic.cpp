@@ -2,7 +2,7 @@
 
 #include "base/Cp1250.h"
 #include "base/DataFile.h"
-#include "model/Otazky.h"
+#include "model/Obtiznost.h"
 #include "model/PrevPis.h"
 
 #include <algorithm>

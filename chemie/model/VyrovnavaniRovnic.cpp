@@ -87,7 +87,7 @@ std::string VyrovnavaniRovnic::spravnaStrana(int prvni) const {
     return aktualni_ < 1 ? std::string() : sestavStranu(prvni, rovnice(aktualni_).koeficienty).text();
 }
 
-std::vector<UsekRadku> VyrovnavaniRovnic::radekRekapitulace() const {
+RadekRekapitulace VyrovnavaniRovnic::radekRekapitulace() const {
     return {{"Rovnice: "},
             {spravnaStrana(1), true},
             {" ---> "},

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/Otazky.h"
+#include "model/Rekapitulace.h"
 #include "model/SouboryRovnic.h"
-#include "model/UsekRadku.h"
 
 #include <string>
 #include <vector>
@@ -43,7 +43,7 @@ public:
     // One side with the stored coefficients, each written in full ("1" too).
     std::string spravnaStrana(int prvni) const;
     // The line of the wrong-answer recap: the correct equation, then the pupil's.
-    std::vector<UsekRadku> radekRekapitulace() const;
+    RadekRekapitulace radekRekapitulace() const;
 
     int pocetRovnic() const { return static_cast<int>(rovnice_.size()); }
     int aktualniRovnice() const { return aktualni_; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Otazky.h"
+#include "model/Obtiznost.h"
 
 #include <array>
 #include <cstdint>
@@ -32,3 +32,8 @@ extern std::int16_t PocetChyb;
 extern std::array<std::int16_t, 5> HraniceZnamek;   // lower bounds in percent of grades 1..4
 extern std::array<std::uint8_t, 21> VybraneOblasti; // topic codes from entry 1; the first 0 ends the list
 extern std::array<std::uint8_t, 21> SmerZkouseni;   // entry 1: direction of asking, 0 when none
+
+// 16-bit arithmetic on the counters: the result wraps as the counters do.
+inline std::int16_t plus16(std::int16_t a, int b) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(a) + static_cast<std::uint16_t>(b));
+}

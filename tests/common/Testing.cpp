@@ -7,16 +7,38 @@
 #include <QDialog>
 #include <QFile>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <memory>
+#include <vector>
+
+namespace {
+std::vector<const ErrorRecorder*>& recorders() {
+    static std::vector<const ErrorRecorder*> alive;
+    return alive;
+}
+} // namespace
 
 ErrorRecorder::ErrorRecorder()
-    : previous_(setErrorBoxHandler([this](const QString& message) { messages << message; })) {}
+    : previous_(setErrorBoxHandler([this](const QString& message) { messages << message; })) {
+    recorders().push_back(this);
+}
 
 ErrorRecorder::~ErrorRecorder() {
     setErrorBoxHandler(previous_);
+    std::erase(recorders(), this);
+}
+
+bool ZadnaChybovaHlaska() {
+    for (const ErrorRecorder* recorder : recorders())
+        if (!recorder->messages.isEmpty())
+            return false;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<const QMessageBox*>(window) && window->isVisible())
+            return false;
+    return true;
 }
 
 namespace {

@@ -20,6 +20,10 @@ private:
     std::function<void(const QString&)> previous_;
 };
 
+// True when no error box was shown that the test has not taken in: every recorder alive is empty (a test that
+// expects an error clears the messages once it has checked them) and no message box is open. For cleanup().
+bool ZadnaChybovaHlaska();
+
 // Arms a handler for the next modal dialog: when one opens, action runs on it; a dialog that is still open
 // afterwards is rejected, and a dialog that never opens fails the test instead of hanging it.
 void onNextModal(std::function<void(QWidget*)> action);

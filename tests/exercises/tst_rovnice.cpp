@@ -137,7 +137,7 @@ void TestRovnice::cleanup() {
     delete ChemickeRovniceForm.data();
     delete HodnoceniForm.data();
     slozka_.reset();
-    QVERIFY2(chyby_.messages.isEmpty(), qPrintable(chyby_.messages.join('\n')));
+    QVERIFY2(ZadnaChybovaHlaska(), qPrintable(chyby_.messages.join('\n')));
 }
 
 // A window on the given reactions, started with the topics and difficulty set by the test.

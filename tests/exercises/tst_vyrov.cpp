@@ -119,7 +119,7 @@ void TestVyrov::init() {
 void TestVyrov::cleanup() {
     delete HodnoceniForm.data();
     slozka_.reset();
-    QVERIFY2(chyby_.messages.isEmpty(), qPrintable(chyby_.messages.join('\n')));
+    QVERIFY2(ZadnaChybovaHlaska(), qPrintable(chyby_.messages.join('\n')));
 }
 
 TVyrovRovnicForm* TestVyrov::otevri(const std::string& data, std::initializer_list<int> oblasti, int pocet) {
