@@ -31,15 +31,9 @@ std::array<std::vector<std::string>, 3> RozdelDoSloupcu(std::vector<std::string>
 int DoplnovaniRovnic::zahaj(DataReakci data, const Oblasti& oblasti, int obtiznost) {
     sloupce_ = RozdelDoSloupcu(SestavNabidku(data.odpovedi));
     reakce_ = std::move(data.reakce);
-    std::vector<int> skupiny;
-    std::vector<int> urovne;
-    for (const Reakce& r : reakce_) {
-        skupiny.push_back(r.skupina);
-        urovne.push_back(r.uroven);
-    }
     aktualni_ = 0;
     skryta_.clear();
-    return zacni(skupiny, urovne, oblasti, obtiznost);
+    return zacni(reakce_, oblasti, obtiznost);
 }
 
 const ClenyRovnice<std::string>& DoplnovaniRovnic::cleny(int reakce) const {

@@ -62,6 +62,17 @@ protected:
     // counters start at their number, which is returned. No question is asked yet.
     int zacni(const std::vector<int>& skupiny, const std::vector<int>& urovne, const Oblasti& oblasti,
               int obtiznost);
+    // The same for records that carry their skupina and uroven.
+    template <class Zaznam>
+    int zacni(const std::vector<Zaznam>& zaznamy, const Oblasti& oblasti, int obtiznost) {
+        std::vector<int> skupiny;
+        std::vector<int> urovne;
+        for (const Zaznam& z : zaznamy) {
+            skupiny.push_back(z.skupina);
+            urovne.push_back(z.uroven);
+        }
+        return zacni(skupiny, urovne, oblasti, obtiznost);
+    }
     // The next record, drawn among those not asked yet, when a question is left: it is asked. Otherwise 0,
     // and the round ends.
     int losuj();

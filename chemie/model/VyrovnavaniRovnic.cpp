@@ -8,14 +8,8 @@ std::string TextKoeficientu(int koeficient) {
 
 int VyrovnavaniRovnic::zahaj(std::vector<VyrovnavanaRovnice> rovnice, const Oblasti& oblasti, int obtiznost) {
     rovnice_ = std::move(rovnice);
-    std::vector<int> skupiny;
-    std::vector<int> urovne;
-    for (const VyrovnavanaRovnice& r : rovnice_) {
-        skupiny.push_back(r.skupina);
-        urovne.push_back(r.uroven);
-    }
     aktualni_ = 0;
-    return zacni(skupiny, urovne, oblasti, obtiznost);
+    return zacni(rovnice_, oblasti, obtiznost);
 }
 
 const VyrovnavanaRovnice& VyrovnavaniRovnic::rovnice(int j) const {
