@@ -1,7 +1,6 @@
 #include "exercises/OknoRovnice.h"
 
 #include "base/Cp1250.h"
-#include "flow/Hodnocen.h"
 #include "flow/pocotaze.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -13,7 +12,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTimer>
 
 OknoRovnice::OknoRovnice(QWidget* vlastnik, const char* jmeno, int sirka, int vyska) : QDialog(vlastnik) {
     setObjectName(QString::fromLatin1(jmeno));
@@ -74,13 +72,6 @@ Panel* PanelSNapisem(QWidget* rodic, const char* jmeno, const char* text, const 
     return panel;
 }
 
-void UkazVerdikt(Panel* verdikt, QTimer* casovac) {
-    verdikt->show();
-    verdikt->raise();
-    verdikt->repaint();
-    casovac->start();
-}
-
 void NastavSipku(QLabel* sipka, const QString& text, int sirka) {
     QFont pismo = sipka->font();
     pismo.setLetterSpacing(QFont::AbsoluteSpacing, 0);
@@ -130,12 +121,4 @@ int OknoRovnice::nabidniPocetOtazek(int zpusobilych) {
     VolbaPoctuOtazekForm->NastavMaximum(zpusobilych);
     VolbaPoctuOtazekForm->exec();
     return VolbaPoctuOtazekForm->ZvolenyPocet;
-}
-
-void ZapisPocitadla(const Pocitadla& pocitadla) {
-    PocetOtazek = pocitadla.otazek;
-    ZbyvaOtazek = pocitadla.zbyva;
-    PocetChyb = pocitadla.chyb;
-    if (HodnoceniForm)
-        HodnoceniForm->ObnovHodnoceni();
 }

@@ -12,7 +12,6 @@ class QColor;
 class QFont;
 class QLabel;
 class QPushButton;
-class QTimer;
 
 // What the windows of the two equation exercises share: how their equation line, panels and counters are
 // shown, and the window that only the evaluation window closes.
@@ -46,9 +45,6 @@ void NastavBarvuTextu(QWidget* w, const QColor& barva);
 Panel* PanelSNapisem(QWidget* rodic, const char* jmeno, const char* text, const QColor& barva, int vyska,
                      const QRect& misto);
 
-// Shows a verdict panel over the equation at once and starts the timer that ends it.
-void UkazVerdikt(Panel* verdikt, QTimer* casovac);
-
 // The arrow between the sides of an equation, squeezed (its dashes drawn closer together) to the width the
 // windows leave for it between the two sides: the face that stands in for the designed one is wider.
 void NastavSipku(QLabel* sipka, const QString& text, int sirka);
@@ -60,6 +56,3 @@ int ZacatekUseku(const QLabel* strana, QLabel* meridlo, const std::string& text,
 
 // Shows a coloured label over the equation with the given text, starting at left.
 void UkazPopisekNa(QLabel* label, const std::string& text, int left);
-
-// Copies the exercise's counters into the examination state and refreshes the evaluation window.
-void ZapisPocitadla(const Pocitadla& pocitadla);

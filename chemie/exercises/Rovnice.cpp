@@ -1,6 +1,7 @@
 #include "exercises/Rovnice.h"
 
 #include "base/Cp1250.h"
+#include "exercises/Cviceni.h"
 #include "exercises/SeznamVolby.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
@@ -90,7 +91,7 @@ void TChemickeRovniceForm::ZahajZkouseni() {
             s->pridej(odpoved);
     }
     Label6->clear();
-    ZapisPocitadla(Pravidla.pocitadla());
+    UkazPocitadla(Pravidla.pocitadla());
     Pravidla.zvolPocet(nabidniPocetOtazek(zpusobilych));
     DalsiOtazka();
 }
@@ -107,7 +108,7 @@ void TChemickeRovniceForm::DalsiOtazka() {
 
 // The member the rules ask now, or the end of the questions.
 void TChemickeRovniceForm::ukazOtazku() {
-    ZapisPocitadla(Pravidla.pocitadla());
+    UkazPocitadla(Pravidla.pocitadla());
     if (Pravidla.faze() == Faze::Konec) {
         Panel_Ukonceni->show();
         Panel_Ukonceni->raise();
@@ -191,6 +192,7 @@ void TChemickeRovniceForm::Odpovida(int tag) {
         return;
     Pravidla.odpovez(sloupec(tag)->text(radek));
     if (Pravidla.faze() == Faze::Spravne) {
+        Panel_Spravne->raise();
         UkazVerdikt(Panel_Spravne, Timer1);
     } else if (Pravidla.faze() == Faze::Spatne) {
         Label5->setText(toQString(Pravidla.spravnaOdpoved()));
@@ -199,11 +201,12 @@ void TChemickeRovniceForm::Odpovida(int tag) {
         BitBtn1->setEnabled(false);
         povolSloupce(false);
         // Over the correction, which shares its place.
+        Panel_Spatne->raise();
         UkazVerdikt(Panel_Spatne, Timer1);
     } else {
         return; // "..." answers nothing
     }
-    ZapisPocitadla(Pravidla.pocitadla());
+    UkazPocitadla(Pravidla.pocitadla());
 }
 
 void TChemickeRovniceForm::Timer1Timer() {

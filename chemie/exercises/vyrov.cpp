@@ -1,6 +1,7 @@
 #include "exercises/vyrov.h"
 
 #include "base/Cp1250.h"
+#include "exercises/Cviceni.h"
 #include "exercises/SeznamVolby.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
@@ -139,7 +140,7 @@ void TVyrovRovnicForm::ZahajZkouseni() {
     const int zpusobilych = Pravidla.zahaj(NactiVyrovnavani("vyrov.dat"), VybraneOblasti, Obtiznost);
     for (int k = 1; k <= kMistClenu; ++k)
         L[static_cast<std::size_t>(k)]->hide();
-    ZapisPocitadla(Pravidla.pocitadla());
+    UkazPocitadla(Pravidla.pocitadla());
     Pravidla.zvolPocet(nabidniPocetOtazek(zpusobilych));
     DalsiOtazka();
 }
@@ -151,7 +152,7 @@ void TVyrovRovnicForm::DalsiOtazka() {
 
 // The equation the rules ask now with nothing chosen, or the end of the questions.
 void TVyrovRovnicForm::ukazOtazku() {
-    ZapisPocitadla(Pravidla.pocitadla());
+    UkazPocitadla(Pravidla.pocitadla());
     if (Pravidla.faze() == Faze::Konec) {
         BitBtnHotovo->hide();
         Panel_Ukonceni->show();
@@ -281,11 +282,12 @@ void TVyrovRovnicForm::Vyhodnot() {
         if (Pravidla.spravnyKoeficient(k))
             NastavBarvuTextu(L[static_cast<std::size_t>(k)], kZelena);
     if (Pravidla.faze() == Faze::Spravne) {
+        Panel_Spravne->raise();
         UkazVerdikt(Panel_Spravne, Timer1);
     } else {
         ukazOpravu();
     }
-    ZapisPocitadla(Pravidla.pocitadla());
+    UkazPocitadla(Pravidla.pocitadla());
 }
 
 // The verdict "Špatně", the correct equation lined up under the pupil's, and its line in the recap.
@@ -299,6 +301,7 @@ void TVyrovRovnicForm::ukazOpravu() {
     LabelSpravne2->setGeometry(pravyZacatek, LabelSpravne2->y(), Panel_Oprava->width() - pravyZacatek - 5,
                                LabelSpravne2->height());
 
+    Panel_Spatne->raise();
     UkazVerdikt(Panel_Spatne, Timer1);
     Panel_Oprava->show();
     Panel_Oprava->raise();
