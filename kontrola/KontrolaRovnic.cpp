@@ -6,9 +6,9 @@
 
 #include "base/DataFile.h"
 #include "base/IoError.h"
-#include "exercises/Rovnice.h"
-#include "exercises/vyrov.h"
+#include "model/DoplnovaniRovnic.h"
 #include "model/PrevPis.h"
+#include "model/SouboryRovnic.h"
 #include "model/Vzorec.h"
 
 #include <algorithm>

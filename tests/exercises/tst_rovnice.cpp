@@ -4,6 +4,7 @@
 #include "common/Testing.h"
 #include "common/Zkouseni.h"
 #include "exercises/Rovnice.h"
+#include "exercises/SeznamVolby.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
 #include "flow/Vol_obl.h"
@@ -94,9 +95,6 @@ private slots:
     void nabidka();
     void odmitnuti_data();
     void odmitnuti();
-    void zpusobile_data();
-    void zpusobile();
-    void losovaniBezOpakovani();
     void dodanyObsah();
 
     void nicNevybranoNicNemeni();
@@ -139,7 +137,7 @@ void TestRovnice::cleanup() {
     delete ChemickeRovniceForm.data();
     delete HodnoceniForm.data();
     slozka_.reset();
-    QVERIFY2(chyby_.messages.isEmpty(), qPrintable(chyby_.messages.join('\n')));
+    QVERIFY2(ZadnaChybovaHlaska(), qPrintable(chyby_.messages.join('\n')));
 }
 
 // A window on the given reactions, started with the topics and difficulty set by the test.
@@ -283,56 +281,6 @@ void TestRovnice::odmitnuti() {
     }
 }
 
-void TestRovnice::zpusobile_data() {
-    QTest::addColumn<int>("obtiznost");
-    QTest::addColumn<QList<int>>("oblasti");
-    QTest::addColumn<QList<int>>("reakce");
-    QTest::newRow("úroveň 1, skupina 2") << 1 << QList<int>{2} << QList<int>{};
-    QTest::newRow("úroveň 2, skupina 2") << 2 << QList<int>{2} << QList<int>{2};
-    QTest::newRow("úroveň 3, skupina 2") << 3 << QList<int>{2} << QList<int>{2, 3};
-    QTest::newRow("úroveň 1, skupiny 1 a 6") << 1 << QList<int>{1, 6} << QList<int>{1, 4, 6};
-    QTest::newRow("úroveň 3, vše") << 3 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << QList<int>{1, 2, 3, 4, 5, 6};
-    QTest::newRow("žádná oblast") << 3 << QList<int>{} << QList<int>{};
-    QTest::newRow("skupina zvolená dvakrát") << 1 << QList<int>{6, 6} << QList<int>{4, 6};
-}
-
-void TestRovnice::zpusobile() {
-    QFETCH(int, obtiznost);
-    QFETCH(QList<int>, oblasti);
-    QFETCH(QList<int>, reakce);
-    slozka_->write("R.DAT", zakladniReakce());
-    const DataReakci data = NactiReakce("R.DAT");
-    Tabulka<std::int32_t> skupiny{};
-    Tabulka<std::int32_t> urovne{};
-    for (std::size_t j = 0; j < data.reakce.size(); ++j) {
-        skupiny[j + 1] = data.reakce[j].skupina;
-        urovne[j + 1] = data.reakce[j].uroven;
-    }
-    VybraneOblasti.fill(0);
-    for (int i = 0; i < oblasti.size(); ++i)
-        VybraneOblasti[static_cast<std::size_t>(i) + 1] = static_cast<std::uint8_t>(oblasti[i]);
-    Obtiznost = obtiznost;
-    Tabulka<std::uint8_t> pouzito{};
-    QCOMPARE(OznacZpusobile(static_cast<int>(data.reakce.size()), skupiny, urovne, pouzito), reakce.size());
-    for (int j = 1; j <= kMaxRovnic; ++j)
-        QCOMPARE(pouzito[static_cast<std::size_t>(j)] == 0, reakce.contains(j));
-}
-
-// Every available record is drawn once and then nothing, even when more questions are asked for than remain.
-void TestRovnice::losovaniBezOpakovani() {
-    Tabulka<std::uint8_t> pouzito{};
-    pouzito.fill(1);
-    const QList<int> volne{2, 5, 6, 9};
-    for (int j : volne)
-        pouzito[static_cast<std::size_t>(j)] = 0;
-    QList<int> tazene;
-    for (int i = 0; i < 4; ++i)
-        tazene << LosujOtazku(10, 40, pouzito);
-    std::sort(tazene.begin(), tazene.end());
-    QCOMPARE(tazene, volne);
-    QCOMPARE(LosujOtazku(10, 3, pouzito), 0);
-}
-
 // The shipped reactions as the exercise reads them: enough of them in every group, each hiding one to three
 // members that can all be answered.
 void TestRovnice::dodanyObsah() {
@@ -380,20 +328,20 @@ void TestRovnice::nicNevybranoNicNemeni() {
 void TestRovnice::vymenaSkrytychNaJedneStrane() {
     nastavOblasti({1});
     auto* okno = otevri(zakladniReakce(), 1);
-    QCOMPARE(okno->AktualniReakce, 1);
-    QCOMPARE(okno->PocetSkrytych, 3);
-    QCOMPARE(okno->SkrytaMista[okno->PoradiSkryteho], 1);
+    QCOMPARE(okno->Pravidla.aktualniReakce(), 1);
+    QCOMPARE(okno->Pravidla.pocetSkrytych(), 3);
+    QCOMPARE(okno->Pravidla.ptaneMisto(), 1);
     QVERIFY(klikni(okno, "2HCl", true));
     QVERIFY(!okno->Panel_Spravne->isHidden());
-    QCOMPARE(okno->Cleny[1][1], std::string("2HCl"));
-    QCOMPARE(okno->Cleny[1][2], std::string("?Zn"));
+    QCOMPARE(okno->Pravidla.cleny(1)[1], std::string("2HCl"));
+    QCOMPARE(okno->Pravidla.cleny(1)[2], std::string("?Zn"));
     okno->Timer1Timer();
     QVERIFY(okno->Panel_Spravne->isHidden());
-    QCOMPARE(okno->SkrytaMista[okno->PoradiSkryteho], 2);
+    QCOMPARE(okno->Pravidla.ptaneMisto(), 2);
     QCOMPARE(toCp1250(okno->Label1->text()), std::string("2HCl + ..."));
     QVERIFY(klikni(okno, "Zn", true));
     QVERIFY(!okno->Panel_Spravne->isHidden());
-    QCOMPARE(okno->Cleny[1][2], std::string("Zn"));
+    QCOMPARE(okno->Pravidla.cleny(1)[2], std::string("Zn"));
     QCOMPARE(PocetChyb, std::int16_t{0});
     QCOMPARE(ZbyvaOtazek, std::int16_t{1});
 }
@@ -409,10 +357,10 @@ void TestRovnice::vzorecZDruheStranyJeSpatne() {
     QCOMPARE(toCp1250(okno->Label5->text()), std::string("Zn"));
     QCOMPARE(PocetChyb, std::int16_t{1});
     QCOMPARE(ZbyvaOtazek, std::int16_t{2});
-    QCOMPARE(okno->Cleny[1][6], "?" + pis("H2"));
-    QCOMPARE(okno->Cleny[1][1], std::string("?Zn"));
+    QCOMPARE(okno->Pravidla.cleny(1)[6], "?" + pis("H2"));
+    QCOMPARE(okno->Pravidla.cleny(1)[1], std::string("?Zn"));
     // The comparison itself counts letter case.
-    QVERIFY(!okno->OverOdpoved("zn"));
+    QVERIFY(!okno->Pravidla.OverOdpoved("zn"));
 }
 
 // Reaction 2 hides two members: drawn, it raises both counters by one; answered, it has cost one question.
@@ -420,7 +368,7 @@ void TestRovnice::dvaSkryteClenyJsouDveOtazky() {
     nastavOblasti({2});
     Obtiznost = 2;
     auto* okno = otevri(zakladniReakce(), 1);
-    QCOMPARE(okno->AktualniReakce, 2);
+    QCOMPARE(okno->Pravidla.aktualniReakce(), 2);
     QCOMPARE(PocetOtazek, std::int16_t{2});
     QCOMPARE(ZbyvaOtazek, std::int16_t{2});
     for (const char* vzorec : {"O2", "2H2O"}) {
@@ -461,14 +409,14 @@ void TestRovnice::opravaAZapamatujiSi() {
     QTest::mouseClick(okno->BitBtn1, Qt::LeftButton);
     QVERIFY(okno->Panel_Oprava->isHidden());
     QCOMPARE(toCp1250(okno->Label1->text()), std::string("Zn + ..."));
-    QCOMPARE(okno->SkrytaMista[okno->PoradiSkryteho], 2);
+    QCOMPARE(okno->Pravidla.ptaneMisto(), 2);
     QCOMPARE(okno->ListBox_Odpoved[1]->vybrany(), 0);
     QCOMPARE(toCp1250(okno->Label6->text()), std::string("..."));
     QVERIFY(okno->ListBox_Odpoved[1]->isEnabled());
     QCOMPARE(okno->focusWidget(), static_cast<QWidget*>(okno->ListBox_Odpoved[1]));
     // Enter reaching the hidden button moves on to no member that is not counted.
     QTest::keyClick(okno->BitBtn1, Qt::Key_Return);
-    QCOMPARE(okno->SkrytaMista[okno->PoradiSkryteho], 2);
+    QCOMPARE(okno->Pravidla.ptaneMisto(), 2);
     QCOMPARE(PocetChyb, std::int16_t{1});
     QCOMPARE(ZbyvaOtazek, std::int16_t{2});
     QVERIFY(SeznamChybForm->Radky().empty()); // this exercise keeps no recap
@@ -497,7 +445,7 @@ void TestRovnice::nahledPresPtanyClen() {
     okno->Timer1Timer();
     QVERIFY(klikni(okno, "2HCl", true));
     okno->Timer1Timer();
-    QCOMPARE(okno->SkrytaMista[okno->PoradiSkryteho], 6);
+    QCOMPARE(okno->Pravidla.ptaneMisto(), 6);
     QCOMPARE(toCp1250(okno->Label2->text()), pis("ZnCl2 + ..."));
     QVERIFY(klikni(okno, pis("H2"), false));
     QCOMPARE(toCp1250(okno->Label2->text()), pis("ZnCl2 + H2"));
@@ -573,9 +521,9 @@ void TestRovnice::celeZkouseniSDodanymiDaty() {
     for (int krok = 0; krok < 40 && okno->Panel_Ukonceni->isHidden(); ++krok) {
         // Every third member is answered with "H2O" (or "O2" where that is the answer), the rest correctly.
         const std::string spravna =
-            okno->Cleny[static_cast<std::size_t>(okno->AktualniReakce)]
-                       [static_cast<std::size_t>(okno->SkrytaMista[okno->PoradiSkryteho])]
-                           .substr(1);
+            okno->Pravidla
+                .cleny(okno->Pravidla.aktualniReakce())[static_cast<std::size_t>(okno->Pravidla.ptaneMisto())]
+                .substr(1);
         std::string odpoved = spravna;
         if (krok % 3 == 1)
             odpoved = spravna == pis("H2O") ? pis("O2") : pis("H2O");

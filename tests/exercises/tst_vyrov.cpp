@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "common/Testing.h"
 #include "common/Zkouseni.h"
+#include "exercises/SeznamVolby.h"
 #include "exercises/vyrov.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
@@ -118,7 +119,7 @@ void TestVyrov::init() {
 void TestVyrov::cleanup() {
     delete HodnoceniForm.data();
     slozka_.reset();
-    QVERIFY2(chyby_.messages.isEmpty(), qPrintable(chyby_.messages.join('\n')));
+    QVERIFY2(ZadnaChybovaHlaska(), qPrintable(chyby_.messages.join('\n')));
 }
 
 TVyrovRovnicForm* TestVyrov::otevri(const std::string& data, std::initializer_list<int> oblasti, int pocet) {
@@ -140,8 +141,7 @@ TVyrovRovnicForm* TestVyrov::otevri(const std::string& data, std::initializer_li
 void TestVyrov::zvol(TVyrovRovnicForm* okno, const std::vector<int>& koeficienty) {
     std::size_t i = 0;
     for (int k = 1; k <= 8; ++k)
-        if (okno->Koeficienty[static_cast<std::size_t>(okno->AktualniRovnice)][static_cast<std::size_t>(k)] !=
-            -1) {
+        if (okno->Pravidla.jeClen(k)) {
             QVERIFY(i < koeficienty.size());
             clickListItem(okno->LB[static_cast<std::size_t>(k)], koeficienty[i++]);
         }
@@ -233,7 +233,7 @@ void TestVyrov::dodanyObsah() {
 // 4, 2, 4 balances the water synthesis but is not its coefficients 2, 1, 2.
 void TestVyrov::spatneNasobkyAOprava() {
     auto* okno = otevri(zakladniRovnice(), {1}, 1);
-    QCOMPARE(okno->AktualniRovnice, 1);
+    QCOMPARE(okno->Pravidla.aktualniRovnice(), 1);
     QCOMPARE(toCp1250(okno->Label1->text()), pis("?H2 + ?O2"));
     QCOMPARE(toCp1250(okno->Label2->text()), pis("?H2O"));
     zvol(okno, {4, 2, 4});
@@ -451,9 +451,10 @@ void TestVyrov::celeZkouseni() {
 
     std::set<int> tazene;
     for (int otazka = 0; otazka < 4; ++otazka) {
-        tazene.insert(okno->AktualniRovnice);
-        QVERIFY(okno->Urovne[static_cast<std::size_t>(okno->AktualniRovnice)] <= Obtiznost);
-        const auto& koeficienty = okno->Koeficienty[static_cast<std::size_t>(okno->AktualniRovnice)];
+        tazene.insert(okno->Pravidla.aktualniRovnice());
+        const VyrovnavanaRovnice& rovnice = okno->Pravidla.rovnice(okno->Pravidla.aktualniRovnice());
+        QVERIFY(rovnice.uroven <= Obtiznost);
+        const auto& koeficienty = rovnice.koeficienty;
         std::vector<int> volba;
         for (int k = 1; k <= 8; ++k)
             if (koeficienty[static_cast<std::size_t>(k)] != -1)

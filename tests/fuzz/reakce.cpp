@@ -2,7 +2,7 @@
 #include "Vstup.h"
 
 #include "base/IoError.h"
-#include "exercises/Rovnice.h"
+#include "model/DoplnovaniRovnic.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {

@@ -2,7 +2,7 @@
 #include "Vstup.h"
 
 #include "base/IoError.h"
-#include "exercises/vyrov.h"
+#include "model/SouboryRovnic.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {

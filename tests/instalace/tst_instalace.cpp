@@ -8,11 +8,11 @@
 #include "common/Testing.h"
 #include "common/Zkouseni.h"
 #include "exercises/Obs_zkum.h"
-#include "exercises/Rovnice.h"
 #include "flow/Hodnocen.h"
 #include "flow/Vol_obl.h"
 #include "flow/Znamstu.h"
 #include "flow/pocotaze.h"
+#include "model/SouboryRovnic.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
 
