@@ -55,21 +55,13 @@ QLabel* PopisekRovnice(QWidget* rodic, const char* jmeno, const QFont& pismo) {
 }
 
 void NastavBarvuTextu(QWidget* w, const QColor& barva) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, barva);
-    w->setPalette(p);
+    setPaletteColour(w, QPalette::WindowText, barva);
 }
 
 Panel* PanelSNapisem(QWidget* rodic, const char* jmeno, const char* text, const QColor& barva, int vyska,
                      const QRect& misto) {
-    auto* panel = place(new Panel(rodic, QString::fromUtf8(text)), jmeno, misto.x(), misto.y(), misto.width(),
-                        misto.height());
-    panel->setColour(barva);
-    panel->setTextColour(Colors::White);
-    panel->setFont(designFont(QStringLiteral("MS Sans Serif"), vyska, true));
-    panel->fitCaption();
-    panel->hide();
-    return panel;
+    return verdictPanel(rodic, jmeno, QString::fromUtf8(text), misto,
+                        designFont(QStringLiteral("MS Sans Serif"), vyska, true), Colors::White, barva);
 }
 
 void NastavSipku(QLabel* sipka, const QString& text, int sirka) {
