@@ -118,6 +118,7 @@ void TVolbaOblastiForm::ZobrazPanel(Panel* panel, const QString& titulek) {
     setWindowTitle(titulek);
     for (Panel* p : {Panel_Prvky, Panel_Slouceniny, Panel_Rovnice})
         p->setVisible(p == panel);
+    zobrazene_ = panel == Panel_Prvky ? &Prvky : panel == Panel_Slouceniny ? &Slouc : &Rov;
     Panel2->move(Panel2->x(), panel->geometry().bottom() + 1 + 8);
     setClientSize(this, width(), Panel2->geometry().bottom() + 1 + 8);
 }

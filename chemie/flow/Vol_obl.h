@@ -20,6 +20,9 @@ public:
     // the client area ending 8 pixels below the button row.
     void ZobrazPanel(Panel* panel, const QString& titulek);
 
+    // The check boxes of the panel shown last: the topics the codes in VybraneOblasti stand for.
+    const QList<QCheckBox*>& ZobrazeneOblasti() const { return *zobrazene_; }
+
     void BitBtn1Click(); // "&Začít zkoušení"
     void BitBtn2Click(); // "Zpět do &menu"
 
@@ -41,6 +44,8 @@ public:
 
 private:
     void vyprazdniVolbu();
+
+    const QList<QCheckBox*>* zobrazene_ = &Rov;
 };
 
 extern QPointer<TVolbaOblastiForm> VolbaOblastiForm;

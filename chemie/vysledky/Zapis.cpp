@@ -100,19 +100,16 @@ QString nazevCviceni() {
     return QString::fromUtf8(nazvy[DruhZkouseni]);
 }
 
-// The topics ticked on the panel that the topic dialog showed last.
+// The topics ticked on the panel that the topic dialog showed last. The dialog hides its panels as it closes,
+// so the panel is the one it remembers, not the one visible now.
 QString vybraneOblasti() {
     if (!VolbaOblastiForm)
         return {};
-    const QList<QCheckBox*>* seznam = &VolbaOblastiForm->Rov;
-    if (!VolbaOblastiForm->Panel_Prvky->isHidden())
-        seznam = &VolbaOblastiForm->Prvky;
-    else if (!VolbaOblastiForm->Panel_Slouceniny->isHidden())
-        seznam = &VolbaOblastiForm->Slouc;
+    const QList<QCheckBox*>& seznam = VolbaOblastiForm->ZobrazeneOblasti();
     QStringList oblasti;
     for (int i = 1; i < static_cast<int>(VybraneOblasti.size()) && VybraneOblasti[i] != 0; ++i)
-        if (VybraneOblasti[i] <= seznam->size())
-            oblasti << seznam->at(VybraneOblasti[i] - 1)->text().remove(QLatin1Char('&'));
+        if (VybraneOblasti[i] <= seznam.size())
+            oblasti << seznam.at(VybraneOblasti[i] - 1)->text().remove(QLatin1Char('&'));
     return oblasti.join(QStringLiteral(", "));
 }
 

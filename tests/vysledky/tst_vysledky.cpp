@@ -287,21 +287,25 @@ void TestVysledky::novejsiVerzeSeNemeni() {
 void TestVysledky::zaznamKazdehoDruhu_data() {
     QTest::addColumn<int>("druh");
     QTest::addColumn<QString>("cviceni");
-    QTest::addColumn<bool>("sObsahem");
-    QTest::newRow("nazvy") << int(ZkouseniNazvu) << QStringLiteral("Značky prvků") << true;
-    QTest::newRow("rovnice") << int(ZkouseniRovnic) << QStringLiteral("Doplňování chemických rovnic") << true;
+    QTest::addColumn<QString>("obsahZacina"); // empty: the record names no topics or set
+    QTest::newRow("nazvy") << int(ZkouseniNazvu) << QStringLiteral("Značky prvků")
+                           << QStringLiteral("s-prvky");
+    QTest::newRow("rovnice") << int(ZkouseniRovnic) << QStringLiteral("Doplňování chemických rovnic")
+                             << QStringLiteral("Příprava plynů");
     QTest::newRow("vyrovnavani") << int(ZkouseniVyrovnavani)
-                                 << QStringLiteral("Vyrovnávání chemických rovnic") << false;
-    QTest::newRow("spojovacky") << int(ZkouseniSpojovacek) << QStringLiteral("Spojovačky") << true;
-    QTest::newRow("testy") << int(ZkouseniTestu) << QStringLiteral("Testy") << true;
+                                 << QStringLiteral("Vyrovnávání chemických rovnic") << QString();
+    QTest::newRow("spojovacky") << int(ZkouseniSpojovacek) << QStringLiteral("Spojovačky")
+                                << QStringLiteral("Prvky a jejich značky I");
+    QTest::newRow("testy") << int(ZkouseniTestu) << QStringLiteral("Testy")
+                           << QStringLiteral("Prvky a periodická soustava");
     QTest::newRow("poznavacky") << int(ZkouseniPoznavacek) << QStringLiteral("Osobnosti vědy a techniky")
-                                << false;
+                                << QString();
 }
 
 void TestVysledky::zaznamKazdehoDruhu() {
     QFETCH(int, druh);
     QFETCH(QString, cviceni);
-    QFETCH(bool, sObsahem);
+    QFETCH(QString, obsahZacina);
     NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(NastaveniVysledku{soubor_, {}}));
     SeedRandom(5);
     VytvorOkna();
@@ -374,7 +378,8 @@ void TestVysledky::zaznamKazdehoDruhu() {
     QCOMPARE(zaznamy.size(), std::size_t(1));
     const Vysledek& v = zaznamy.front();
     QCOMPARE(v.cviceni, cviceni);
-    QCOMPARE(!v.obsah.isEmpty(), sObsahem);
+    QCOMPARE(v.obsah.isEmpty(), obsahZacina.isEmpty());
+    QVERIFY2(v.obsah.startsWith(obsahZacina), qPrintable(v.obsah));
     QCOMPARE(v.obtiznost, 2);
     QCOMPARE(v.otazek, otazek);
     QCOMPARE(v.zodpovezeno, zodpovezeno);
