@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 QPointer<TObsahZkumavekForm> ObsahZkumavekForm;
 
@@ -280,6 +281,7 @@ void TObsahZkumavekForm::ZahajZkouseni() {
     SeznamChybForm->SmazSeznam();
     ListBox_Odpoved->clear();
     KresliBanku();
+    const std::vector<int> opakovat = std::exchange(OpakovaneOtazky, {});
 
     pravidla_.emplace(DruhDat == 1 ? NactiNazvy("PRVKY.DAT", kOblastiPrvku)
                                    : NactiNazvy("SLOUC.DAT", kOblastiSloucenin),
@@ -291,7 +293,10 @@ void TObsahZkumavekForm::ZahajZkouseni() {
     if (pravidla_->PocetMoznych() < 1)
         throw ZadnaOtazka();
 
-    pravidla_->NastavPocet(ZvolPocetOtazek(PocetOtazek));
+    if (opakovat.empty())
+        pravidla_->NastavPocet(ZvolPocetOtazek(PocetOtazek));
+    else
+        pravidla_->OmezNa(opakovat);
     PrevezmiPocitadla();
     DalsiOtazka();
 }
@@ -330,6 +335,7 @@ void TObsahZkumavekForm::Odpovida() {
         return;
     }
     SeznamChybForm->PridejRadek(odpoved.radek);
+    SeznamChybForm->ZapamatujChybu(pravidla_->AktualniOtazka());
     HodnoceniForm->ObnovHodnoceni();
     ListBox_Odpoved->setEnabled(false);
     Label4->setText(toQString(odpoved.oprava));
@@ -386,7 +392,9 @@ void spustNazvy(int druhDat) {
     VolbaOblastiForm->ZobrazPanel(prvky ? VolbaOblastiForm->Panel_Prvky : VolbaOblastiForm->Panel_Slouceniny,
                                   prvky ? QStringLiteral("Značky chemických prvků")
                                         : QStringLiteral("Názvy sloučenin"));
-    VolbaOblastiForm->exec();
+    // A repeat keeps the topics of the examination it repeats.
+    if (OpakovaneOtazky.empty())
+        VolbaOblastiForm->exec();
     if (VybraneOblasti[1] == 0) {
         ZobrazNabidku();
         return;

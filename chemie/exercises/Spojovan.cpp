@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 #include <vector>
 
 QPointer<TSpojovackyForm> SpojovackyForm;
@@ -147,8 +148,11 @@ void TSpojovackyForm::UkazPotvrzeni(const Potvrzeni& potvrzeni) {
         if (auto* fokus = qobject_cast<QToolButton*>(focusWidget()); fokus && fokus->isHidden())
             fokusZaSkrytym(fokus->property("Tag").toInt());
     } else {
-        if (SeznamChybForm)
+        if (SeznamChybForm) {
             SeznamChybForm->PridejRadek(potvrzeni.radekChyby);
+            // Matching repeats its whole set.
+            SeznamChybForm->ZapamatujChybu(CisloSady);
+        }
         UkazVerdikt(Panel_Spatne, Timer1);
         UvolniTlacitka();
     }
@@ -189,8 +193,11 @@ void TSpojovackyForm::closeEvent(QCloseEvent* event) {
 namespace {
 
 void spustSpojovacky() {
-    const std::int32_t sada = VyberSadu(HlavniOkno(), QStringLiteral("Spojovačky"),
-                                        QStringLiteral("Zvolte si spojovačku:"), "SPOJOVAN.DAT");
+    const std::vector<int> opakovat = std::exchange(OpakovaneOtazky, {});
+    const std::int32_t sada = !opakovat.empty()
+                                  ? opakovat.front()
+                                  : VyberSadu(HlavniOkno(), QStringLiteral("Spojovačky"),
+                                              QStringLiteral("Zvolte si spojovačku:"), "SPOJOVAN.DAT");
     if (sada <= 0)
         return;
 

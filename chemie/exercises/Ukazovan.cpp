@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 QPointer<TUkazovaniForm> UkazovaniForm;
 
@@ -134,6 +135,8 @@ void TUkazovaniForm::PrevezmiPocitadla() {
 void TUkazovaniForm::ZahajZkouseni() {
     setWindowTitle(QStringLiteral("Osobnosti vědy a techniky"));
     pravidla_.emplace(NactiSaduObrazku(NazevSady + ".DAT", NazevSady + "#"));
+    if (const std::vector<int> opakovat = std::exchange(OpakovaneOtazky, {}); !opakovat.empty())
+        pravidla_->OmezNa(opakovat);
     PrevezmiPocitadla();
     DalsiOtazka();
 }
@@ -203,8 +206,10 @@ void TUkazovaniForm::Image1Click(int tag) {
         DalsiNeboKonec();
         return;
     }
-    if (SeznamChybForm)
+    if (SeznamChybForm) {
         SeznamChybForm->PridejRadek(odpoved.radek);
+        SeznamChybForm->ZapamatujChybu(pravidla_->Otazka().obrazek);
+    }
     for (std::size_t j = 1; j <= 6; ++j)
         Obrazky[j]->setEnabled(false);
     Obrazky[7]->setEnabled(true);

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 QPointer<TVyrovRovnicForm> VyrovRovnicForm;
 
@@ -142,7 +143,10 @@ void TVyrovRovnicForm::ZahajZkouseni() {
     for (int k = 1; k <= kMistClenu; ++k)
         L[static_cast<std::size_t>(k)]->hide();
     UkazPocitadla(Pravidla.pocitadla());
-    Pravidla.zvolPocet(nabidniPocetOtazek(zpusobilych));
+    if (const std::vector<int> opakovat = std::exchange(OpakovaneOtazky, {}); opakovat.empty())
+        Pravidla.zvolPocet(nabidniPocetOtazek(zpusobilych));
+    else
+        Pravidla.omezNa(opakovat);
     DalsiOtazka();
 }
 
@@ -308,8 +312,10 @@ void TVyrovRovnicForm::ukazOpravu() {
     Panel_Oprava->raise();
     BitBtnOprava->setEnabled(false);
     povolSeznamy(false);
-    if (SeznamChybForm)
+    if (SeznamChybForm) {
         SeznamChybForm->PridejRadek(Pravidla.radekRekapitulace());
+        SeznamChybForm->ZapamatujChybu(Pravidla.aktualniRovnice());
+    }
 }
 
 void TVyrovRovnicForm::Timer1Timer() {

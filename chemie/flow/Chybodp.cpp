@@ -7,8 +7,10 @@
 #include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
+#include "shell/Nabidka.h"
 #include "shell/Stav.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -24,6 +26,7 @@
 #include <QShowEvent>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -135,6 +138,10 @@ TSeznamChybForm::TSeznamChybForm(QWidget* parent) : QDialog(parent) {
 
     OKBitBtn = place(new QPushButton(QStringLiteral("&Zavřít"), this), "OKBitBtn", 195, 338, 113, 33);
     connect(OKBitBtn, &QPushButton::clicked, this, guarded(this, &TSeznamChybForm::OKBitBtnClick));
+    BitBtn_Opakovat = place(new QPushButton(QStringLiteral("Zopakovat &chyby"), this), "BitBtn_Opakovat", 330,
+                            338, 140, 33);
+    BitBtn_Opakovat->hide();
+    connect(BitBtn_Opakovat, &QPushButton::clicked, this, guarded(this, &TSeznamChybForm::OpakovatClick));
     connect(SpeedButton1, &QToolButton::clicked, this, guarded(this, &TSeznamChybForm::TiskBitBtnClick));
 }
 
@@ -170,6 +177,12 @@ void TSeznamChybForm::SmazSeznam() {
     useky_.clear();
     Memo1->clear();
     PocetRadku = 0;
+    chybne_.clear();
+}
+
+void TSeznamChybForm::ZapamatujChybu(int otazka) {
+    if (std::find(chybne_.begin(), chybne_.end(), otazka) == chybne_.end())
+        chybne_.push_back(otazka);
 }
 
 void TSeznamChybForm::DoplnSouhrn() {
@@ -196,6 +209,12 @@ void TSeznamChybForm::OKBitBtnClick() {
     Zaznam().uzavreni();
     SmazSeznam();
     accept();
+}
+
+void TSeznamChybForm::OpakovatClick() {
+    OpakovaneOtazky = chybne_;
+    OKBitBtnClick();
+    QTimer::singleShot(0, qApp, [] { runGuarded(SpustZnovuZNabidky); });
 }
 
 QPrinter& TSeznamChybForm::Tiskarna() {
@@ -301,6 +320,7 @@ void TSeznamChybForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         runGuarded([this] {
+            BitBtn_Opakovat->setVisible(!chybne_.empty());
             Zaznam().rekapitulace(radky_);
             DoplnSouhrn();
         });

@@ -33,7 +33,15 @@ public:
     void SmazSeznam();
     const std::vector<std::string>& Radky() const { return radky_; }
 
-    void OKBitBtnClick();   // "&Zavřít": empties the list and closes
+    // The question a wrong answer was given to (its record number), for "Zopakovat chyby"; an exercise that
+    // can ask a chosen set of its questions again tells it here beside the line.
+    void ZapamatujChybu(int otazka);
+    const std::vector<int>& ChybneOtazky() const { return chybne_; }
+
+    void OKBitBtnClick(); // "&Zavřít": empties the list and closes
+    // "Zopakovat &chyby": closes as "Zavřít" does, then starts the same exercise again with exactly the
+    // questions answered wrong, once the examination that ends has ended.
+    void OpakovatClick();
     void TiskBitBtnClick(); // the printer button: the print dialog, then one print job per copy
     // Lays out the whole list as one print job on the given printer (a real one or a PDF file).
     void TiskniSeznam(QPrinter& tiskarna);
@@ -49,6 +57,7 @@ public:
     QLineEdit* EditTrida = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QPushButton* OKBitBtn = nullptr;
+    QPushButton* BitBtn_Opakovat = nullptr; // shown when there is something to repeat
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,6 +69,7 @@ private:
 
     std::vector<std::string> radky_;            // the whole text of each line
     std::vector<std::vector<UsekRadku>> useky_; // and its pieces
+    std::vector<int> chybne_;
     std::unique_ptr<QPrinter> tiskarna_;
 };
 
@@ -75,4 +85,5 @@ struct UsekTisku {
 };
 using RadkyTisku = std::vector<std::vector<UsekTisku>>;
 RadkyTisku ProsteRadky(const QStringList& radky);
-void TiskniStranky(QPrinter& tiskarna, const QString& zahlavi, const RadkyTisku& radky, const QString& popis = {});
+void TiskniStranky(QPrinter& tiskarna, const QString& zahlavi, const RadkyTisku& radky,
+                   const QString& popis = {});

@@ -58,6 +58,17 @@ void PravidlaNazvu::NastavPocet(int pocet) {
     otazek_ = zbyva_ = std::clamp(pocet, 0, moznych_);
 }
 
+void PravidlaNazvu::OmezNa(const std::vector<int>& zaznamy) {
+    moznych_ = 0;
+    for (std::size_t i = 0; i < polozky_.size(); ++i) {
+        Polozka& polozka = polozky_[i];
+        polozka.ptat = polozka.ptat &&
+                       std::find(zaznamy.begin(), zaznamy.end(), static_cast<int>(i) + 1) != zaznamy.end();
+        moznych_ += polozka.ptat;
+    }
+    NastavPocet(moznych_);
+}
+
 bool PravidlaNazvu::DalsiOtazka() {
     if (Konec())
         return false;

@@ -56,6 +56,8 @@ public:
     int PocetMoznych() const { return moznych_; }
     // The number of questions of the round, at most the records that may be asked.
     void NastavPocet(int pocet);
+    // A round of exactly these records (record numbers), as far as they may be asked: as many questions.
+    void OmezNa(const std::vector<int>& zaznamy);
 
     // Draws the next question among the records not asked yet; false when the round is over. While a
     // question waits for its answer it stays.

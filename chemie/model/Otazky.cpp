@@ -29,6 +29,16 @@ int VyberOtazek::losuj(int zbyva) {
     return s;
 }
 
+int VyberOtazek::omezNa(const std::vector<int>& zaznamy) {
+    int zustava = 0;
+    for (std::size_t j = 1; j < pouzito_.size(); ++j) {
+        if (std::find(zaznamy.begin(), zaznamy.end(), static_cast<int>(j)) == zaznamy.end())
+            pouzito_[j] = 1;
+        zustava += pouzito_[j] == 0;
+    }
+    return zustava;
+}
+
 bool VyberOtazek::jeVolny(int zaznam) const {
     return zaznam >= 1 && zaznam < static_cast<int>(pouzito_.size()) &&
            pouzito_[static_cast<std::size_t>(zaznam)] == 0;
@@ -37,6 +47,12 @@ bool VyberOtazek::jeVolny(int zaznam) const {
 void KoloZkouseni::zvolPocet(int pocet) {
     pocitadla_.otazek = static_cast<std::int16_t>(pocet);
     pocitadla_.zbyva = pocitadla_.otazek;
+}
+
+int KoloZkouseni::omezNa(const std::vector<int>& zaznamy) {
+    const int zustava = vyber_.omezNa(zaznamy);
+    zvolPocet(zustava);
+    return zustava;
 }
 
 void KoloZkouseni::poVerdiktu() {

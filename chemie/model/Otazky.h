@@ -36,6 +36,9 @@ public:
     // rather than searching for ever.
     int losuj(int zbyva);
 
+    // Keeps available only these records (record numbers) of those available; returns how many stay.
+    int omezNa(const std::vector<int>& zaznamy);
+
     bool jeVolny(int zaznam) const;
 
 private:
@@ -50,6 +53,9 @@ public:
 
     // The count the pupil chose: the questions, all of them left.
     void zvolPocet(int pocet);
+    // A round of exactly these records (record numbers), as far as they may be asked: as many questions,
+    // which is returned.
+    int omezNa(const std::vector<int>& zaznamy);
     // The verdict has been shown for its moment: after a right answer the round goes on; after a wrong one
     // the correction waits for "Zapamatuji si".
     void poVerdiktu();

@@ -6,6 +6,7 @@
 #include "model/Obrazky.h"
 
 #include <QString>
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -59,11 +60,22 @@ OtazkaObrazku VylosujOtazku(int pocet, std::array<std::uint8_t, kMaxObrazkuSady 
 }
 
 PravidlaPoznavacek::PravidlaPoznavacek(std::vector<std::string> jmena)
-    : jmena_(std::move(jmena)), zbyva_(static_cast<int>(jmena_.size())) {}
+    : jmena_(std::move(jmena)), otazek_(static_cast<int>(jmena_.size())), zbyva_(otazek_) {}
+
+void PravidlaPoznavacek::OmezNa(const std::vector<int>& obrazky) {
+    zbyva_ = 0;
+    for (int k = 1; k <= static_cast<int>(jmena_.size()); ++k) {
+        auto& pouzity = pouzito_[static_cast<std::size_t>(k)];
+        if (std::find(obrazky.begin(), obrazky.end(), k) == obrazky.end())
+            pouzity = 1;
+        zbyva_ += pouzity == 0;
+    }
+    otazek_ = zbyva_;
+}
 
 OtazkaObrazku PravidlaPoznavacek::Vylosuj() const {
     auto pouzito = pouzito_;
-    return VylosujOtazku(Otazek(), pouzito);
+    return VylosujOtazku(static_cast<int>(jmena_.size()), pouzito);
 }
 
 void PravidlaPoznavacek::Poloz(const OtazkaObrazku& otazka) {

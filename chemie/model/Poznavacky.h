@@ -46,6 +46,9 @@ public:
 
     // The names of the pictures of the set, picture k at index k - 1.
     explicit PravidlaPoznavacek(std::vector<std::string> jmena);
+    // A round of exactly these pictures (numbers 1 .. P of the set) instead of all of them; the others still
+    // appear among the six.
+    void OmezNa(const std::vector<int>& obrazky);
 
     // Draws the next question without asking it: it is asked (Poloz) once its six pictures are on screen, so
     // that a picture that cannot be shown leaves the picture drawn unasked. Only while the round goes on.
@@ -60,7 +63,7 @@ public:
     Odpoved Odpovez(int slot);
     bool Konec() const { return zbyva_ <= 0; }
 
-    int Otazek() const { return static_cast<int>(jmena_.size()); }
+    int Otazek() const { return otazek_; }
     int Zbyva() const { return zbyva_; }
     int Chyb() const { return chyb_; }
 
@@ -68,6 +71,6 @@ private:
     std::vector<std::string> jmena_;
     std::array<std::uint8_t, kMaxObrazkuSady + 1> pouzito_{};
     OtazkaObrazku otazka_;
-    int zbyva_ = 0, chyb_ = 0;
+    int otazek_ = 0, zbyva_ = 0, chyb_ = 0;
     bool ceka_ = false; // the question on screen waits for its answer
 };

@@ -207,6 +207,11 @@ void TForm1::ZobrazPozadi() {
     Image1->repaint();
 }
 
+void TForm1::SpustZnovu() {
+    if (posledniSpoustec_)
+        posledniSpoustec_->click();
+}
+
 void TForm1::ZmenaObtiznosti(QRadioButton* tlacitko) {
     Obtiznost = tlacitko->property("Tag").toInt();
 }

@@ -26,6 +26,7 @@ public:
     void SkryjMenu() override;
     void ZobrazMenu() override;
     void ZobrazPozadi() override;
+    void SpustZnovu() override;
     void ZmenaObtiznosti(QRadioButton* tlacitko);
 
     // Runs an exercise's launcher. When it fails, whatever it had opened for the examination is closed, the

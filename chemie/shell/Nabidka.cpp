@@ -50,3 +50,8 @@ void ZobrazPozadiNabidky() {
     if (Nabidka* menu = nabidka())
         menu->ZobrazPozadi();
 }
+
+void SpustZnovuZNabidky() {
+    if (Nabidka* menu = nabidka())
+        menu->SpustZnovu();
+}

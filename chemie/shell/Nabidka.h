@@ -12,6 +12,8 @@ public:
     virtual void ZobrazMenu() = 0;
     // Shows the background picture again, repainted at once, as the examination that covered it ends.
     virtual void ZobrazPozadi() = 0;
+    // Starts the exercise started last again, as its button does.
+    virtual void SpustZnovu() = 0;
 
 protected:
     ~Nabidka() = default;
@@ -27,3 +29,4 @@ QWidget* HlavniOkno();
 void SkryjNabidku();
 void ZobrazNabidku();
 void ZobrazPozadiNabidky();
+void SpustZnovuZNabidky();

@@ -6,6 +6,7 @@ std::int32_t Obtiznost = 0;
 std::int32_t PosunX = 0;
 std::int32_t PosunY = 0;
 std::int16_t DruhZkouseni = 0;
+std::vector<int> OpakovaneOtazky;
 std::int16_t PocetOtazek = 0;
 std::int16_t ZbyvaOtazek = 0;
 std::int16_t PocetChyb = 0;

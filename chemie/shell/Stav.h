@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The state of the running examination, shared by the main window, the dialogs of the examination flow and
 // the exercise windows. There is never more than one examination at a time. The counters are 16-bit and
@@ -25,6 +26,9 @@ enum : std::int16_t {
 };
 
 extern std::int16_t DruhZkouseni;
+// "Zopakovat chyby": the questions (record numbers) the next examination of the same exercise asks, and only
+// those; empty for an ordinary examination. The exercise that starts takes them out.
+extern std::vector<int> OpakovaneOtazky;
 extern std::int16_t PocetOtazek;
 extern std::int16_t ZbyvaOtazek;
 extern std::int16_t PocetChyb;

@@ -78,6 +78,7 @@ private slots:
     void odpovediSeStejnymTextem();
     void tecky_a_zapamatujiSi();
     void celeZkouseniPresOkna();
+    void opakovaniChyb();
     void zadnaOtazka();
     void chybejiciBanka();
     void escapeARamNezavrou();
@@ -347,6 +348,61 @@ void TestNazvy::celeZkouseniPresOkna() {
     QVERIFY(!ObsahZkumavekForm);
     QVERIFY(!HodnoceniForm || HodnoceniForm->isHidden());
     QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());
+}
+
+// "Zopakovat chyby" in the recap starts the same exercise on the same topics, with no dialog, and asks
+// exactly the question answered wrong.
+void TestNazvy::opakovaniChyb() {
+    onNextModal([](QWidget* w) {
+        auto* dialog = dynamic_cast<TVolbaOblastiForm*>(w);
+        QVERIFY(dialog);
+        for (int i = 0; i < dialog->Prvky.size(); ++i)
+            dialog->Prvky[i]->setChecked(i == 0);
+        dialog->Prvky1_1->setChecked(true);
+        onNextModal([](QWidget* d) {
+            auto* volba = dynamic_cast<TVolbaPoctuOtazekForm*>(d);
+            QVERIFY(volba);
+            volba->ZobrazPocet(2);
+            volba->BitBtn1->click();
+        });
+        dialog->BitBtn1->click();
+    });
+    Form1->findChild<QPushButton*>("BitBtn1")->click();
+    QVERIFY(modalHandled());
+    auto* list = ObsahZkumavekForm->findChild<QListWidget*>("ListBox_Odpoved");
+    const int chybna = ObsahZkumavekForm->AktualniOtazka();
+    clickListItem(list, 1, true); // helium: wrong
+    ObsahZkumavekForm->Timer1Timer();
+    ObsahZkumavekForm->findChild<QPushButton*>("BitBtn1")->click();
+    const QString spravne = ObsahZkumavekForm->AktualniOtazka() == 1 ? "vodík" : "sodík";
+    clickListItem(list, list->row(list->findItems(spravne, Qt::MatchExactly).first()), true);
+
+    onNextModal([](QWidget* w) {
+        auto* rekapitulace = dynamic_cast<TSeznamChybForm*>(w);
+        QVERIFY(rekapitulace);
+        QVERIFY(rekapitulace->BitBtn_Opakovat->isVisible());
+        rekapitulace->BitBtn_Opakovat->click();
+    });
+    HodnoceniForm->BitBtn1->click();
+    QVERIFY(modalHandled());
+    QVERIFY(!ObsahZkumavekForm);
+    QCoreApplication::processEvents(); // the repeat starts once the examination has ended
+
+    QVERIFY(ObsahZkumavekForm);
+    QVERIFY(HodnoceniForm && HodnoceniForm->isVisible());
+    QCOMPARE(PocetOtazek, std::int16_t(1));
+    QCOMPARE(ObsahZkumavekForm->AktualniOtazka(), chybna);
+    QVERIFY(OpakovaneOtazky.empty());
+
+    // With no mistake there is nothing to repeat.
+    onNextModal([](QWidget* w) {
+        auto* rekapitulace = dynamic_cast<TSeznamChybForm*>(w);
+        QVERIFY(rekapitulace);
+        QVERIFY(rekapitulace->BitBtn_Opakovat->isHidden());
+        rekapitulace->OKBitBtn->click();
+    });
+    HodnoceniForm->BitBtn1->click();
+    QVERIFY(modalHandled());
 }
 
 void TestNazvy::zadnaOtazka() {

@@ -22,6 +22,7 @@ private slots:
     void zpusobile_data();
     void zpusobile();
     void losovaniBezOpakovani();
+    void opakovaniChyb();
 };
 
 void TestOtazky::zpusobile_data() {
@@ -65,6 +66,17 @@ void TestOtazky::losovaniBezOpakovani() {
         QCOMPARE(tazene, (QList<int>{1, 3, 6, 9}));
         QCOMPARE(vyber.losuj(3), 0);
     }
+}
+
+// A repeat asks exactly the records it names that the topics and level still allow, each once.
+void TestOtazky::opakovaniChyb() {
+    VyberOtazek vyber;
+    QCOMPARE(vyber.oznacZpusobile({1, 2, 1, 2, 1, 1}, {1, 1, 1, 1, 3, 1}, oblasti({1}), 2), 3);
+    QCOMPARE(vyber.omezNa({6, 2, 5, 3, 9}), 2); // 2 is of another topic, 5 above the level, 9 no record
+    QList<int> tazene{vyber.losuj(2), vyber.losuj(1)};
+    std::sort(tazene.begin(), tazene.end());
+    QCOMPARE(tazene, (QList<int>{3, 6}));
+    QCOMPARE(vyber.losuj(1), 0);
 }
 
 QTEST_GUILESS_MAIN(TestOtazky)

@@ -28,6 +28,7 @@ private slots:
     void odpovedi_data();
     void odpovedi();
     void celeKolo();
+    void opakovaniChyb();
 };
 
 void TestPravidlaPoznavacek::losSeSestiObrazky() {
@@ -125,6 +126,25 @@ void TestPravidlaPoznavacek::celeKolo() {
     QCOMPARE(polozene.size(), std::size_t(7));
     QCOMPARE(p.Zbyva(), 0);
     QCOMPARE(p.Chyb(), 3);
+}
+
+// A repeat asks only the pictures it names, while all the pictures of the set still appear among the six.
+void TestPravidlaPoznavacek::opakovaniChyb() {
+    SeedRandom(9);
+    PravidlaPoznavacek p(jmena(8));
+    p.OmezNa({7, 2});
+    QCOMPARE(p.Otazek(), 2);
+    std::set<int> polozene, ukazane;
+    while (!p.Konec()) {
+        const OtazkaObrazku otazka = p.Vylosuj();
+        p.Poloz(otazka);
+        polozene.insert(otazka.obrazek);
+        ukazane.insert(otazka.vybrane.begin() + 1, otazka.vybrane.end());
+        p.Odpovez(otazka.slot);
+    }
+    QCOMPARE(polozene, (std::set<int>{2, 7}));
+    QCOMPARE(p.Chyb(), 0);
+    QVERIFY(ukazane.size() > 2);
 }
 
 QTEST_APPLESS_MAIN(TestPravidlaPoznavacek)
