@@ -87,6 +87,8 @@ private slots:
 
 private:
     TObsahZkumavekForm* zahaj(int druhDat, int smer, std::initializer_list<int> oblasti, int pocet);
+    void zahajZMenu();
+    int chybneASpravne();
     QString zvolAOdpovez(const QString& text);
 
     std::unique_ptr<TemporaryWorkingDir> slozka_;
@@ -301,7 +303,8 @@ void TestNazvy::tecky_a_zapamatujiSi() {
 
 // The whole road: the button, the topic dialog, the question count, answers, the evaluation window, the end,
 // the recap and the menu again.
-void TestNazvy::celeZkouseniPresOkna() {
+// From the menu: "Značky prvků", the first topic, names asked, two questions.
+void TestNazvy::zahajZMenu() {
     onNextModal([](QWidget* w) {
         auto* dialog = dynamic_cast<TVolbaOblastiForm*>(w);
         QVERIFY(dialog);
@@ -319,6 +322,22 @@ void TestNazvy::celeZkouseniPresOkna() {
     });
     Form1->findChild<QPushButton*>("BitBtn1")->click();
     QVERIFY(modalHandled());
+}
+
+// The first question answered wrong (helium), the second right; returns the record asked first.
+int TestNazvy::chybneASpravne() {
+    auto* list = ObsahZkumavekForm->findChild<QListWidget*>("ListBox_Odpoved");
+    const int chybna = ObsahZkumavekForm->AktualniOtazka();
+    clickListItem(list, 1, true);
+    ObsahZkumavekForm->Timer1Timer();
+    ObsahZkumavekForm->findChild<QPushButton*>("BitBtn1")->click();
+    const QString spravne = ObsahZkumavekForm->AktualniOtazka() == 1 ? "vodík" : "sodík";
+    clickListItem(list, list->row(list->findItems(spravne, Qt::MatchExactly).first()), true);
+    return chybna;
+}
+
+void TestNazvy::celeZkouseniPresOkna() {
+    zahajZMenu();
     QVERIFY(ObsahZkumavekForm);
     QVERIFY(HodnoceniForm && HodnoceniForm->isVisible());
     QVERIFY(Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());
@@ -326,12 +345,7 @@ void TestNazvy::celeZkouseniPresOkna() {
     QCOMPARE(ObsahZkumavekForm->Label1->text(), QStringLiteral("Název prvku:"));
     QCOMPARE(PocetOtazek, std::int16_t(2));
 
-    auto* list = ObsahZkumavekForm->findChild<QListWidget*>("ListBox_Odpoved");
-    clickListItem(list, 1, true); // helium: wrong
-    ObsahZkumavekForm->Timer1Timer();
-    ObsahZkumavekForm->findChild<QPushButton*>("BitBtn1")->click();
-    const QString spravne = ObsahZkumavekForm->AktualniOtazka() == 1 ? "vodík" : "sodík";
-    clickListItem(list, list->row(list->findItems(spravne, Qt::MatchExactly).first()), true);
+    chybneASpravne();
     QCOMPARE(HodnoceniForm->Label3->text(), QStringLiteral("1"));
     QCOMPARE(HodnoceniForm->Label4->text(), QStringLiteral("50%"));
 
@@ -353,29 +367,8 @@ void TestNazvy::celeZkouseniPresOkna() {
 // "Zopakovat chyby" in the recap starts the same exercise on the same topics, with no dialog, and asks
 // exactly the question answered wrong.
 void TestNazvy::opakovaniChyb() {
-    onNextModal([](QWidget* w) {
-        auto* dialog = dynamic_cast<TVolbaOblastiForm*>(w);
-        QVERIFY(dialog);
-        for (int i = 0; i < dialog->Prvky.size(); ++i)
-            dialog->Prvky[i]->setChecked(i == 0);
-        dialog->Prvky1_1->setChecked(true);
-        onNextModal([](QWidget* d) {
-            auto* volba = dynamic_cast<TVolbaPoctuOtazekForm*>(d);
-            QVERIFY(volba);
-            volba->ZobrazPocet(2);
-            volba->BitBtn1->click();
-        });
-        dialog->BitBtn1->click();
-    });
-    Form1->findChild<QPushButton*>("BitBtn1")->click();
-    QVERIFY(modalHandled());
-    auto* list = ObsahZkumavekForm->findChild<QListWidget*>("ListBox_Odpoved");
-    const int chybna = ObsahZkumavekForm->AktualniOtazka();
-    clickListItem(list, 1, true); // helium: wrong
-    ObsahZkumavekForm->Timer1Timer();
-    ObsahZkumavekForm->findChild<QPushButton*>("BitBtn1")->click();
-    const QString spravne = ObsahZkumavekForm->AktualniOtazka() == 1 ? "vodík" : "sodík";
-    clickListItem(list, list->row(list->findItems(spravne, Qt::MatchExactly).first()), true);
+    zahajZMenu();
+    const int chybna = chybneASpravne();
 
     onNextModal([](QWidget* w) {
         auto* rekapitulace = dynamic_cast<TSeznamChybForm*>(w);
