@@ -238,6 +238,8 @@ void TForm1::SpustCviceni(Spoustec spoustec) {
         zavriNova();
         reportCurrentException();
     }
+    // A repeat is for this start only, even when the launcher failed before it took the questions.
+    OpakovaneOtazky.clear();
 }
 
 void TForm1::BitBtn_KonecClick() {
