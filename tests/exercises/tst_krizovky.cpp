@@ -118,6 +118,8 @@ private slots:
 
 private:
     TKrizovkyForm* noveOkno(const QString& data = kTriKrizovky);
+    // The three crosswords, started as the main window's button starts them.
+    TKrizovkyForm* spustZMenu();
 
     std::unique_ptr<TemporaryWorkingDir> slozka_;
     std::unique_ptr<ErrorRecorder> chyby_;
@@ -143,6 +145,12 @@ TKrizovkyForm* TestKrizovky::noveOkno(const QString& data) {
     okno_->CisloKrizovky = 1;
     okno_->NactiKrizovku();
     return okno_;
+}
+
+TKrizovkyForm* TestKrizovky::spustZMenu() {
+    zapisKrizovky(*slozka_, kTriKrizovky);
+    Spust(Spoustec::Krizovky);
+    return KrizovkyForm;
 }
 
 void TestKrizovky::cteniKrizovky() {
@@ -488,9 +496,7 @@ void TestKrizovky::sipkyAEnter() {
 void TestKrizovky::klavesnicePresTlacitko() {
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
-    zapisKrizovky(*slozka_, kTriKrizovky);
-    Spust(Spoustec::Krizovky);
-    QPointer<TKrizovkyForm> okno = KrizovkyForm;
+    QPointer<TKrizovkyForm> okno = spustZMenu();
     QVERIFY(okno);
     auto* tlacitko = okno->findChild<QPushButton*>("BitBtn1");
     QVERIFY(tlacitko->hasFocus() || okno->focusWidget() == tlacitko);
@@ -529,9 +535,7 @@ void TestKrizovky::klavesnicePresTlacitko() {
 void TestKrizovky::zkratkyTlacitek() {
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
-    zapisKrizovky(*slozka_, kTriKrizovky);
-    Spust(Spoustec::Krizovky);
-    QPointer<TKrizovkyForm> okno = KrizovkyForm;
+    QPointer<TKrizovkyForm> okno = spustZMenu();
     QVERIFY(okno);
     QApplication::setActiveWindow(okno); // a window's shortcuts work while it is the active one
     auto* cislo = okno->findChild<QLabel*>("Label2");
