@@ -57,9 +57,12 @@ QImage obrazekHudby(int size) {
     return obrazek;
 }
 
+// The sizes window managers show in title bars and task switchers. Every size is drawn and sent to the
+// display when a window is made, so a larger one would cost each start; the installed package brings its
+// own icon files for the launchers.
 QIcon ikonaZ(QImage (*kresba)(int)) {
     QIcon ikona;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64, 128})
         ikona.addPixmap(QPixmap::fromImage(kresba(size)));
     return ikona;
 }

@@ -179,6 +179,8 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
 }
 
 void ImageControl::resizeImage(int width, int height, const QColor& fill) {
+    if (image_.size() == QSize(width, height))
+        return;
     QImage sized(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     sized.fill(fill);
     if (!image_.isNull()) {

@@ -8,25 +8,29 @@
 #include <QList>
 #include <QStringList>
 #include <algorithm>
+#include <fontconfig/fontconfig.h>
 
 namespace {
 
 // The registrations of this run, so that closing the main window can remove them.
-QList<int>& registered() {
-    static QList<int> ids;
-    return ids;
-}
+struct Registrations {
+    bool done = false;
+    QList<int> ids;
+    QStringList files;
+};
 
-QStringList& registeredFiles() {
-    static QStringList files;
-    return files;
+Registrations& registrations() {
+    static Registrations r;
+    return r;
 }
 
 } // namespace
 
 QStringList registerChemicalFonts() {
-    if (!registered().isEmpty())
-        return registeredFiles();
+    Registrations& r = registrations();
+    if (r.done)
+        return r.files;
+    r.done = true;
     // Like the data files, the font files are found without regard to case ("chemical.zal" as the updater
     // writes it).
     QList<QFileInfo> files;
@@ -52,17 +56,21 @@ QStringList registerChemicalFonts() {
             continue;
         }
         faces += families;
-        registered().append(id);
-        registeredFiles().append(file.filePath());
+        r.ids.append(id);
+        r.files.append(file.filePath());
     }
-    return registeredFiles();
+    return r.files;
 }
 
 void unregisterChemicalFonts() {
-    for (const int id : registered())
+    Registrations& r = registrations();
+    for (const int id : r.ids)
         QFontDatabase::removeApplicationFont(id);
-    registered().clear();
-    registeredFiles().clear();
+    r = Registrations();
+}
+
+std::future<void> readSystemFontConfiguration() {
+    return std::async(std::launch::async, [] { FcInit(); });
 }
 
 void mapDesignFaces() {
@@ -73,10 +81,12 @@ void mapDesignFaces() {
 }
 
 QFont chemicalFont(int pixelHeight, bool bold) {
+    registerChemicalFonts();
     return designFont(kChemicalFace, pixelHeight, bold);
 }
 
 QFont chemicalPointFont(int points) {
+    registerChemicalFonts();
     QFont font(kChemicalFace);
     font.setPointSize(points);
     return font;

@@ -56,7 +56,6 @@ TForm1::TForm1(QSize clientSize) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Prvkovna"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-    registerChemicalFonts();
     vytvorMenu();
 
     auto* klient = new QWidget(this);
@@ -70,6 +69,8 @@ TForm1::TForm1(QSize clientSize) {
     }
 
     Image1 = place(new ImageControl(klient), "Image1", 0, 0, 0, 0);
+    // Until the formulas are scattered the control has no image and paints itself olive.
+    setPaletteColour(Image1, QPalette::Window, Colors::Olive);
     vytvorHlavniPanel(klient);
     vytvorVolbuObtiznosti(klient);
     RozvrhniPlochu(clientSize);
@@ -88,15 +89,15 @@ TForm1::~TForm1() {
     unregisterChemicalFonts();
 }
 
-// The design area is centred in the client area; the background fills all of it.
+// The design area is centred in the client area; the background fills all of it. Its image is made when the
+// formulas are scattered on it, not here: a screen-sized image is megabytes to clear, and the window manager
+// often changes the size once more before the first frame.
 void TForm1::RozvrhniPlochu(QSize klient) {
     PosunX = (klient.width() - 640) / 2;
     PosunY = (klient.height() - 480) / 2;
     Panel_Hlavni->move(kHlavniPanel + QPoint(PosunX, PosunY));
     Panel_VolbaObtiznosti->move(kVolbaObtiznosti + QPoint(PosunX, PosunY));
     Image1->resize(klient);
-    Image1->resizeImage(klient.width(), klient.height(), Colors::Olive);
-    KresliPozadi();
 }
 
 QAction* TForm1::prikaz(const char* jmeno, const char* popis, Spoustec spoustec) {
@@ -254,8 +255,9 @@ bool TForm1::PotvrdKonec() {
     return dotaz.exec() == QMessageBox::Yes;
 }
 
-// Olive over the whole image; the brush stays olive, and the formulas are written on it.
+// An olive image of the control's size; the brush stays olive, and the formulas are written on it.
 void TForm1::KresliPozadi() {
+    Image1->resizeImage(Image1->width(), Image1->height(), Colors::Olive);
     Obdelnik(Image1->canvas(), 0, 0, Image1->width(), Image1->height(), 6, 1, 6);
     Image1->update();
 }
@@ -273,6 +275,7 @@ void TForm1::RozhazejVzorce() {
     rozhazuje_ = true;
     do {
         plochaZmenena_ = false;
+        KresliPozadi();
         Canvas& platno = obraz->canvas();
         platno.setFont(chemicalPointFont(14));
         platno.setFontColour(Colors::White);

@@ -14,6 +14,8 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,6 +42,7 @@ private slots:
     void kodovaniChyby();
     void dodanaDataVUtf8_data();
     void dodanaDataVUtf8();
+    void pismoPriPrvnimPouziti();
     void jmenoBezOhleduNaVelikost();
     void pismoZNovejsihoSouboru_data();
     void pismoZNovejsihoSouboru();
@@ -233,6 +236,20 @@ void TestPlatform::pismoZNovejsihoSouboru() {
     const QStringList registrovane = registerChemicalFonts();
     unregisterChemicalFonts();
     QCOMPARE(registrovane, QStringList{soubory.last()});
+}
+
+// The face is read when the first chemical font is asked for, and again after it was removed.
+void TestPlatform::pismoPriPrvnimPouziti() {
+    TemporaryWorkingDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(CHEMIE_RUNTIME_DIR "/Chemical.ttf"), dir.path() + "/Chemical.ttf"));
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        unregisterChemicalFonts();
+        QVERIFY(!QFontDatabase::families().contains(kChemicalFace));
+        const QFont pismo = kolo == 0 ? chemicalFont(12) : chemicalPointFont(14);
+        QVERIFY(QFontDatabase::families().contains(kChemicalFace));
+        QCOMPARE(QFontInfo(pismo).family(), kChemicalFace);
+    }
+    unregisterChemicalFonts();
 }
 
 void TestPlatform::jmenoBezOhleduNaVelikost() {

@@ -193,13 +193,14 @@ void TestPozadi::oknoBezSouboru() {
 }
 
 // The first showing scatters white formulas over the olive, each on an olive cell, once the window is on the
-// screen (the scattering waits for the event loop); later showings add none.
+// screen (the scattering waits for the event loop, and the screen-sized image is made only then); later
+// showings add none.
 void TestPozadi::oknoSeVzorci() {
     TemporaryWorkingDir slozka;
     slozka.write(QStringLiteral("SLOUC.DAT"), slouceniny("2", {"H2O", "CO2"}));
     errors_.messages.clear();
     TForm1 okno(QSize(300, 200));
-    QCOMPARE(okno.Image1->canvas().brushColour(), Colors::Olive);
+    QVERIFY(okno.Image1->picture().isNull());
     const auto bilych = [&] {
         const QImage& obraz = okno.Image1->picture();
         int bile = 0;
