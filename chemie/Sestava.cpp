@@ -46,5 +46,5 @@ void VytvorOkna() {
     VolbaOblastiForm = new TVolbaOblastiForm();
     SeznamChybForm = new TSeznamChybForm();
     VolbaPoctuOtazekForm = new TVolbaPoctuOtazekForm();
-    VyrovRovnicForm = new TVyrovRovnicForm();
+    // The balancing window is made anew for each examination by its launcher.
 }

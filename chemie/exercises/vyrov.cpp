@@ -348,7 +348,7 @@ void spustVyrovnavani() {
     for (int i = 1; i <= 10; ++i)
         VybraneOblasti[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
     DruhZkouseni = ZkouseniVyrovnavani;
-    // The instance created at start is never shown; each examination has a new one.
+    // Each examination has a window of its own.
     delete VyrovRovnicForm.data();
     VyrovRovnicForm = new TVyrovRovnicForm(HlavniOkno());
     ZaregistrujOknoZkouseni(VyrovRovnicForm);

@@ -100,6 +100,8 @@ private slots:
         SeedRandom(3);
         VytvorOkna();
         Form1->show();
+        // The background's formulas are the first text in the chemical face.
+        QCoreApplication::processEvents();
         QVERIFY(QFontDatabase::families().contains(QStringLiteral("Chemical font2")));
         onNextModal([](QWidget* dialog) {
             auto* oblasti = dynamic_cast<TVolbaOblastiForm*>(dialog);
