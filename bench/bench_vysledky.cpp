@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
         UlozisteVysledku uloziste({velky, {}});
         std::vector<Vysledek> vysledky;
         zmer(
-            "  of which: read 100 000 records", 3, [] {}, [&] { vysledky = uloziste.nacti(); });
+            "  of which: read 100 000 records", 3, [] {},
+            [&] { vysledky = uloziste.nacti(UlozisteVysledku::Radky::Bez); });
         zmer(
             "  of which: fill the window", 3, [] {},
             [&] {
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
         [&] {
             UlozisteVysledku uloziste({velky, {}});
             TVysledkyForm okno;
-            okno.Zobraz(uloziste.nacti());
+            okno.Zobraz(uloziste.nacti(UlozisteVysledku::Radky::Bez), &uloziste);
             okno.show();
             QCoreApplication::processEvents();
         });

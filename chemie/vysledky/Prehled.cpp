@@ -226,8 +226,9 @@ TVysledkyForm::TVysledkyForm(QWidget* parent) : QDialog(parent) {
         connect(datum, &QDateEdit::dateChanged, this, guarded(this, &TVysledkyForm::Filtruj));
 }
 
-void TVysledkyForm::Zobraz(std::vector<Vysledek> vysledky) {
+void TVysledkyForm::Zobraz(std::vector<Vysledek> vysledky, UlozisteVysledku* zdrojRadku) {
     vysledky_ = std::move(vysledky);
+    zdrojRadku_ = zdrojRadku;
     naplnVolby();
     Filtruj();
 }
@@ -290,7 +291,13 @@ void TVysledkyForm::prekresliGraf() {
     }
 }
 
-void TVysledkyForm::UlozCsv(const QString& soubor) const {
+void TVysledkyForm::doplnRadky(const std::vector<int>& ktere) {
+    if (zdrojRadku_)
+        zdrojRadku_->doplnRadky(vysledky_, ktere);
+}
+
+void TVysledkyForm::UlozCsv(const QString& soubor) {
+    doplnRadky(Vybrane());
     QFile vystup(soubor);
     if (!vystup.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         vystup.write(VysledkyCsv(vysledky_, Vybrane())) < 0 || !vystup.flush())
@@ -298,7 +305,7 @@ void TVysledkyForm::UlozCsv(const QString& soubor) const {
             QStringLiteral("%1: soubor nelze zapsat (%2)").arg(soubor, vystup.errorString()).toStdString());
 }
 
-void TVysledkyForm::TiskniSouhrn(QPrinter& tiskarna) const {
+void TVysledkyForm::TiskniSouhrn(QPrinter& tiskarna) {
     const FiltrVysledku f = Filtr();
     QString zahlavi = QStringLiteral("Přehled výsledků");
     if (!f.trida.isEmpty())
@@ -313,17 +320,18 @@ void TVysledkyForm::TiskniSouhrn(QPrinter& tiskarna) const {
     TiskniStranky(tiskarna, zahlavi, ProsteRadky(RadkySouhrnu(vysledky_, Vybrane())));
 }
 
-void TVysledkyForm::TiskniChyby(QPrinter& tiskarna) const {
+void TVysledkyForm::TiskniChyby(QPrinter& tiskarna) {
     const QModelIndexList vybrany = TableView_Vysledky->selectionModel()->selectedRows();
     if (vybrany.isEmpty())
         throw std::runtime_error("Nejprve v tabulce vyberte zkoušení, jehož chyby se mají vytisknout.");
-    const Vysledek& v =
-        vysledky_[static_cast<std::size_t>(Vybrane()[static_cast<std::size_t>(vybrany.front().row())])];
+    const int index = Vybrane()[static_cast<std::size_t>(vybrany.front().row())];
+    doplnRadky({index});
+    const Vysledek& v = vysledky_[static_cast<std::size_t>(index)];
     TiskniStranky(tiskarna, v.zak + QStringLiteral(", ") + v.trida, ProsteRadky(RadkyChyb(v)),
                   PopisVysledku(v));
 }
 
-void TVysledkyForm::tiskni(void (TVysledkyForm::*tisk)(QPrinter&) const) {
+void TVysledkyForm::tiskni(void (TVysledkyForm::*tisk)(QPrinter&)) {
     QPrinter tiskarna(QPrinter::HighResolution);
     QPrintDialog dialog(&tiskarna, this);
     if (dialog.exec() == QDialog::Accepted)
@@ -353,7 +361,7 @@ void ZaregistrujSpoustecVysledku() {
         if (!uloziste)
             throw IoError("Výsledky nelze otevřít: úložiště výsledků není k dispozici.");
         TVysledkyForm okno(HlavniOkno());
-        okno.Zobraz(uloziste->nacti());
+        okno.Zobraz(uloziste->nacti(UlozisteVysledku::Radky::Bez), uloziste);
         okno.exec();
     });
 }

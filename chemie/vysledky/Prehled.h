@@ -42,17 +42,18 @@ class TVysledkyForm : public QDialog {
 public:
     explicit TVysledkyForm(QWidget* parent = nullptr);
 
-    // Shows these records (the menu command reads them from the store of the run).
-    void Zobraz(std::vector<Vysledek> vysledky);
+    // Shows these records (the menu command reads them from the store of the run). Records read without
+    // their wrong-answer lines get them from zdrojRadku when they are exported or printed.
+    void Zobraz(std::vector<Vysledek> vysledky, UlozisteVysledku* zdrojRadku = nullptr);
     void Filtruj(); // applies the filter controls to the table and the chart
     FiltrVysledku Filtr() const;
     // The filtered records in the table's order.
     const std::vector<int>& Vybrane() const { return model_.vybrane(); }
     const std::vector<Vysledek>& Vysledky() const { return vysledky_; }
 
-    void UlozCsv(const QString& soubor) const;
-    void TiskniSouhrn(QPrinter& tiskarna) const;
-    void TiskniChyby(QPrinter& tiskarna) const; // of the record selected in the table
+    void UlozCsv(const QString& soubor);
+    void TiskniSouhrn(QPrinter& tiskarna);
+    void TiskniChyby(QPrinter& tiskarna); // of the record selected in the table
 
     void ExportClick();
     void TiskClick();
@@ -76,9 +77,11 @@ private:
     void naplnVolby();
     void prekresliGraf();
     // Runs the print dialog and prints with tisk.
-    void tiskni(void (TVysledkyForm::*tisk)(QPrinter&) const);
+    void tiskni(void (TVysledkyForm::*tisk)(QPrinter&));
+    void doplnRadky(const std::vector<int>& ktere);
 
     std::vector<Vysledek> vysledky_;
+    UlozisteVysledku* zdrojRadku_ = nullptr;
     VysledkyModel model_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -21,6 +22,8 @@ constexpr const char* kUdaje = "cas, zak, trida, cviceni, obsah, obtiznost, otaz
                                "uspesnost, znamka, chyby";
 constexpr const char* kParametryUdaju = "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?";
 const QString kSloupce = QStringLiteral("uid, ") + QLatin1String(kUdaje);
+// The same columns with the wrong-answer lines left empty: the overview reads them only for what it prints.
+const QString kSloupceBezRadku = QString(kSloupce).replace(QStringLiteral(", chyby"), QStringLiteral(", ''"));
 const QString kParametry = QStringLiteral("?, ") + QLatin1String(kParametryUdaju);
 
 // The local file's schema, one step per version; a file records the version it has in PRAGMA user_version.
@@ -340,22 +343,60 @@ int UlozisteVysledku::cekajicich() const {
     return dotaz.value(0).toInt();
 }
 
-std::vector<Vysledek> UlozisteVysledku::nacti() {
-    QString spojeni = mistni_;
-    if (sdilene()) {
-        if (!pripojServer())
-            throw IoError(QStringLiteral("Server s výsledky (služba %1) není dostupný: %2")
-                              .arg(nastaveni_.sluzba, chybaServeru_)
-                              .toStdString());
-        spojeni = server_;
-    }
-    QSqlQuery dotaz(QSqlDatabase::database(spojeni, false));
+// The connection records are read from: the server when there is one.
+QString UlozisteVysledku::spojeniCteni() {
+    if (!sdilene())
+        return mistni_;
+    if (!pripojServer())
+        throw IoError(QStringLiteral("Server s výsledky (služba %1) není dostupný: %2")
+                          .arg(nastaveni_.sluzba, chybaServeru_)
+                          .toStdString());
+    return server_;
+}
+
+std::vector<Vysledek> UlozisteVysledku::nacti(Radky radky) {
+    QSqlQuery dotaz(QSqlDatabase::database(spojeniCteni(), false));
     dotaz.setForwardOnly(true);
-    if (!dotaz.exec(QStringLiteral("SELECT %1 FROM vysledky ORDER BY cas, id").arg(kSloupce)))
+    const QString& sloupce = radky == Radky::Vcetne ? kSloupce : kSloupceBezRadku;
+    if (!dotaz.exec(QStringLiteral("SELECT %1 FROM vysledky ORDER BY cas, id").arg(sloupce)))
         selhani(sdilene() ? nastaveni_.sluzba : nastaveni_.soubor, QStringLiteral("výsledky nelze číst"),
                 dotaz.lastError());
     std::vector<Vysledek> vysledky;
     while (dotaz.next())
         vysledky.push_back(precti(dotaz, 0));
     return vysledky;
+}
+
+void UlozisteVysledku::doplnRadky(std::vector<Vysledek>& vysledky, const std::vector<int>& ktere) {
+    // A few hundred uids a query keeps each one within what any SQLite accepts as parameters.
+    constexpr std::size_t kDavka = 500;
+    QHash<QString, Vysledek*> podleUid;
+    const auto precti = [&] {
+        QSqlQuery dotaz(QSqlDatabase::database(spojeniCteni(), false));
+        dotaz.setForwardOnly(true);
+        QStringList otazniky;
+        for (qsizetype i = 0; i < podleUid.size(); ++i)
+            otazniky << QStringLiteral("?");
+        dotaz.prepare(
+            QStringLiteral("SELECT uid, chyby FROM vysledky WHERE uid IN (%1)").arg(otazniky.join(',')));
+        for (auto it = podleUid.cbegin(); it != podleUid.cend(); ++it)
+            dotaz.addBindValue(it.key());
+        if (!dotaz.exec())
+            selhani(sdilene() ? nastaveni_.sluzba : nastaveni_.soubor, QStringLiteral("výsledky nelze číst"),
+                    dotaz.lastError());
+        while (dotaz.next())
+            if (Vysledek* v = podleUid.value(dotaz.value(0).toString());
+                v && !dotaz.value(1).toString().isEmpty())
+                v->chyby = dotaz.value(1).toString().split(QLatin1Char('\n'));
+        podleUid.clear();
+    };
+    for (const int i : ktere) {
+        Vysledek& v = vysledky[static_cast<std::size_t>(i)];
+        if (v.chyb > 0 && v.chyby.isEmpty())
+            podleUid.insert(v.uid, &v);
+        if (static_cast<std::size_t>(podleUid.size()) == kDavka)
+            precti();
+    }
+    if (!podleUid.isEmpty())
+        precti();
 }

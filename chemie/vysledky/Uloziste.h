@@ -62,13 +62,19 @@ public:
     bool odesli();
     int cekajicich() const;
     // Every record, oldest first: from the server when there is one (IoError when it cannot be reached).
-    std::vector<Vysledek> nacti();
+    // Without its wrong-answer lines a record is a fraction of the bytes: the overview reads them so, and
+    // fills in the lines of the records it prints or exports with doplnRadky.
+    enum class Radky { Vcetne, Bez };
+    std::vector<Vysledek> nacti(Radky radky = Radky::Vcetne);
+    // Reads the wrong-answer lines of the records of these indices that have mistakes but no lines yet.
+    void doplnRadky(std::vector<Vysledek>& vysledky, const std::vector<int>& ktere);
     // The reason the server was last unreachable; empty after a successful sending.
     const QString& chybaServeru() const { return chybaServeru_; }
 
 private:
     void otevriMistni();
     bool pripojServer();
+    QString spojeniCteni();
 
     NastaveniVysledku nastaveni_;
     QString mistni_;

@@ -188,13 +188,29 @@ private slots:
     void razeniTabulky();
     void bodyGrafu();
     void csvProTabulkovyProcesor();
+    void tiskChybZUloziste();
     void tiskSouhrnuTridy();
 
 private:
+    // Prints to a PDF file of the test's folder and returns its text.
+    QString textTisku(const std::function<void(QPrinter&)>& tisk);
+
     std::unique_ptr<QTemporaryDir> slozka_;
     std::unique_ptr<ErrorRecorder> chyby_;
     QString soubor_;
 };
+
+QString TestVysledky::textTisku(const std::function<void(QPrinter&)>& tisk) {
+    QPrinter tiskarna(QPrinter::HighResolution);
+    tiskarna.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = slozka_->filePath(QStringLiteral("tisk.pdf"));
+    tiskarna.setOutputFileName(pdf);
+    tisk(tiskarna);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    text.waitForFinished();
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
 
 void TestVysledky::init() {
     slozka_ = std::make_unique<QTemporaryDir>();
@@ -536,6 +552,17 @@ void TestVysledky::csvProTabulkovyProcesor() {
     const QString soubor = slozka_->filePath(QStringLiteral("export.csv"));
     okno.UlozCsv(soubor);
     QCOMPARE(QByteArray::fromStdString(readBytes(soubor)), ocekavane);
+
+    // As the menu opens the window: the records without their lines, which the export reads from the store.
+    UlozisteVysledku uloziste({soubor_, {}});
+    uloziste.zapis(v);
+    std::vector<Vysledek> bezRadku = uloziste.nacti(UlozisteVysledku::Radky::Bez);
+    QVERIFY(bezRadku.front().chyby.isEmpty());
+    TVysledkyForm zMenu;
+    zMenu.Zobraz(std::move(bezRadku), &uloziste);
+    zMenu.UlozCsv(soubor);
+    QCOMPARE(QByteArray::fromStdString(readBytes(soubor)), ocekavane);
+
     const QString nelze = slozka_->filePath(QStringLiteral("neni/export.csv"));
     QVERIFY(chybaCteni([&] { okno.UlozCsv(nelze); }).contains(nelze));
 }
@@ -544,21 +571,26 @@ void TestVysledky::tiskSouhrnuTridy() {
     TVysledkyForm okno;
     okno.Zobraz(tydenVysledku());
     zvol(okno.ComboBox_Trida, QStringLiteral("8.A"));
-    QPrinter tiskarna(QPrinter::HighResolution);
-    tiskarna.setOutputFormat(QPrinter::PdfFormat);
-    const QString pdf = slozka_->filePath(QStringLiteral("souhrn.pdf"));
-    tiskarna.setOutputFileName(pdf);
-    okno.TiskniSouhrn(tiskarna);
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    QVERIFY(text.waitForFinished());
-    const QString obsah = QString::fromUtf8(text.readAllStandardOutput());
+    const QString obsah = textTisku([&](QPrinter& tiskarna) { okno.TiskniSouhrn(tiskarna); });
     QVERIFY2(obsah.contains(QStringLiteral("Přehled výsledků, třída 8.A, 2. 3. 2026 – 4. 3. 2026")),
              qPrintable(obsah));
     QVERIFY(obsah.contains(QStringLiteral("Stránka: 1/1")));
     QVERIFY(obsah.contains(QStringLiteral("Petr Malý (8.A) Spojovačky: 1 z 10 chybně, 90 %, známka 1")));
     QVERIFY(!obsah.contains(QStringLiteral("Řehoř")));
     QVERIFY(obsah.contains(QStringLiteral("Průměrná úspěšnost: 83 %")));
+}
+
+// The window opened as the menu opens it prints the selected record's lines, read from the store then.
+void TestVysledky::tiskChybZUloziste() {
+    UlozisteVysledku uloziste({soubor_, {}});
+    uloziste.zapis(vzorovy());
+    TVysledkyForm okno;
+    okno.Zobraz(uloziste.nacti(UlozisteVysledku::Radky::Bez), &uloziste);
+    okno.DateEdit_Od->setDate(QDate(2026, 3, 1));
+    okno.Filtruj();
+    okno.TableView_Vysledky->selectRow(0);
+    const QString obsah = textTisku([&](QPrinter& tiskarna) { okno.TiskniChyby(tiskarna); });
+    QVERIFY2(obsah.contains(QStringLiteral("železitý kation")), qPrintable(obsah));
 }
 
 QTEST_MAIN(TestVysledky)

@@ -85,6 +85,11 @@ void TestVysledkyNaServeru::zapisACteni() {
     Vysledek ocekavany = v;
     ocekavany.uid = nactene.front().uid;
     QCOMPARE(nactene.front(), ocekavany);
+    // The overview's reading: the lines come from the server afterwards.
+    auto bezRadku = ucitel.nacti(UlozisteVysledku::Radky::Bez);
+    QVERIFY(bezRadku.front().chyby.isEmpty());
+    ucitel.doplnRadky(bezRadku, {0});
+    QCOMPARE(bezRadku, nactene);
     // Sending again adds nothing.
     QVERIFY(uloziste.odesli());
     QCOMPARE(ucitel.nacti().size(), std::size_t(1));
