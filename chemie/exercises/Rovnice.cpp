@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 QPointer<TChemickeRovniceForm> ChemickeRovniceForm;
 
@@ -93,7 +94,10 @@ void TChemickeRovniceForm::ZahajZkouseni() {
     }
     Label6->clear();
     UkazPocitadla(Pravidla.pocitadla());
-    Pravidla.zvolPocet(nabidniPocetOtazek(zpusobilych));
+    if (const std::vector<int> opakovat = std::exchange(OpakovaneOtazky, {}); opakovat.empty())
+        Pravidla.zvolPocet(nabidniPocetOtazek(zpusobilych));
+    else
+        Pravidla.omezNa(opakovat);
     DalsiOtazka();
 }
 
@@ -191,11 +195,18 @@ void TChemickeRovniceForm::Odpovida(int tag) {
     const int radek = sloupec(tag)->vybrany();
     if (Pravidla.faze() != Faze::Ptani || radek < 0)
         return;
-    Pravidla.odpovez(sloupec(tag)->text(radek));
+    const std::string odpoved = sloupec(tag)->text(radek);
+    Pravidla.odpovez(odpoved);
     if (Pravidla.faze() == Faze::Spravne) {
         Panel_Spravne->raise();
         UkazVerdikt(Panel_Spravne, Timer1);
     } else if (Pravidla.faze() == Faze::Spatne) {
+        // This exercise shows no recap, but its hidden list gives the record its lines and the repeat its
+        // questions.
+        if (SeznamChybForm) {
+            SeznamChybForm->PridejRadek(Pravidla.radekRekapitulace(odpoved));
+            SeznamChybForm->ZapamatujChybu(Pravidla.aktualniReakce());
+        }
         Label5->setText(toQString(Pravidla.spravnaOdpoved()));
         Panel_Oprava->show();
         Panel_Oprava->raise();
@@ -236,7 +247,9 @@ void spustRovnice() {
     SkryjNabidku();
     VolbaOblastiForm->ZobrazPanel(VolbaOblastiForm->Panel_Rovnice,
                                   QStringLiteral("Doplňování chemických rovnic"));
-    VolbaOblastiForm->exec();
+    // A repeat keeps the topics of the examination it repeats.
+    if (OpakovaneOtazky.empty())
+        VolbaOblastiForm->exec();
     if (VybraneOblasti[1] == 0) {
         ZobrazNabidku();
         return;

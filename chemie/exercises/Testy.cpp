@@ -172,10 +172,14 @@ void TTestyForm::KlavesaVOdpovedich(int klavesa) {
 }
 
 void TTestyForm::Odpovida(QLabel* odpoved) {
-    const Verdikt verdikt = Pravidla.Odpovez(odpoved->property("Tag").toInt());
+    const int misto = odpoved->property("Tag").toInt();
+    const Verdikt verdikt = Pravidla.Odpovez(misto);
     UkazPocitadla(Pravidla.pocitadla());
     Panel* panel = verdikt == Verdikt::Spravne ? Panel_Spravne : Panel_Spatne;
     if (verdikt == Verdikt::Spatne) {
+        // The test shows no recap; its hidden list gives the record its lines.
+        if (SeznamChybForm)
+            SeznamChybForm->PridejRadek(Pravidla.RadekChyby(misto));
         Label5->setText(toQString(PrevodPisma(Pravidla.Oprava())));
         Panel_Oprava->move(Panel_Oprava->x(), naStred(Panel_Oprava->height()));
         Panel_Oprava->show();

@@ -212,8 +212,12 @@ void TSeznamChybForm::OKBitBtnClick() {
 }
 
 void TSeznamChybForm::OpakovatClick() {
-    OpakovaneOtazky = chybne_;
+    NaplanujOpakovani(chybne_);
     OKBitBtnClick();
+}
+
+void NaplanujOpakovani(std::vector<int> otazky) {
+    OpakovaneOtazky = std::move(otazky);
     QTimer::singleShot(0, qApp, [] { runGuarded(SpustZnovuZNabidky); });
 }
 

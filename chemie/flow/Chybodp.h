@@ -75,6 +75,10 @@ private:
 
 extern QPointer<TSeznamChybForm> SeznamChybForm;
 
+// "Zopakovat chyby": once the examination that is ending has ended, its exercise starts again through its
+// own button with exactly these questions (record numbers), without the topic and count dialogs.
+void NaplanujOpakovani(std::vector<int> otazky);
+
 // The program's one printed list: pages of 50 lines in the chemical face, each under a header of the given
 // text, the page counter (with popis beside it: what was examined and when) and a rule; one print job on
 // the given printer (a real one or a PDF file).

@@ -85,7 +85,9 @@ THodnoceniForm::THodnoceniForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Hodnocení"));
     closeOnlyFromProgram(this);
     setFont(designFont(QStringLiteral("MS Sans Serif"), 11, true));
-    setClientSize(this, 185, 177);
+    // Equation completion shows no recap, so its repeat of mistakes is offered under "Konec zkoušení".
+    const bool opakovani = DruhZkouseni == ZkouseniRovnic;
+    setClientSize(this, 185, opakovani ? 217 : 177);
     setBackground(this, Colors::Teal);
 
     auto* Panel3 = place(new Panel(this, {}, Panel::Bevel::Lowered), "Panel3", 8, 8, 169, 65);
@@ -102,6 +104,19 @@ THodnoceniForm::THodnoceniForm(QWidget* parent) : QDialog(parent) {
 
     BitBtn1 = place(new QPushButton(QStringLiteral("&Konec zkoušení"), this), "BitBtn1", 8, 136, 169, 33);
     connect(BitBtn1, &QPushButton::clicked, this, guarded(this, &THodnoceniForm::UkonciZkouseni));
+    if (opakovani) {
+        BitBtn_Opakovat = place(new QPushButton(QStringLiteral("Zopakovat &chyby"), this), "BitBtn_Opakovat",
+                                8, 176, 169, 33);
+        BitBtn_Opakovat->setEnabled(false);
+        connect(BitBtn_Opakovat, &QPushButton::clicked, this, guarded(this, &THodnoceniForm::OpakovatClick));
+    }
+}
+
+void THodnoceniForm::OpakovatClick() {
+    if (!SeznamChybForm || SeznamChybForm->ChybneOtazky().empty())
+        return;
+    NaplanujOpakovani(SeznamChybForm->ChybneOtazky());
+    UkonciZkouseni();
 }
 
 THodnoceniForm* ZobrazHodnoceni(QWidget* vlastnik, int x, int y, RohHodnoceni roh) {
@@ -123,6 +138,8 @@ void THodnoceniForm::ObnovHodnoceni() {
     Label3->setText(QString::number(PocetChyb));
     Label4->setText(hodnoceni ? QString::number(hodnoceni->uspesnost) + QLatin1Char('%') : QString());
     Label5->setText(hodnoceni ? QString::number(hodnoceni->znamka) : QString());
+    if (BitBtn_Opakovat)
+        BitBtn_Opakovat->setEnabled(SeznamChybForm && !SeznamChybForm->ChybneOtazky().empty());
 }
 
 void THodnoceniForm::UkonciZkouseni() {

@@ -25,6 +25,9 @@ public:
     void UkonciZkouseni();
     // Loads HraniceZnamek from CONFIG.CFG, or the recommended scale when the file cannot be used.
     void NactiStupnici();
+    // "Zopakovat &chyby", offered here by equation completion, which shows no recap: ends the examination as
+    // "Konec zkoušení" does and starts it again with exactly the members answered wrong.
+    void OpakovatClick();
 
     QLabel* Label1 = nullptr; // questions
     QLabel* Label2 = nullptr; // left
@@ -32,6 +35,7 @@ public:
     QLabel* Label4 = nullptr; // success rate
     QLabel* Label5 = nullptr; // grade; the recap quotes it
     QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn_Opakovat = nullptr; // only for the kinds that offer the repeat here
 
 protected:
     // The window cannot be closed from its frame or by Escape; closing it from the program only hides it.

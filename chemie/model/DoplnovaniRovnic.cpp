@@ -1,6 +1,7 @@
 #include "model/DoplnovaniRovnic.h"
 
 #include "base/Collation.h"
+#include "base/Cp1250.h"
 
 std::vector<std::string> SestavNabidku(const std::vector<std::string>& odpovedi) {
     std::vector<std::string> serazene;
@@ -119,4 +120,14 @@ StranaRovnice DoplnovaniRovnic::strana(int prvni, int ptane, const std::string& 
             s.pridej(k, "", clen.starts_with('?') ? kNicNevybrano : clen);
     }
     return s;
+}
+
+RadekRekapitulace DoplnovaniRovnic::radekRekapitulace(const std::string& odpoved) const {
+    const int misto = ptaneMisto();
+    return {{"Rovnice: "},
+            {strana(1, misto, spravnaOdpoved_).text(), true},
+            {" ---> "},
+            {strana(5, misto, spravnaOdpoved_).text(), true},
+            {toCp1250(QStringLiteral("  Odpovězeno: "))},
+            {odpoved, true}};
 }

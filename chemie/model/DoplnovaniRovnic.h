@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Otazky.h"
+#include "model/Rekapitulace.h"
 #include "model/SouboryRovnic.h"
 
 #include <array>
@@ -53,6 +54,9 @@ public:
     // The position 1..8 of the member asked, 0 when none is.
     int ptaneMisto() const;
     const std::string& spravnaOdpoved() const { return spravnaOdpoved_; }
+    // The line a wrong answer leaves in the results: the equation with the asked member filled in correctly
+    // (other hidden members as "...") and the formula the pupil chose.
+    RadekRekapitulace radekRekapitulace(const std::string& odpoved) const;
 
 private:
     // The next hidden member of the reaction, or the next reaction.

@@ -1,7 +1,9 @@
 #include "model/Testy.h"
 
+#include "base/Cp1250.h"
 #include "base/DataFile.h"
 #include "base/Random.h"
+#include "model/PrevPis.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -185,4 +187,16 @@ Verdikt Testovani::Odpovez(int misto) {
         return Verdikt::Spravne;
     pocitadla_.chyb = Pocitadla::plus(pocitadla_.chyb, 1);
     return Verdikt::Spatne;
+}
+
+RadekRekapitulace Testovani::RadekChyby(int misto) const {
+    std::string zadani;
+    for (int r = 1; r <= otazka_.PocetRadku; ++r)
+        zadani += (r > 1 ? " " : "") + otazka_.Zadani[static_cast<std::size_t>(r)];
+    return {{toCp1250(QStringLiteral("Otázka: "))},
+            {PrevodPisma(zadani), true},
+            {toCp1250(QStringLiteral("  Odpovězeno: "))},
+            {PrevodPisma(mista_.at(static_cast<std::size_t>(misto))), true},
+            {toCp1250(QStringLiteral("  Správně: "))},
+            {PrevodPisma(Oprava()), true}};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Pocitadla.h"
+#include "model/Rekapitulace.h"
 
 #include <array>
 #include <cstddef>
@@ -67,6 +68,9 @@ public:
     const std::array<std::uint8_t, kNejviceOtazekTestu + 1>& Pouzito() const { return pouzito_; }
     // The correct answer, which a wrong answer brings on screen.
     const std::string& Oprava() const { return mista_[static_cast<std::size_t>(poziceSpravne_)]; }
+    // The line a wrong answer in place misto leaves in the results: the question, that answer and the
+    // correct one, in the chemical face as the window shows them.
+    RadekRekapitulace RadekChyby(int misto) const;
     const Pocitadla& pocitadla() const { return pocitadla_; }
     bool Vycerpano() const { return pocitadla_.zbyva == 0; }
 

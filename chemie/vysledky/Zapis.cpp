@@ -243,9 +243,15 @@ void ZaznamenejZacatek() {
         zacatek() = {HodnoceniForm, nazevCviceni(), obsahZkouseni()};
 }
 
+// The kinds without a recap gather their wrong-answer lines in its list all the same, unseen; their record is
+// final here, with those lines.
 void ZaznamenejKonecHodnoceni() {
     bezChyby([] {
-        if (zapisProbihajici(nullptr) && !maRekapitulaci(DruhZkouseni))
+        if (maRekapitulaci(DruhZkouseni)) {
+            zapisProbihajici(nullptr);
+            return;
+        }
+        if (zapisProbihajici(SeznamChybForm ? &SeznamChybForm->Radky() : nullptr))
             uzavri();
     });
 }

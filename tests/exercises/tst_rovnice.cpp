@@ -106,6 +106,7 @@ private slots:
     void sipkyMeziSloupci_data();
     void sipkyMeziSloupci();
     void celeZkouseniSDodanymiDaty();
+    void opakovaniChyb();
     void zadnaOtazka();
     void chybejiciSoubor();
 
@@ -419,7 +420,11 @@ void TestRovnice::opravaAZapamatujiSi() {
     QCOMPARE(okno->Pravidla.ptaneMisto(), 2);
     QCOMPARE(PocetChyb, std::int16_t{1});
     QCOMPARE(ZbyvaOtazek, std::int16_t{2});
-    QVERIFY(SeznamChybForm->Radky().empty()); // this exercise keeps no recap
+    // No recap is shown, but the line and the reaction wait in its list for the record and the repeat.
+    QCOMPARE(SeznamChybForm->Radky(),
+             std::vector<std::string>{"Rovnice: Zn + ... ---> " + pis("ZnCl2") + " + ..." +
+                                      toCp1250(QStringLiteral("  Odpovězeno: ")) + "C"});
+    QCOMPARE(SeznamChybForm->ChybneOtazky(), std::vector<int>{1});
 }
 
 // The chosen entry shows in red exactly where the asked member stands, on either side.
@@ -554,6 +559,53 @@ void TestRovnice::celeZkouseniSDodanymiDaty() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!HodnoceniForm);
     QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());
+}
+
+// This exercise shows no recap: "Zopakovat chyby" under "Konec zkoušení" ends the examination and starts it
+// again, without dialogs, with exactly the reaction whose member was answered wrong.
+void TestRovnice::opakovaniChyb() {
+    slozka_->write("REAKCE.DAT", zakladniReakce());
+    onNextModal([](QWidget* w) {
+        auto* dialog = dynamic_cast<TVolbaOblastiForm*>(w);
+        QVERIFY(dialog);
+        for (QCheckBox* box : dialog->Rov)
+            box->setChecked(true);
+        zvolPocet(6);
+        dialog->BitBtn1->click();
+    });
+    Form1->findChild<QPushButton*>("BitBtn11")->click();
+    QVERIFY(modalHandled());
+    auto* okno = ChemickeRovniceForm.data();
+    QVERIFY(HodnoceniForm->BitBtn_Opakovat->isVisible());
+    QVERIFY(!HodnoceniForm->BitBtn_Opakovat->isEnabled());
+
+    // A formula hidden nowhere on the asked side is wrong.
+    const int chybna = okno->Pravidla.aktualniReakce();
+    const int misto = okno->Pravidla.ptaneMisto();
+    std::set<std::string> skryte;
+    for (int k = misto <= 4 ? 1 : 5, konec = k + 4; k < konec; ++k)
+        if (const std::string& clen = okno->Pravidla.cleny(chybna)[static_cast<std::size_t>(k)];
+            clen.starts_with('?'))
+            skryte.insert(clen.substr(1));
+    std::string odpoved;
+    for (const std::string& vzorec : {pis("H2"), std::string("Zn"), std::string("C")})
+        if (odpoved.empty() && !skryte.count(vzorec))
+            odpoved = vzorec;
+    QVERIFY(klikni(okno, odpoved, true));
+    QVERIFY(!okno->Panel_Spatne->isHidden());
+    QVERIFY(HodnoceniForm->BitBtn_Opakovat->isEnabled());
+
+    QTest::mouseClick(HodnoceniForm->BitBtn_Opakovat, Qt::LeftButton);
+    QVERIFY(!ChemickeRovniceForm);
+    QCoreApplication::processEvents(); // the repeat starts once the examination has ended
+    QVERIFY(ChemickeRovniceForm);
+    QCOMPARE(ChemickeRovniceForm->Pravidla.aktualniReakce(), chybna);
+    QCOMPARE(int(PocetOtazek), ChemickeRovniceForm->Pravidla.pocetSkrytych());
+    QCOMPARE(PocetChyb, std::int16_t{0});
+    QVERIFY(!HodnoceniForm->BitBtn_Opakovat->isEnabled());
+    QVERIFY(OpakovaneOtazky.empty());
+    HodnoceniForm->BitBtn1->click();
+    QVERIFY(!ChemickeRovniceForm);
 }
 
 // No reaction of the chosen group at this level: the pupil is told so and is back at the menu.

@@ -564,9 +564,15 @@ void TestTesty::chybnaOdpovedAOprava() {
     auto* okno = noveOkno(testOtazek(4));
     const QString prvni = okno->Zadani[1]->text();
     const QString spravnyText = spravna()->text();
+    const QString chybnyText = chybna()->text();
     QTest::mouseClick(chybna(), Qt::LeftButton);
     QCOMPARE(ZbyvaOtazek, 3);
     QCOMPARE(PocetChyb, 1);
+    // The test shows no recap; the line waits unseen in its list for the record.
+    QCOMPARE(
+        SeznamChybForm->Radky(),
+        std::vector<std::string>{toCp1250(
+            QStringLiteral("Otázka: %1  Odpovězeno: %2  Správně: %3").arg(prvni, chybnyText, spravnyText))});
     QCOMPARE(okno->Label5->text(), spravnyText);
     QVERIFY(okno->Panel_Oprava->isVisible());
     QCOMPARE(okno->Panel_Oprava->geometry(), QRect(4, (okno->height() - 89) / 2, 513, 89));
@@ -591,7 +597,6 @@ void TestTesty::chybnaOdpovedAOprava() {
     QVERIFY(okno->Panel_Odpovedi->isEnabled());
     QVERIFY(okno->Zadani[1]->text() != prvni);
     QCOMPARE(ZbyvaOtazek, 3);
-    QVERIFY(SeznamChybForm->Radky().empty()); // tests keep no recap
 }
 
 // Keys alone: Down and Up move the highlight, Enter answers the highlighted answer, Enter dismisses the

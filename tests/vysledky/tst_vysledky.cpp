@@ -5,6 +5,8 @@
 #include "common/Testing.h"
 #include "common/Zkouseni.h"
 #include "exercises/Obs_zkum.h"
+#include "exercises/Rovnice.h"
+#include "exercises/SeznamVolby.h"
 #include "exercises/Testy.h"
 #include "exercises/Ukazovan.h"
 #include "flow/Chybodp.h"
@@ -136,7 +138,7 @@ struct Prubeh {
     std::function<void()> pripravDialogy; // armed before the click: the dialogs the launcher opens
     std::function<void()> odpovezChybne;  // gives (at least) one wrong answer, where the kind allows
     std::function<void()> ukonci;         // ends the examination as the pupil would
-    bool rekapitulace;
+    bool radky;                           // the wrong answer leaves its line in the record
 };
 
 // Arms the recap: it is closed with "&Zavřít" once its lines are noted.
@@ -346,26 +348,45 @@ void TestVysledky::zaznamKazdehoDruhu() {
               konecZkouseni();
           },
           true}},
+        // The kinds without a recap keep their lines in its list, unseen.
         {ZkouseniRovnic,
-         {"BitBtn11", [] { zvolPrvniOblast(&TVolbaOblastiForm::Rov, 3); }, nic, konecZkouseni, false}},
+         {"BitBtn11", [] { zvolPrvniOblast(&TVolbaOblastiForm::Rov, 3); },
+          [] {
+              SeznamVolby* sloupec = ChemickeRovniceForm->ListBox_Odpoved[1];
+              for (int radek = 1; PocetChyb == 0 && ZbyvaOtazek > 0 && radek < sloupec->count(); ++radek) {
+                  sloupec->vyber(radek);
+                  ChemickeRovniceForm->Odpovida(1);
+                  ChemickeRovniceForm->Timer1Timer();
+                  ChemickeRovniceForm->BitBtn1Click();
+              }
+          },
+          [&] {
+              radky = SeznamChybForm->Radky();
+              konecZkouseni();
+          },
+          true}},
         {ZkouseniVyrovnavani,
          {"BitBtn3", [] { zvolPocet(3); }, nic,
           [&] {
               zavriRekapitulaci(&radky);
               konecZkouseni();
           },
-          true}},
+          false}},
         {ZkouseniSpojovacek,
          {"BitBtn7", potvrdNabidku, nic,
           [&] {
               zavriRekapitulaci(&radky);
               konecZkouseni();
           },
-          true}},
+          false}},
         {ZkouseniTestu,
          {"BitBtn_Testy", potvrdNabidku,
           [] { TestyForm->Odpovida(TestyForm->Odp[TestyForm->Pravidla.PoziceSpravne() == 1 ? 2 : 1]); },
-          konecZkouseni, false}},
+          [&] {
+              radky = SeznamChybForm->Radky();
+              konecZkouseni();
+          },
+          true}},
         // The picture exercise ends by itself: the evaluation window closes before the recap is shown.
         {ZkouseniPoznavacek,
          {"BitBtn8", nic, [] { UkazovaniForm->Image1Click(UkazovaniForm->SpravnyObrazek == 1 ? 2 : 1); },
@@ -411,7 +432,7 @@ void TestVysledky::zaznamKazdehoDruhu() {
     for (const std::string& radek : radky)
         ocekavane << VysledekText(radek);
     QCOMPARE(v.chyby, ocekavane);
-    if (prubeh.rekapitulace && druh != ZkouseniVyrovnavani && druh != ZkouseniSpojovacek)
+    if (prubeh.radky)
         QVERIFY(!v.chyby.isEmpty());
 }
 
