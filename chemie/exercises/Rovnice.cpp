@@ -263,8 +263,8 @@ void spustRovnice() {
     ChemickeRovniceForm->ZahajZkouseni();
 
     ZobrazHodnoceni(HlavniOkno(), PosunX + 570, PosunY + 370)->ObnovHodnoceni();
+    // The first column has the focus (ZahajZkouseni put it there); the pupil's keys go to it.
     ChemickeRovniceForm->activateWindow();
-    ChemickeRovniceForm->setFocus();
 }
 
 } // namespace

@@ -327,8 +327,8 @@ void TVysledkyForm::TiskniChyby(QPrinter& tiskarna) {
     const int index = Vybrane()[static_cast<std::size_t>(vybrany.front().row())];
     doplnRadky({index});
     const Vysledek& v = vysledky_[static_cast<std::size_t>(index)];
-    TiskniStranky(tiskarna, v.zak + QStringLiteral(", ") + v.trida, ProsteRadky(RadkyChyb(v)),
-                  PopisVysledku(v));
+    const QString kdo = v.trida.isEmpty() ? v.zak : v.zak + QStringLiteral(", ") + v.trida;
+    TiskniStranky(tiskarna, kdo, ProsteRadky(RadkyChyb(v)), PopisVysledku(v));
 }
 
 void TVysledkyForm::tiskni(void (TVysledkyForm::*tisk)(QPrinter&)) {

@@ -518,6 +518,7 @@ void TestRovnice::celeZkouseniSDodanymiDaty() {
     auto* okno = ChemickeRovniceForm.data();
     QCOMPARE(okno->pos(), QPoint(PosunX, PosunY));
     QCOMPARE(HodnoceniForm->pos(), QPoint(PosunX + 570, PosunY + 370));
+    QCOMPARE(okno->focusWidget(), static_cast<QWidget*>(okno->ListBox_Odpoved[1]));
     QCOMPARE(DruhZkouseni, std::int16_t{ZkouseniRovnic});
     QVERIFY(Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());
 
