@@ -273,22 +273,25 @@ void TVysledkyForm::prekresliGraf() {
     const FiltrVysledku filtr = Filtr();
     QChart* graf = ChartView_Uspesnost->chart();
     // The chart follows one pupil or one class; over everybody it would say little.
-    if (filtr.zak.isEmpty() && filtr.trida.isEmpty()) {
-        Graf->clear();
-        graf->setTitle(QStringLiteral("Úspěšnost v čase: zvolte žáka nebo třídu"));
-        return;
-    }
-    const QList<QPointF> body = BodyGrafu(vysledky_, Vybrane());
+    const bool jeden = !filtr.zak.isEmpty() || !filtr.trida.isEmpty();
+    const QList<QPointF> body = jeden ? BodyGrafu(vysledky_, Vybrane()) : QList<QPointF>();
     Graf->replace(body);
-    graf->setTitle(QStringLiteral("Úspěšnost v čase: ") + (filtr.zak.isEmpty() ? filtr.trida : filtr.zak));
+    graf->setTitle(
+        QStringLiteral("Úspěšnost v čase: ") +
+        (jeden ? (filtr.zak.isEmpty() ? filtr.trida : filtr.zak) : QStringLiteral("zvolte žáka nebo třídu")));
+    // Half a day either side of the points, so that a single day still shows as a point in the middle; an
+    // empty chart spans the chosen dates.
     auto* osaX = static_cast<QDateTimeAxis*>(graf->axes(Qt::Horizontal).front());
-    if (!body.isEmpty()) {
-        // Half a day either side, so that a single day still shows as a point in the middle.
-        const qint64 pul = 12LL * 3600 * 1000;
-        osaX->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(body.front().x()) - pul),
-                       QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(body.back().x()) + pul));
-        osaX->setTickCount(std::clamp(static_cast<int>(body.size()) + 1, 2, 10));
-    }
+    const qint64 pul = 12LL * 3600 * 1000;
+    const QDateTime od = body.isEmpty()
+                             ? filtr.od.startOfDay()
+                             : QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(body.front().x()) - pul);
+    const QDateTime po = body.isEmpty()
+                             ? filtr.doDne.addDays(1).startOfDay()
+                             : QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(body.back().x()) + pul);
+    osaX->setRange(od, po);
+    const qint64 dnu = body.isEmpty() ? filtr.od.daysTo(filtr.doDne) + 1 : body.size();
+    osaX->setTickCount(static_cast<int>(std::clamp<qint64>(dnu + 1, 2, 10)));
 }
 
 void TVysledkyForm::doplnRadky(const std::vector<int>& ktere) {

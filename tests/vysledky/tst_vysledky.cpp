@@ -23,6 +23,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTimeAxis>
+#include <QChart>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -529,6 +531,10 @@ void TestVysledky::bodyGrafu() {
     TVysledkyForm okno;
     okno.Zobraz(tydenVysledku());
     QVERIFY(okno.Graf->points().isEmpty()); // over everybody no chart
+    // The empty chart's time axis spans the chosen dates.
+    const auto* osaX = static_cast<QDateTimeAxis*>(okno.Graf->chart()->axes(Qt::Horizontal).front());
+    QCOMPARE(osaX->min(), okno.DateEdit_Od->date().startOfDay());
+    QCOMPARE(osaX->max(), okno.DateEdit_Do->date().addDays(1).startOfDay());
     zvol(okno.ComboBox_Zak, QStringLiteral("Eva Nová"));
     // Day 2: the mean of 60 and 80; day 4: 100 (the examination without an answer has no rate).
     const QList<QPointF> ocekavane = {
