@@ -26,6 +26,7 @@
 #include <QTableView>
 #include <QValueAxis>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -68,7 +69,9 @@ template <class T> int porovnej(const T& a, const T& b) {
 int porovnej(const Vysledek& a, const Vysledek& b, int sloupec) {
     switch (sloupec) {
     case VysledkyModel::Cas:
-        return porovnej(a.cas, b.cas);
+        // By the clock on the wall, as the store orders them: comparing two local times as instants asks the
+        // time zone for each, which over 100 000 records is most of the sorting.
+        return porovnej(std::pair(a.cas.date(), a.cas.time()), std::pair(b.cas.date(), b.cas.time()));
     case VysledkyModel::Otazek:
         return porovnej(a.zodpovezeno, b.zodpovezeno);
     case VysledkyModel::Chyb:
