@@ -275,6 +275,13 @@ void TForm1::RozhazejVzorce() {
     rozhazuje_ = true;
     do {
         plochaZmenena_ = false;
+        // The window's first frame (the olive, the menu and the buttons) goes out before the screen-sized image
+        // is made and the first formulas are drawn.
+        QApplication::processEvents();
+        if (!obraz)
+            return;
+        if (plochaZmenena_)
+            continue;
         KresliPozadi();
         Canvas& platno = obraz->canvas();
         platno.setFont(chemicalPointFont(14));
