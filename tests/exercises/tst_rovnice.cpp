@@ -79,6 +79,21 @@ bool klikni(TChemickeRovniceForm* okno, const std::string& text, bool dvakrat) {
     return true;
 }
 
+// Starts the exercise from the menu as a pupil does: its button, every topic, then the given count.
+void zahajZMenu(int pocet) {
+    onNextModal([pocet](QWidget* w) {
+        auto* dialog = dynamic_cast<TVolbaOblastiForm*>(w);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->Panel_Rovnice->isHidden());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Doplňování chemických rovnic"));
+        for (QCheckBox* box : dialog->Rov)
+            box->setChecked(true);
+        zvolPocet(pocet);
+        dialog->BitBtn1->click();
+    });
+    Form1->findChild<QPushButton*>("BitBtn11")->click();
+}
+
 } // namespace
 
 class TestRovnice : public QObject {
@@ -501,17 +516,7 @@ void TestRovnice::sipkyMeziSloupci() {
 // on the shipped reactions, answering some members right and some wrong.
 void TestRovnice::celeZkouseniSDodanymiDaty() {
     slozka_->copyFromRuntime("REAKCE.DAT");
-    onNextModal([](QWidget* w) {
-        auto* dialog = dynamic_cast<TVolbaOblastiForm*>(w);
-        QVERIFY(dialog);
-        QVERIFY(!dialog->Panel_Rovnice->isHidden());
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("Doplňování chemických rovnic"));
-        for (QCheckBox* box : dialog->Rov)
-            box->setChecked(true);
-        zvolPocet(3);
-        dialog->BitBtn1->click();
-    });
-    Form1->findChild<QPushButton*>("BitBtn11")->click();
+    zahajZMenu(3);
     QVERIFY(modalHandled());
     QVERIFY(ChemickeRovniceForm);
     QVERIFY(HodnoceniForm);
@@ -566,15 +571,7 @@ void TestRovnice::celeZkouseniSDodanymiDaty() {
 // again, without dialogs, with exactly the reaction whose member was answered wrong.
 void TestRovnice::opakovaniChyb() {
     slozka_->write("REAKCE.DAT", zakladniReakce());
-    onNextModal([](QWidget* w) {
-        auto* dialog = dynamic_cast<TVolbaOblastiForm*>(w);
-        QVERIFY(dialog);
-        for (QCheckBox* box : dialog->Rov)
-            box->setChecked(true);
-        zvolPocet(6);
-        dialog->BitBtn1->click();
-    });
-    Form1->findChild<QPushButton*>("BitBtn11")->click();
+    zahajZMenu(6);
     QVERIFY(modalHandled());
     auto* okno = ChemickeRovniceForm.data();
     QVERIFY(HodnoceniForm->BitBtn_Opakovat->isVisible());
