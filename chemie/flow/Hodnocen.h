@@ -26,7 +26,7 @@ public:
     // Loads HraniceZnamek from CONFIG.CFG, or the recommended scale when the file cannot be used.
     void NactiStupnici();
     // "Zopakovat &chyby", offered here by equation completion, which shows no recap: ends the examination as
-    // "Konec zkoušení" does and starts it again with exactly the members answered wrong.
+    // "Konec zkoušení" does and starts it again with exactly the reactions with a member answered wrong.
     void OpakovatClick();
 
     QLabel* Label1 = nullptr; // questions
