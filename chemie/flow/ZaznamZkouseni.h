@@ -14,6 +14,9 @@ struct ZaznamZkouseni {
     std::function<void(const std::vector<std::string>&)> rekapitulace = [](const std::vector<std::string>&) {
     };
     std::function<void()> uzavreni = [] {};                    // the recap closes
+    // The program ends during an examination (the pupil agreed, or the desktop session is ending): the record
+    // is written at once, marked as interrupted, with the counts so far.
+    std::function<void()> preruseni = [] {};
     std::function<QString()> popis = [] { return QString(); }; // what was examined, for the recap's printout
 };
 
