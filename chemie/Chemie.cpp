@@ -21,5 +21,6 @@ int main(int argc, char** argv) {
     });
     if (!started)
         return 1;
+    onSessionEnd(app, [] { runGuarded(UkonciSRelaci); });
     return app.exec();
 }

@@ -353,8 +353,9 @@ void TObsahZkumavekForm::Timer1Timer() {
     Timer1->stop();
 }
 
+// Only a correction on screen can be dismissed, and only once the verdict no longer lies over it.
 void TObsahZkumavekForm::BitBtn1Click() {
-    if (!Panel_Spatne->isHidden())
+    if (Panel_Oprava->isHidden() || !Panel_Spatne->isHidden())
         return;
     Panel_Oprava->hide();
     DalsiOtazka();

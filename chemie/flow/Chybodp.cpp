@@ -327,6 +327,9 @@ void TSeznamChybForm::showEvent(QShowEvent* event) {
             BitBtn_Opakovat->setVisible(!chybne_.empty());
             Zaznam().rekapitulace(radky_);
             DoplnSouhrn();
+            // Not in a name box: a key meant for the list, or still held from the exercise, would change the
+            // name or the class that the record and the printout carry.
+            OKBitBtn->setFocus();
         });
 }
 

@@ -10,6 +10,7 @@
 #include "model/PrevPis.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
+#include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
@@ -164,10 +165,12 @@ private slots:
     void klavesnice();
     void zaverecnyPanel_data();
     void zaverecnyPanel();
+    void drzenaKlavesa();
 
     void celyTestPresSpoustec();
     void vadnySouborPriSpusteni();
     void ukonceniZHodnoceni();
+    void altKSvymTlacitkem();
 
 private:
     TTestyForm* noveOkno(const std::vector<std::string>& radky, int test = 1);
@@ -181,6 +184,7 @@ private:
 
 void TestTesty::initTestCase() {
     SeznamChybForm = new TSeznamChybForm();
+    installHeldKeyFilter(*qApp);
 }
 
 void TestTesty::cleanupTestCase() {
@@ -635,6 +639,39 @@ void TestTesty::klavesnice() {
     QCOMPARE(ZbyvaOtazek, 2);
 }
 
+// A key held down answers nothing the pupil has not seen: the next question comes with nothing highlighted,
+// the key's repeats do nothing, and "Zapamatuji si" waits until the verdict uncovers the correction.
+void TestTesty::drzenaKlavesa() {
+    auto* okno = noveOkno(testOtazek(4));
+    auto* odpovedi = static_cast<QWidget*>(okno->Panel_Odpovedi);
+    auto opakovani = [](QWidget* kam) {
+        QKeyEvent udalost(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(kam, &udalost);
+    };
+    for (int k = 0; k < okno->Pravidla.PoziceSpravne(); ++k)
+        QTest::keyClick(odpovedi, Qt::Key_Down);
+    QTest::keyClick(odpovedi, Qt::Key_Return);
+    QCOMPARE(ZbyvaOtazek, 3);
+    QCOMPARE(okno->Zvyraznena, 0);
+    for (int k = 1; k <= kMistOdpovedi; ++k)
+        QCOMPARE(pozadi(okno->Odp[k]), Colors::buttonFace());
+    QTest::keyClick(odpovedi, Qt::Key_Down);
+    opakovani(odpovedi);
+    QCOMPARE(ZbyvaOtazek, 3);
+
+    QTest::mouseClick(chybna(), Qt::LeftButton);
+    QCOMPARE(ZbyvaOtazek, 2);
+    const QString otazka = okno->Zadani[1]->text();
+    QTest::keyClick(okno->BitBtn1, Qt::Key_Return); // "Špatně" still lies over the correction
+    QVERIFY(okno->Panel_Oprava->isVisible());
+    okno->Timer1Timer();
+    opakovani(okno->BitBtn1);
+    QVERIFY(okno->Panel_Oprava->isVisible());
+    QTest::keyClick(okno->BitBtn1, Qt::Key_Return);
+    QVERIFY(okno->Panel_Oprava->isHidden());
+    QVERIFY(okno->Zadani[1]->text() != otazka);
+}
+
 // Each question once; after the last answer the closing panel, after a wrong one only past the correction.
 void TestTesty::zaverecnyPanel_data() {
     QTest::addColumn<bool>("posledniSpravne");
@@ -653,6 +690,7 @@ void TestTesty::zaverecnyPanel() {
         QTest::mouseClick(spravne ? spravna() : chybna(), Qt::LeftButton);
         if (!spravne) {
             QVERIFY(okno->Panel_Konec->isHidden());
+            okno->Timer1Timer();
             QTest::mouseClick(okno->BitBtn1, Qt::LeftButton);
         }
     }
@@ -696,7 +734,10 @@ void TestTesty::celyTestPresSpoustec() {
     QCOMPARE(DruhZkouseni, ZkouseniTestu);
     QPointer<THodnoceniForm> hodnoceni = HodnoceniForm;
     QVERIFY(hodnoceni && hodnoceni->isVisible());
-    QCOMPARE(hodnoceni->pos(), QPoint(PosunX + 635 - hodnoceni->width(), PosunY + 60));
+    // Placed at the right edge of the design area, it would lie under the test window: it goes beside it.
+    QVERIFY(!hodnoceni->geometry().intersects(okno_->geometry()));
+    QVERIFY(hodnoceni->x() > okno_->x());
+    QCOMPARE(hodnoceni->y(), PosunY + 60);
     QVERIFY(!hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
 
     const int otazek = NactiTest("TESTY.DAT", 2).PocetOtazek;
@@ -708,6 +749,7 @@ void TestTesty::celyTestPresSpoustec() {
         QCOMPARE(okno_->height(), okno_->Panel_Odpovedi->y() + okno_->Panel_Odpovedi->height());
         if (i % 3 == 0) {
             QTest::mouseClick(chybna(), Qt::LeftButton);
+            okno_->Timer1Timer();
             QTest::mouseClick(okno_->BitBtn1, Qt::LeftButton);
         } else {
             QTest::mouseClick(spravna(), Qt::LeftButton);
@@ -775,6 +817,35 @@ void TestTesty::ukonceniZHodnoceni() {
     QVERIFY(!rekapitulace);
     QVERIFY(!okno_);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+    Form1 = nullptr;
+}
+
+// Alt+K in the test window: the evaluation window's "Konec zkoušení" while questions are asked, the test's
+// own once its closing panel is up.
+void TestTesty::altKSvymTlacitkem() {
+    slozka_->write(QStringLiteral("TESTY.DAT"), soubor(testOtazek(1)));
+    TForm1 hlavni(QSize(640, 480));
+    Form1 = &hlavni;
+    hlavni.show();
+    // Starts the test from the menu, answers it right when asked to, then presses Alt+K in its window.
+    auto altK = [&](bool odpovedet) {
+        potvrdNabidku();
+        QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Testy"), Qt::LeftButton);
+        QVERIFY(modalHandled());
+        okno_ = TestyForm;
+        if (odpovedet)
+            QTest::mouseClick(spravna(), Qt::LeftButton);
+        QCOMPARE(okno_->Panel_Konec->isVisible(), odpovedet);
+        okno_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno_));
+        QTest::keySequence(okno_, kKlavesaKonceZkouseniAlt);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!okno_);
+        QVERIFY(!HodnoceniForm || !HodnoceniForm->isVisible());
+    };
+    altK(true);
+    altK(false);
     Form1 = nullptr;
 }
 
