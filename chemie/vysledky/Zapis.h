@@ -25,8 +25,15 @@ void ZaznamenejRekapitulaci(const std::vector<std::string>& radky);
 // The recap closes: the name and class typed in it reach the record.
 void UzavriZaznam();
 
-// Sends what waits for the server and updates the note; also the handler of the retry timer.
+// The program ends during an examination: its record is written at once, marked as interrupted, with the
+// counts so far.
+void ZaznamenejPreruseni();
+
+// Writes what waits in the spool and sends what waits for the server, off the window's thread, and updates
+// the note; also the handler of the retry timer.
 void OdesliCekajiciVysledky();
+// A sending started by OdesliCekajiciVysledky has not yet ended.
+bool OdesilaniVysledkuBezi();
 
 // The date, the exercise and its topics or set of the examination recorded last, for the recap's printout;
 // empty before the first.
