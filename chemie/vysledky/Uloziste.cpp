@@ -317,6 +317,18 @@ std::optional<Vysledek> zJsonu(const QByteArray& radek) {
     return v;
 }
 
+// A record whose wrong-answer lines outnumber its wrong answers holds lines of another examination: an error
+// of the program, reported and never written.
+void overVysledek(const Vysledek& v) {
+    if (v.chyby.size() > v.chyb)
+        throw IoError(QStringLiteral("Chyba programu: záznam zkoušení (%1) má %2 řádků chybných odpovědí, "
+                                     "ale jen %3 chyb; nebyl zapsán.")
+                          .arg(v.cviceni)
+                          .arg(v.chyby.size())
+                          .arg(v.chyb)
+                          .toStdString());
+}
+
 // The spool is shared by the programs of one user (and the sending thread): one at a time adds or empties it.
 std::unique_ptr<QLockFile> zamkniOdkladani(const QString& soubor, int cekani) {
     auto zamek = std::make_unique<QLockFile>(OdkladaciSoubor(soubor) + QStringLiteral(".zamek"));
@@ -327,7 +339,10 @@ std::unique_ptr<QLockFile> zamkniOdkladani(const QString& soubor, int cekani) {
 
 } // namespace
 
-void OdlozVysledek(const QString& soubor, const Vysledek& vysledek) {
+void OdlozVysledek(const QString& soubor, Vysledek vysledek) {
+    overVysledek(vysledek);
+    if (vysledek.uid.isEmpty())
+        vysledek.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString odkladaci = OdkladaciSoubor(soubor);
     const auto zamek = zamkniOdkladani(soubor, UlozisteVysledku::kKratkeCekani);
     QFile vystup(odkladaci);
@@ -496,13 +511,7 @@ void UlozisteVysledku::odlozPoskozeny(const QString& duvod) {
 }
 
 bool UlozisteVysledku::zapis(Vysledek vysledek) {
-    if (vysledek.chyby.size() > vysledek.chyb)
-        throw IoError(QStringLiteral("Chyba programu: záznam zkoušení (%1) má %2 řádků chybných odpovědí, "
-                                     "ale jen %3 chyb; nebyl zapsán.")
-                          .arg(vysledek.cviceni)
-                          .arg(vysledek.chyby.size())
-                          .arg(vysledek.chyb)
-                          .toStdString());
+    overVysledek(vysledek);
     if (vysledek.uid.isEmpty())
         vysledek.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     // Behind older spooled versions of the same record, never before them.

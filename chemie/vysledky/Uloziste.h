@@ -46,8 +46,9 @@ struct NastaveniVysledku {
 // The spool beside the store (its name with ".cekajici"): records the store could not take (locked, full,
 // read-only, damaged, of a newer version), one JSON line each, written into the store when it works again.
 QString OdkladaciSoubor(const QString& soubor);
-// Adds the record to the spool; throws IoError when not even that can be written.
-void OdlozVysledek(const QString& soubor, const Vysledek& vysledek);
+// Adds the record to the spool (a new one gets a uid); throws IoError when not even that can be written, or
+// when the record holds more wrong-answer lines than wrong answers.
+void OdlozVysledek(const QString& soubor, Vysledek vysledek);
 
 // Why the server did not take the waiting records.
 enum class ChybaServeru {
