@@ -395,14 +395,14 @@ void UlozisteVysledku::otevriMistni() {
 bool UlozisteVysledku::otevriSoubor(QString* duvodPoskozeni) {
     const QString& soubor = nastaveni_.soubor;
     const QString slozka = QFileInfo(soubor).absolutePath();
-    const bool zapis = rezim_ == Rezim::Zapis;
+    // The overview on a PC that has recorded nothing yet begins the file as a pupil's PC would.
+    const bool zapis = rezim_ == Rezim::Zapis || !QFileInfo::exists(soubor);
     if (zapis) {
         vytvorSoukromouSlozku(slozka);
         QFile novy(soubor);
         if (!novy.exists() && novy.open(QIODevice::NewOnly, kJenVlastnik))
             novy.close();
-    } else if (!QFileInfo::exists(soubor))
-        throw IoError(QStringLiteral("%1: soubor s výsledky zatím neexistuje").arg(soubor).toStdString());
+    }
     // The overview also opens a file in a folder the teacher cannot write, reading it as it is.
     const bool jenCteni = !zapis && !(QFileInfo(slozka).isWritable() && QFileInfo(soubor).isWritable());
     if (QSqlDatabase::contains(mistni_))

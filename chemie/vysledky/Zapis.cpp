@@ -461,6 +461,10 @@ UlozisteVysledku* UlozisteProgramu() {
     return uloziste().get();
 }
 
+const NastaveniVysledku& NastaveniVysledkuProgramu() {
+    return nastaveniProgramu();
+}
+
 void NastavUlozisteProgramu(std::unique_ptr<UlozisteVysledku> nove) {
     Odesilani::instance().pockej();
     nastaveniProgramu() = nove ? nove->nastaveni() : NastaveniVysledku::zeSouboru();

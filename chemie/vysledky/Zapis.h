@@ -6,6 +6,7 @@
 #include <vector>
 
 class UlozisteVysledku;
+struct NastaveniVysledku;
 
 // Every examination that ends leaves a record. One examination is one evaluation window: the first of the
 // hooks below that runs for it writes the record, later ones rewrite it, and it is final (and goes to a
@@ -41,5 +42,7 @@ QString PopisZkouseni();
 
 // The store of the run, opened on first use from the settings; null while it cannot be opened.
 UlozisteVysledku* UlozisteProgramu();
+// Where the store of the run is (also while it cannot be opened).
+const NastaveniVysledku& NastaveniVysledkuProgramu();
 // Puts another store in its place (tests, the benchmark).
 void NastavUlozisteProgramu(std::unique_ptr<UlozisteVysledku> uloziste);

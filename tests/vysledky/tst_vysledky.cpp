@@ -13,6 +13,7 @@
 #include "flow/Hodnocen.h"
 #include "flow/Nabidkat.h"
 #include "flow/Vol_obl.h"
+#include "flow/ZaznamZkouseni.h"
 #include "model/PrevPis.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
@@ -35,6 +36,9 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -255,8 +259,12 @@ private slots:
     void razeniTabulky();
     void bodyGrafu();
     void csvProTabulkovyProcesor();
+    void csvBezVzorcu();
     void tiskChybZUloziste();
     void tiskSouhrnuTridy();
+    void dlouheRadkyTisku();
+    void prerusenaZkouseni();
+    void preruseniBehemZkouseni();
 
 private:
     // Prints to a PDF file of the test's folder and returns its text.
@@ -804,13 +812,15 @@ void TestVysledky::csvProTabulkovyProcesor() {
         "T\xC3\xA9mata nebo sada;Obt\xC3\xAD\xC5\xBEnost;Ot\xC3\xA1zek;Zodpov\xC4\x9B"
         "zeno;"
         "Chybn\xC4\x9B;\xC3\x9Asp\xC4\x9B\xC5\xA1nost %;Zn\xC3\xA1mka;Chybn\xC3\xA9 odpov\xC4\x9B"
-        "di\r\n"
+        "di;P\xC5\x99"
+        "eru\xC5\xA1"
+        "eno\r\n"
         "5. 3. 2026 8:00;Ji\xC5\x99\xC3\xAD \xC5\x98"
         "eho\xC5\x99;8.A;Dopl\xC5\x88ov\xC3\xA1n\xC3\xAD chemick\xC3\xBD"
         "ch rovnic;"
         "\"Kyseliny; z\xC3\xA1sady\";2;8;8;2;75;3;"
         "\"H\xE2\x82\x82SO\xE2\x82\x84 = \"\"kyselina\"\" s\xC3\xAD"
-        "rov\xC3\xA1 | Fe\xC2\xB3\xE2\x81\xBA\"\r\n";
+        "rov\xC3\xA1 | Fe\xC2\xB3\xE2\x81\xBA\";\r\n";
     QCOMPARE(VysledkyCsv(vysledky, {0}), ocekavane);
 
     TVysledkyForm okno;
@@ -833,6 +843,67 @@ void TestVysledky::csvProTabulkovyProcesor() {
     QVERIFY(chybaCteni([&] { okno.UlozCsv(nelze); }).contains(nelze));
 }
 
+// Names and classes are typed by pupils: none of them reaches a spreadsheet as a formula.
+void TestVysledky::csvBezVzorcu() {
+    const QStringList nebezpecne = {QStringLiteral("=1+1"), QStringLiteral("+1+1"), QStringLiteral("-1+1"),
+                                    QStringLiteral("@SUM(A1)"), QStringLiteral("\tTAB"),
+                                    QStringLiteral("\rCR"),
+                                    QStringLiteral("=HYPERLINK(\"http://example.com\";\"klik\")")};
+    std::vector<Vysledek> vysledky;
+    std::vector<int> vse;
+    for (const QString& text : nebezpecne) {
+        Vysledek v = zaznam("Eva", "8.A", "Testy", den(2), 80);
+        v.zak = text;
+        v.trida = text;
+        vysledky.push_back(v);
+        vse.push_back(int(vse.size()));
+    }
+    const QString soubor = slozka_->filePath(QStringLiteral("vzorce.csv"));
+    QFile vystup(soubor);
+    QVERIFY(vystup.open(QIODevice::WriteOnly));
+    vystup.write(VysledkyCsv(vysledky, vse));
+    vystup.close();
+
+    // A real CSV reader sees each as its text behind an apostrophe, in its own cell.
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv,sys,json\n"
+                                 "r=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig',newline=''),"
+                                 "delimiter=';'))\n"
+                                 "print(json.dumps([[row[1],row[2],len(row)] for row in r[1:]]))"),
+                  soubor});
+    QVERIFY(python.waitForFinished(30000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    const QJsonArray radky = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    QCOMPARE(radky.size(), nebezpecne.size());
+    for (qsizetype i = 0; i < nebezpecne.size(); ++i) {
+        const QJsonArray radek = radky[i].toArray();
+        QCOMPARE(radek[0].toString(), QStringLiteral("'") + nebezpecne[i]);
+        QCOMPARE(radek[1].toString(), QStringLiteral("'") + nebezpecne[i]);
+        QCOMPARE(radek[2].toInt(), 13);
+    }
+
+    // And LibreOffice Calc, where it is installed, shows them as text: no formula is evaluated.
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        QSKIP("soffice (LibreOffice) is not installed: the export was checked with python3's csv reader only");
+    QProcess prevod;
+    prevod.setWorkingDirectory(slozka_->path());
+    prevod.start(soffice, {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") +
+                                                             slozka_->filePath(QStringLiteral("lo")),
+                           QStringLiteral("--infilter=CSV:59,34,76,1"), QStringLiteral("--convert-to"),
+                           QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76,1,,0,false,true,false,false,"
+                                          "false,-1"),
+                           QStringLiteral("--outdir"), slozka_->filePath(QStringLiteral("calc")), soubor});
+    QVERIFY(prevod.waitForFinished(120000));
+    const QString zCalcu =
+        QString::fromStdString(readBytes(slozka_->filePath(QStringLiteral("calc/vzorce.csv"))));
+    QVERIFY2(!zCalcu.contains(QStringLiteral(";2;")) && zCalcu.contains(QStringLiteral("=1+1")),
+             qPrintable(zCalcu));
+    QVERIFY(zCalcu.contains(QStringLiteral("HYPERLINK")));
+}
+
 void TestVysledky::tiskSouhrnuTridy() {
     TVysledkyForm okno;
     okno.Zobraz(tydenVysledku());
@@ -844,6 +915,73 @@ void TestVysledky::tiskSouhrnuTridy() {
     QVERIFY(obsah.contains(QStringLiteral("Petr Malý (8.A) Spojovačky: 1 z 10 chybně, 90 %, známka 1")));
     QVERIFY(!obsah.contains(QStringLiteral("Řehoř")));
     QVERIFY(obsah.contains(QStringLiteral("Průměrná úspěšnost: 83 %")));
+}
+
+// A line wider than the page goes on below it: the grade at the end of a long summary line and the correct
+// answer at the end of a long wrong-answer line are printed; lines that fit stay as they were.
+void TestVysledky::dlouheRadkyTisku() {
+    Vysledek v = zaznam("Bohumila Navrátilová-Dvořáková", "8.A", "Doplňování chemických rovnic", den(3), 60);
+    v.znamka = 3;
+    v.obsah = QStringLiteral("Příprava plynů, Reakce kovů s kyselinami, Neutralizace, Srážecí reakce, "
+                             "Redoxní reakce, Termický rozklad");
+    v.chyb = 2;
+    v.chyby = {QStringLiteral("2 KMnO₄ + 16 HCl ---> 2 KCl + 2 MnCl₂ + 5 Cl₂ + 8 H₂O, zvoleno: 2 KMnO₄ + 8 HCl "
+                              "---> 2 KCl + 2 MnCl₂ + 5 Cl₂ + 4 H₂O, správně: poslední-člen-rovnice"),
+               QStringLiteral("Krátký řádek")};
+    TVysledkyForm okno;
+    okno.Zobraz({v});
+    okno.DateEdit_Od->setDate(QDate(2026, 3, 1));
+    const QString souhrn = textTisku([&](QPrinter& tiskarna) { okno.TiskniSouhrn(tiskarna); });
+    QVERIFY2(souhrn.contains(QStringLiteral("známka 3")) && souhrn.contains(QStringLiteral("Termický")),
+             qPrintable(souhrn));
+    okno.TableView_Vysledky->selectRow(0);
+    const QString chyby = textTisku([&](QPrinter& tiskarna) { okno.TiskniChyby(tiskarna); });
+    QVERIFY2(chyby.contains(QStringLiteral("poslední-člen-rovnice")), qPrintable(chyby));
+    QVERIFY(chyby.contains(QStringLiteral("Krátký řádek")));
+    QVERIFY(chyby.contains(QStringLiteral("Stránka: 1/1")));
+}
+
+// An interrupted examination is marked in the table, the export and the summary, and the teacher can pick
+// the interrupted or the finished ones.
+void TestVysledky::prerusenaZkouseni() {
+    std::vector<Vysledek> vysledky = tydenVysledku();
+    vysledky[2].preruseno = true; // Petr's
+    TVysledkyForm okno;
+    okno.Zobraz(vysledky);
+    zvol(okno.ComboBox_Konec, QStringLiteral("přerušená"));
+    QCOMPARE(zaci(okno), QStringList{QStringLiteral("Petr Malý")});
+    QCOMPARE(okno.TableView_Vysledky->model()->index(0, VysledkyModel::Preruseno).data().toString(),
+             QStringLiteral("přerušeno"));
+    QVERIFY(VysledkyCsv(okno.Vysledky(), okno.Vybrane()).endsWith(";ano\r\n"));
+    QVERIFY(RadkySouhrnu(okno.Vysledky(), okno.Vybrane()).front().endsWith(QStringLiteral("(přerušeno)")));
+    zvol(okno.ComboBox_Konec, QStringLiteral("dokončená"));
+    QCOMPARE(okno.Vybrane().size(), std::size_t(5));
+    QVERIFY(!zaci(okno).contains(QStringLiteral("Petr Malý")));
+}
+
+// The program ends during a test: the record is written there and then, marked, with the answers so far;
+// the examination's later end changes nothing.
+void TestVysledky::preruseniBehemZkouseni() {
+    NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(NastaveniVysledku{soubor_, {}}));
+    SeedRandom(5);
+    VytvorOkna();
+    Form1->show();
+    potvrdNabidku();
+    Form1->findChild<QPushButton*>(QStringLiteral("BitBtn_Testy"))->click();
+    QVERIFY(modalHandled());
+    TestyForm->Odpovida(TestyForm->Odp[TestyForm->Pravidla.PoziceSpravne() == 1 ? 2 : 1]);
+    const int zodpovezeno = PocetOtazek - ZbyvaOtazek, chyb = PocetChyb;
+    QCOMPARE(chyb, 1);
+    Zaznam().preruseni();
+    const auto zaznamy = UlozisteProgramu()->nacti();
+    QCOMPARE(zaznamy.size(), std::size_t(1));
+    QVERIFY(zaznamy.front().preruseno);
+    QCOMPARE(zaznamy.front().zodpovezeno, zodpovezeno);
+    QCOMPARE(zaznamy.front().chyb, chyb);
+    QCOMPARE(zaznamy.front().chyby.size(), 1);
+    konecZkouseni();
+    QCOMPARE(UlozisteProgramu()->nacti(), zaznamy);
+    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
 }
 
 // The window opened as the menu opens it prints the selected record's lines, read from the store then.
