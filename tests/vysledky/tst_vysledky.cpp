@@ -265,6 +265,7 @@ private slots:
     void dlouheRadkyTisku();
     void prerusenaZkouseni();
     void preruseniBehemZkouseni();
+    void zamcenySouborNaKonciTestu();
 
 private:
     // Prints to a PDF file of the test's folder and returns its text.
@@ -890,16 +891,17 @@ void TestVysledky::csvBezVzorcu() {
         QSKIP("soffice (LibreOffice) is not installed: the export was checked with python3's csv reader only");
     QProcess prevod;
     prevod.setWorkingDirectory(slozka_->path());
-    prevod.start(soffice, {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") +
-                                                             slozka_->filePath(QStringLiteral("lo")),
-                           QStringLiteral("--infilter=CSV:59,34,76,1"), QStringLiteral("--convert-to"),
-                           QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76,1,,0,false,true,false,false,"
-                                          "false,-1"),
-                           QStringLiteral("--outdir"), slozka_->filePath(QStringLiteral("calc")), soubor});
+    // Imported as a Czech user's Calc reads it (semicolons, UTF-8), then saved as plain CSV: an evaluated
+    // formula would come out as its value ("2", "klik").
+    prevod.start(soffice, {QStringLiteral("--headless"),
+                           QStringLiteral("-env:UserInstallation=file://") + slozka_->filePath(QStringLiteral("lo")),
+                           QStringLiteral("--infilter=CSV:59,34,76"), QStringLiteral("--convert-to"),
+                           QStringLiteral("csv"), QStringLiteral("--outdir"),
+                           slozka_->filePath(QStringLiteral("calc")), soubor});
     QVERIFY(prevod.waitForFinished(120000));
     const QString zCalcu =
         QString::fromStdString(readBytes(slozka_->filePath(QStringLiteral("calc/vzorce.csv"))));
-    QVERIFY2(!zCalcu.contains(QStringLiteral(";2;")) && zCalcu.contains(QStringLiteral("=1+1")),
+    QVERIFY2(zCalcu.contains(QStringLiteral("=1+1")) && zCalcu.contains(QStringLiteral("@SUM(A1)")),
              qPrintable(zCalcu));
     QVERIFY(zCalcu.contains(QStringLiteral("HYPERLINK")));
 }
@@ -981,6 +983,42 @@ void TestVysledky::preruseniBehemZkouseni() {
     QCOMPARE(zaznamy.front().chyby.size(), 1);
     konecZkouseni();
     QCOMPARE(UlozisteProgramu()->nacti(), zaznamy);
+    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
+}
+
+// Another program holds the file as a test ends: the window waits only briefly, the record waits in the
+// spool, and the sending thread writes it once the file is free.
+void TestVysledky::zamcenySouborNaKonciTestu() {
+    NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(NastaveniVysledku{soubor_, {}}));
+    QSqlDatabase zamek = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("zamek"));
+    zamek.setDatabaseName(soubor_);
+    QVERIFY(zamek.open());
+    QVERIFY(QSqlQuery(zamek).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    SeedRandom(5);
+    VytvorOkna();
+    Form1->show();
+    potvrdNabidku();
+    Form1->findChild<QPushButton*>(QStringLiteral("BitBtn_Testy"))->click();
+    QVERIFY(modalHandled());
+    TestyForm->Odpovida(TestyForm->Odp[TestyForm->Pravidla.PoziceSpravne() == 1 ? 2 : 1]);
+    konecZkouseni();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QFileInfo::exists(OdkladaciSoubor(soubor_)));
+    auto* poznamka = Form1->findChild<QLabel*>(QStringLiteral("PoznamkaVysledku"));
+    QVERIFY(poznamka && poznamka->text().contains(QStringLiteral("odložen")));
+    QSqlQuery(zamek).exec(QStringLiteral("ROLLBACK"));
+    zamek.close();
+    zamek = {};
+    QSqlDatabase::removeDatabase(QStringLiteral("zamek"));
+
+    OdesliCekajiciVysledky();
+    QTRY_VERIFY_WITH_TIMEOUT(!OdesilaniVysledkuBezi(), 30000);
+    QVERIFY(!QFileInfo::exists(OdkladaciSoubor(soubor_)));
+    QVERIFY(poznamka->isHidden());
+    const auto zaznamy = UlozisteProgramu()->nacti();
+    QCOMPARE(zaznamy.size(), std::size_t(1));
+    QCOMPARE(zaznamy.front().cviceni, QStringLiteral("Testy"));
+    QCOMPARE(zaznamy.front().chyb, 1);
     QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
 }
 
