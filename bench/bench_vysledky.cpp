@@ -104,7 +104,9 @@ int main(int argc, char** argv) {
 
     zmer(
         "open a pupil's store of 100 000 records (checked)", 5, [] {},
-        [&] { UlozisteVysledku uloziste({velky, {}}); });
+        [&] {
+            UlozisteVysledku uloziste({velky, {}});
+        });
     {
         UlozisteVysledku uloziste({velky, {}});
         std::vector<Vysledek> vysledky;

@@ -30,8 +30,8 @@
 
 namespace {
 
-const char* const kNadpisy[] = {"Datum a čas", "Žák",       "Třída",  "Cvičení",  "Témata nebo sada",
-                                "Otázek",      "Chybně",    "Úspěšnost", "Známka", "Přerušeno"};
+const char* const kNadpisy[] = {"Datum a čas", "Žák",    "Třída",     "Cvičení", "Témata nebo sada",
+                                "Otázek",      "Chybně", "Úspěšnost", "Známka",  "Přerušeno"};
 
 QLabel* popisek(QWidget* rodic, const char* text, int x, int y, int sirka) {
     auto* label = new QLabel(QString::fromUtf8(text), rodic);
@@ -267,8 +267,11 @@ void TVysledkyForm::naplnVolby() {
 }
 
 FiltrVysledku TVysledkyForm::Filtr() const {
-    return {ComboBox_Trida->currentData().toString(), ComboBox_Zak->currentData().toString(),
-            ComboBox_Cviceni->currentData().toString(), DateEdit_Od->date(), DateEdit_Do->date(),
+    return {ComboBox_Trida->currentData().toString(),
+            ComboBox_Zak->currentData().toString(),
+            ComboBox_Cviceni->currentData().toString(),
+            DateEdit_Od->date(),
+            DateEdit_Do->date(),
             FiltrVysledku::Konec(ComboBox_Konec->currentData().toInt())};
 }
 

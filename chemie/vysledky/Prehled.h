@@ -19,7 +19,19 @@ class QTableView;
 // The records that pass the teacher's filter, as table rows; sorting reorders the rows, not the records.
 class VysledkyModel : public QAbstractTableModel {
 public:
-    enum Sloupec { Cas, Zak, Trida, Cviceni, Obsah, Otazek, Chyb, Uspesnost, Znamka, Preruseno, PocetSloupcu };
+    enum Sloupec {
+        Cas,
+        Zak,
+        Trida,
+        Cviceni,
+        Obsah,
+        Otazek,
+        Chyb,
+        Uspesnost,
+        Znamka,
+        Preruseno,
+        PocetSloupcu
+    };
 
     void nastav(const std::vector<Vysledek>* vysledky, std::vector<int> vybrane);
     const std::vector<int>& vybrane() const { return vybrane_; }
@@ -36,8 +48,8 @@ private:
 };
 
 // "Výsledky": the teacher's overview of the recorded examinations, filtered by class, pupil, exercise, date
-// range and whether the examination was interrupted, with the success rate of one pupil or class over time, the export to a spreadsheet and the
-// printed summary or list of wrong answers.
+// range and whether the examination was interrupted, with the success rate of one pupil or class over time,
+// the export to a spreadsheet and the printed summary or list of wrong answers.
 class TVysledkyForm : public QDialog {
 public:
     explicit TVysledkyForm(QWidget* parent = nullptr);

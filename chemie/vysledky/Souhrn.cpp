@@ -71,19 +71,18 @@ QList<QPointF> BodyGrafu(const std::vector<Vysledek>& vysledky, const std::vecto
 
 QByteArray VysledkyCsv(const std::vector<Vysledek>& vysledky, const std::vector<int>& vybrane) {
     QByteArray csv("\xEF\xBB\xBF");
-    radekCsv(csv,
-             {QStringLiteral("Datum a čas"), QStringLiteral("Žák"), QStringLiteral("Třída"),
-              QStringLiteral("Cvičení"), QStringLiteral("Témata nebo sada"), QStringLiteral("Obtížnost"),
-              QStringLiteral("Otázek"), QStringLiteral("Zodpovězeno"), QStringLiteral("Chybně"),
-              QStringLiteral("Úspěšnost %"), QStringLiteral("Známka"), QStringLiteral("Chybné odpovědi"),
-              QStringLiteral("Přerušeno")});
+    radekCsv(csv, {QStringLiteral("Datum a čas"), QStringLiteral("Žák"), QStringLiteral("Třída"),
+                   QStringLiteral("Cvičení"), QStringLiteral("Témata nebo sada"), QStringLiteral("Obtížnost"),
+                   QStringLiteral("Otázek"), QStringLiteral("Zodpovězeno"), QStringLiteral("Chybně"),
+                   QStringLiteral("Úspěšnost %"), QStringLiteral("Známka"), QStringLiteral("Chybné odpovědi"),
+                   QStringLiteral("Přerušeno")});
     for (int i : vybrane) {
         const Vysledek& v = vysledky[static_cast<std::size_t>(i)];
-        radekCsv(csv, {v.cas.toString(kFormatCasu), v.zak, v.trida, v.cviceni, v.obsah,
-                       QString::number(v.obtiznost), QString::number(v.otazek),
-                       QString::number(v.zodpovezeno), QString::number(v.chyb), volitelne(v.uspesnost),
-                       volitelne(v.znamka), v.chyby.join(QStringLiteral(" | ")),
-                       v.preruseno ? QStringLiteral("ano") : QString()});
+        radekCsv(csv,
+                 {v.cas.toString(kFormatCasu), v.zak, v.trida, v.cviceni, v.obsah,
+                  QString::number(v.obtiznost), QString::number(v.otazek), QString::number(v.zodpovezeno),
+                  QString::number(v.chyb), volitelne(v.uspesnost), volitelne(v.znamka),
+                  v.chyby.join(QStringLiteral(" | ")), v.preruseno ? QStringLiteral("ano") : QString()});
     }
     return csv;
 }

@@ -26,8 +26,8 @@
 namespace {
 
 // The columns of a record but its uid, in the order every query here names them; a rewrite leaves the uid.
-const QStringList kUdaje = {"cas",         "zak", "trida",     "cviceni", "obsah", "obtiznost", "otazek",
-                            "zodpovezeno", "chyb", "uspesnost", "znamka", "chyby", "preruseno"};
+const QStringList kUdaje = {"cas",         "zak",  "trida",     "cviceni", "obsah", "obtiznost", "otazek",
+                            "zodpovezeno", "chyb", "uspesnost", "znamka",  "chyby", "preruseno"};
 const QString kSloupce = QStringLiteral("uid, ") + kUdaje.join(QStringLiteral(", "));
 const QString kParametry = QStringList(kUdaje.size() + 1, QStringLiteral("?")).join(QStringLiteral(", "));
 // The same columns with the wrong-answer lines left empty: the overview reads them only for what it prints.
@@ -81,8 +81,7 @@ constexpr QFileDevice::Permissions kJenVlastnik = QFileDevice::ReadOwner | QFile
 void vytvorSoukromouSlozku(const QString& slozka) {
     if (QFileInfo::exists(slozka))
         return;
-    if (!QDir().mkpath(slozka) ||
-        !QFile::setPermissions(slozka, kJenVlastnik | QFileDevice::ExeOwner))
+    if (!QDir().mkpath(slozka) || !QFile::setPermissions(slozka, kJenVlastnik | QFileDevice::ExeOwner))
         throw IoError(QStringLiteral("%1: složku pro výsledky nelze vytvořit").arg(slozka).toStdString());
 }
 
@@ -159,8 +158,9 @@ QString popisChybyDotazu(const QSqlError& chyba) {
         naprava = QStringLiteral("roli žáků chybí právo zapisovat výsledky; správce serveru jí je přidělí "
                                  "souborem packaging/vysledky-server.sql (viz README)");
     else if (stav.startsWith(QLatin1String("42")))
-        naprava = QStringLiteral("tabulka vysledky na serveru chybí nebo má starou podobu; správce serveru ji "
-                                 "založí nebo převede podle souboru packaging/vysledky-server.sql (viz README)");
+        naprava =
+            QStringLiteral("tabulka vysledky na serveru chybí nebo má starou podobu; správce serveru ji "
+                           "založí nebo převede podle souboru packaging/vysledky-server.sql (viz README)");
     else if (stav.startsWith(QLatin1String("23")))
         naprava = QStringLiteral("záznam porušuje omezení tabulky vysledky; správce serveru ji porovná se "
                                  "souborem packaging/vysledky-server.sql (viz README)");
@@ -381,7 +381,8 @@ void UlozisteVysledku::otevriMistni() {
     // A damaged file is never written into: the teacher's overview says so, a pupil's PC sets it aside
     // with what was found and begins a new one.
     if (rezim_ == Rezim::Cteni)
-        throw IoError(QStringLiteral("%1: soubor s výsledky je poškozený (%2)").arg(nastaveni_.soubor, duvod)
+        throw IoError(QStringLiteral("%1: soubor s výsledky je poškozený (%2)")
+                          .arg(nastaveni_.soubor, duvod)
                           .toStdString());
     odlozPoskozeny(duvod);
     if (!otevriSoubor(&duvod))
@@ -452,13 +453,15 @@ bool UlozisteVysledku::otevriSoubor(QString* duvodPoskozeni) {
         return false;
     }
     if (jenCteni) {
-        // A file one version old reads without the mark of interrupted examinations; older ones need converting.
+        // A file one version old reads without the mark of interrupted examinations; older ones need
+        // converting.
         maSloupecPreruseni_ = verze == kVerzeSchematu;
         if (verze < kVerzeSchematu - 1)
-            throw IoError(QStringLiteral("%1: soubor s výsledky je ze starší verze programu a ve složce jen pro "
-                                         "čtení ho nelze převést")
-                              .arg(soubor)
-                              .toStdString());
+            throw IoError(
+                QStringLiteral("%1: soubor s výsledky je ze starší verze programu a ve složce jen pro "
+                               "čtení ho nelze převést")
+                    .arg(soubor)
+                    .toStdString());
         return true;
     }
     // Written once per examination and read by the teacher meanwhile: a journal that lets both go on.
@@ -593,7 +596,8 @@ bool UlozisteVysledku::odesli() {
     QSqlDatabase mistni = QSqlDatabase::database(mistni_);
     QSqlQuery cekajici(mistni);
     cekajici.setForwardOnly(true);
-    if (!cekajici.exec(QStringLiteral("SELECT %1 FROM vysledky WHERE odeslano = 0 ORDER BY id").arg(kSloupce)))
+    if (!cekajici.exec(
+            QStringLiteral("SELECT %1 FROM vysledky WHERE odeslano = 0 ORDER BY id").arg(kSloupce)))
         selhani(nastaveni_.soubor, QStringLiteral("výsledky nelze číst"), cekajici.lastError());
     std::vector<Vysledek> davka;
     while (cekajici.next())

@@ -54,7 +54,8 @@ void OdlozVysledek(const QString& soubor, Vysledek vysledek);
 enum class ChybaServeru {
     Zadna,
     Nedostupny, // cannot be reached now (no answer, connection lost, shutting down): tried again later
-    Odmitnuto,  // it answered and refused (login, permission, missing table, constraint): its administrator acts
+    Odmitnuto,  // it answered and refused (login, permission, missing table, constraint): its administrator
+                // acts
 };
 
 // The results store. Each instance has its own connections, so threads may each use their own.
@@ -113,7 +114,8 @@ private:
     NastaveniVysledku nastaveni_;
     Rezim rezim_;
     int cekaniNaZamek_;
-    bool maSloupecPreruseni_ = true; // false in a file of an older version that the overview could not convert
+    bool maSloupecPreruseni_ =
+        true; // false in a file of an older version that the overview could not convert
     QString mistni_;
     QString server_;
     ChybaServeru druhChyby_ = ChybaServeru::Zadna;

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -21,7 +22,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
-#include <QFileInfo>
 #include <exception>
 #include <pwd.h>
 #include <unistd.h>
@@ -268,19 +268,22 @@ void ukazStav(const StavOdeslani& stav) {
     if (stav.hotovo)
         ukazPoznamku({});
     else if (stav.druh == ChybaServeru::Odmitnuto)
-        ukazPoznamku(QStringLiteral("Server s výsledky je odmítá: %1. Výsledky (%2) zůstávají uloženy v tomto "
-                                    "počítači a odešlou se, až to správce serveru napraví.")
-                         .arg(stav.chyba)
-                         .arg(stav.cekajicich));
+        ukazPoznamku(
+            QStringLiteral("Server s výsledky je odmítá: %1. Výsledky (%2) zůstávají uloženy v tomto "
+                           "počítači a odešlou se, až to správce serveru napraví.")
+                .arg(stav.chyba)
+                .arg(stav.cekajicich));
     else if (stav.druh == ChybaServeru::Nedostupny)
-        ukazPoznamku(QStringLiteral("Server s výsledky není dostupný: výsledky (%1) jsou uloženy v tomto počítači "
-                                    "a odešlou se později.")
-                         .arg(stav.cekajicich));
+        ukazPoznamku(
+            QStringLiteral("Server s výsledky není dostupný: výsledky (%1) jsou uloženy v tomto počítači "
+                           "a odešlou se později.")
+                .arg(stav.cekajicich));
     else
-        ukazPoznamku(QStringLiteral("Soubor s výsledky teď nelze zapsat%1: výsledky čekají v %2 a zapíší se, až "
-                                    "to půjde.")
-                         .arg(stav.chyba.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(stav.chyba),
-                              OdkladaciSoubor(nastaveniProgramu().soubor)));
+        ukazPoznamku(
+            QStringLiteral("Soubor s výsledky teď nelze zapsat%1: výsledky čekají v %2 a zapíší se, až "
+                           "to půjde.")
+                .arg(stav.chyba.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(stav.chyba),
+                     OdkladaciSoubor(nastaveniProgramu().soubor)));
 }
 
 // Writing the spool into a locked file and sending to the server run on a thread of their own, with a store
@@ -307,7 +310,8 @@ public:
             pracovnik(),
             [this, nastaveni] {
                 const StavOdeslani stav = odesli(nastaveni);
-                QMetaObject::invokeMethod(qApp, [this, stav] { hotovo(stav); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    qApp, [this, stav] { hotovo(stav); }, Qt::QueuedConnection);
             },
             Qt::QueuedConnection);
         return true;

@@ -21,11 +21,13 @@
 #include "vysledky/Uloziste.h"
 #include "vysledky/Zapis.h"
 
+#include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeAxis>
-#include <QChart>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -36,8 +38,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -81,7 +81,6 @@ void provedSql(const QString& soubor, const QStringList& prikazy) {
     QSqlDatabase::removeDatabase(QStringLiteral("priprava"));
 }
 
-
 // The folder's mode bits, or the file's.
 int prava(const QString& cesta) {
     struct stat udaje {};
@@ -98,11 +97,13 @@ bool zakazZapis(const QString& slozka, bool zakazat, bool iSlozku = true) {
         cesty << QDir(slozka).filePath(soubor);
     if (geteuid() == 0)
         return QProcess::execute(QStringLiteral("chattr"),
-                                 QStringList{zakazat ? QStringLiteral("+i") : QStringLiteral("-i")} + cesty) == 0;
+                                 QStringList{zakazat ? QStringLiteral("+i") : QStringLiteral("-i")} +
+                                     cesty) == 0;
     for (const QString& cesta : cesty)
-        if (!QFile::setPermissions(cesta, QFileDevice::ReadOwner |
-                                              (zakazat ? QFileDevice::Permissions() : QFileDevice::WriteOwner) |
-                                              (cesta == slozka ? QFileDevice::ExeOwner : QFileDevice::Permissions())))
+        if (!QFile::setPermissions(
+                cesta, QFileDevice::ReadOwner |
+                           (zakazat ? QFileDevice::Permissions() : QFileDevice::WriteOwner) |
+                           (cesta == slozka ? QFileDevice::ExeOwner : QFileDevice::Permissions())))
             return false;
     return true;
 }
@@ -846,8 +847,11 @@ void TestVysledky::csvProTabulkovyProcesor() {
 
 // Names and classes are typed by pupils: none of them reaches a spreadsheet as a formula.
 void TestVysledky::csvBezVzorcu() {
-    const QStringList nebezpecne = {QStringLiteral("=1+1"), QStringLiteral("+1+1"), QStringLiteral("-1+1"),
-                                    QStringLiteral("@SUM(A1)"), QStringLiteral("\tTAB"),
+    const QStringList nebezpecne = {QStringLiteral("=1+1"),
+                                    QStringLiteral("+1+1"),
+                                    QStringLiteral("-1+1"),
+                                    QStringLiteral("@SUM(A1)"),
+                                    QStringLiteral("\tTAB"),
                                     QStringLiteral("\rCR"),
                                     QStringLiteral("=HYPERLINK(\"http://example.com\";\"klik\")")};
     std::vector<Vysledek> vysledky;
@@ -888,16 +892,18 @@ void TestVysledky::csvBezVzorcu() {
     // And LibreOffice Calc, where it is installed, shows them as text: no formula is evaluated.
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
-        QSKIP("soffice (LibreOffice) is not installed: the export was checked with python3's csv reader only");
+        QSKIP(
+            "soffice (LibreOffice) is not installed: the export was checked with python3's csv reader only");
     QProcess prevod;
     prevod.setWorkingDirectory(slozka_->path());
     // Imported as a Czech user's Calc reads it (semicolons, UTF-8), then saved as plain CSV: an evaluated
     // formula would come out as its value ("2", "klik").
-    prevod.start(soffice, {QStringLiteral("--headless"),
-                           QStringLiteral("-env:UserInstallation=file://") + slozka_->filePath(QStringLiteral("lo")),
-                           QStringLiteral("--infilter=CSV:59,34,76"), QStringLiteral("--convert-to"),
-                           QStringLiteral("csv"), QStringLiteral("--outdir"),
-                           slozka_->filePath(QStringLiteral("calc")), soubor});
+    prevod.start(soffice,
+                 {QStringLiteral("--headless"),
+                  QStringLiteral("-env:UserInstallation=file://") + slozka_->filePath(QStringLiteral("lo")),
+                  QStringLiteral("--infilter=CSV:59,34,76"), QStringLiteral("--convert-to"),
+                  QStringLiteral("csv"), QStringLiteral("--outdir"),
+                  slozka_->filePath(QStringLiteral("calc")), soubor});
     QVERIFY(prevod.waitForFinished(120000));
     const QString zCalcu =
         QString::fromStdString(readBytes(slozka_->filePath(QStringLiteral("calc/vzorce.csv"))));
@@ -927,9 +933,10 @@ void TestVysledky::dlouheRadkyTisku() {
     v.obsah = QStringLiteral("Příprava plynů, Reakce kovů s kyselinami, Neutralizace, Srážecí reakce, "
                              "Redoxní reakce, Termický rozklad");
     v.chyb = 2;
-    v.chyby = {QStringLiteral("2 KMnO₄ + 16 HCl ---> 2 KCl + 2 MnCl₂ + 5 Cl₂ + 8 H₂O, zvoleno: 2 KMnO₄ + 8 HCl "
-                              "---> 2 KCl + 2 MnCl₂ + 5 Cl₂ + 4 H₂O, správně: poslední-člen-rovnice"),
-               QStringLiteral("Krátký řádek")};
+    v.chyby = {
+        QStringLiteral("2 KMnO₄ + 16 HCl ---> 2 KCl + 2 MnCl₂ + 5 Cl₂ + 8 H₂O, zvoleno: 2 KMnO₄ + 8 HCl "
+                       "---> 2 KCl + 2 MnCl₂ + 5 Cl₂ + 4 H₂O, správně: poslední-člen-rovnice"),
+        QStringLiteral("Krátký řádek")};
     TVysledkyForm okno;
     okno.Zobraz({v});
     okno.DateEdit_Od->setDate(QDate(2026, 3, 1));

@@ -94,7 +94,8 @@ void TestVysledkyNaServeru::initTestCase() {
 // Only the preparation runs as the superuser; every check connects as the pupil or the teacher.
 void TestVysledkyNaServeru::init() {
     slozka_ = std::make_unique<QTemporaryDir>();
-    QCOMPARE(server_->psql(QStringLiteral("TRUNCATE vysledky"), QStringLiteral("prvkovna-spravce")), QString());
+    QCOMPARE(server_->psql(QStringLiteral("TRUNCATE vysledky"), QStringLiteral("prvkovna-spravce")),
+             QString());
 }
 
 void TestVysledkyNaServeru::cleanup() {
@@ -143,9 +144,10 @@ void TestVysledkyNaServeru::zakNemuze_data() {
     QTest::newRow("brat z posloupnosti") << "SELECT nextval(pg_get_serial_sequence('vysledky', 'id'))";
     QTest::newRow("posunout posloupnost")
         << "SELECT setval(pg_get_serial_sequence('vysledky', 'id'), 9223372036854775807)";
-    QTest::newRow("vlastni id") << "INSERT INTO vysledky (id, uid, cas, zak, trida, cviceni, obsah, obtiznost,"
-                                   " otazek, zodpovezeno, chyb, chyby) OVERRIDING SYSTEM VALUE VALUES (1000,"
-                                   " 'x', now(), 'z', 't', 'c', 'o', 0, 1, 1, 0, '')";
+    QTest::newRow("vlastni id")
+        << "INSERT INTO vysledky (id, uid, cas, zak, trida, cviceni, obsah, obtiznost,"
+           " otazek, zodpovezeno, chyb, chyby) OVERRIDING SYSTEM VALUE VALUES (1000,"
+           " 'x', now(), 'z', 't', 'c', 'o', 0, 1, 1, 0, '')";
     QTest::newRow("zalozit tabulku") << "CREATE TABLE cizi (a int)";
 }
 
@@ -214,17 +216,21 @@ void TestVysledkyNaServeru::odmitnutiNeniNedostupnost_data() {
     QTest::addColumn<QString>("pokazit"); // run by the administrator before the sending
     QTest::addColumn<QString>("napravit");
     QTest::addColumn<QString>("rada"); // what the message tells the administrator
-    QTest::newRow("bez prava zapisu") << "prvkovna-zak" << "REVOKE INSERT ON vysledky FROM zak"
-                                      << "GRANT INSERT (uid, cas, zak, trida, cviceni, obsah, obtiznost, otazek,"
-                                         " zodpovezeno, chyb, uspesnost, znamka, chyby, preruseno) ON vysledky"
-                                         " TO zak"
-                                      << "vysledky-server.sql";
+    QTest::newRow("bez prava zapisu")
+        << "prvkovna-zak"
+        << "REVOKE INSERT ON vysledky FROM zak"
+        << "GRANT INSERT (uid, cas, zak, trida, cviceni, obsah, obtiznost, otazek,"
+           " zodpovezeno, chyb, uspesnost, znamka, chyby, preruseno) ON vysledky"
+           " TO zak"
+        << "vysledky-server.sql";
     QTest::newRow("omezeni tabulky") << "prvkovna-zak"
                                      << "ALTER TABLE vysledky ADD CONSTRAINT malo CHECK (chyb < 2)"
                                      << "ALTER TABLE vysledky DROP CONSTRAINT malo"
                                      << "omezení tabulky";
-    QTest::newRow("prihlaseni odmitnuto") << "prvkovna-zak" << "ALTER ROLE zak NOLOGIN"
-                                          << "ALTER ROLE zak LOGIN" << "pg_hba.conf";
+    QTest::newRow("prihlaseni odmitnuto") << "prvkovna-zak"
+                                          << "ALTER ROLE zak NOLOGIN"
+                                          << "ALTER ROLE zak LOGIN"
+                                          << "pg_hba.conf";
 }
 
 // A server that answers and refuses is not "unreachable": the message says why and what its administrator
@@ -239,7 +245,8 @@ void TestVysledkyNaServeru::odmitnutiNeniNedostupnost() {
     QCOMPARE(server_->psql(pokazit, QStringLiteral("prvkovna-spravce")), QString());
     QVERIFY(!uloziste.odesli());
     QCOMPARE(uloziste.druhChybyServeru(), ChybaServeru::Odmitnuto);
-    QVERIFY2(uloziste.chybaServeru().contains(rada) && uloziste.chybaServeru().contains(QStringLiteral("právce")),
+    QVERIFY2(uloziste.chybaServeru().contains(rada) &&
+                 uloziste.chybaServeru().contains(QStringLiteral("právce")),
              qPrintable(uloziste.chybaServeru()));
     QCOMPARE(uloziste.cekajicich(), 1);
     QCOMPARE(server_->psql(napravit, QStringLiteral("prvkovna-spravce")), QString());
@@ -293,9 +300,9 @@ void TestVysledkyNaServeru::serverKteryNeodpovidaNeblokujeOkno() {
     socklen_t delka = sizeof adresa;
     QVERIFY(bind(mlci, reinterpret_cast<sockaddr*>(&adresa), sizeof adresa) == 0 && listen(mlci, 8) == 0 &&
             getsockname(mlci, reinterpret_cast<sockaddr*>(&adresa), &delka) == 0);
-    server_->pridejSluzbu(QStringLiteral("prvkovna-mlci"),
-                          QStringLiteral("host=127.0.0.1\nport=%1\nuser=zak\ndbname=prvkovna")
-                              .arg(ntohs(adresa.sin_port)));
+    server_->pridejSluzbu(
+        QStringLiteral("prvkovna-mlci"),
+        QStringLiteral("host=127.0.0.1\nport=%1\nuser=zak\ndbname=prvkovna").arg(ntohs(adresa.sin_port)));
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     auto uloziste = std::make_unique<UlozisteVysledku>(
