@@ -152,7 +152,7 @@ QString popisChybyDotazu(const QSqlError& chyba) {
     const QString stav = chyba.nativeErrorCode();
     const QString duvod = chyba.databaseText().trimmed();
     if (druhChybyDotazu(chyba) == ChybaServeru::Nedostupny)
-        return QStringLiteral("spojení se serverem se přerušilo (%1)").arg(duvod);
+        return QStringLiteral("Spojení se serverem se přerušilo (%1).").arg(duvod);
     QString naprava;
     if (stav == QLatin1String("42501"))
         naprava = QStringLiteral("roli žáků chybí právo zapisovat výsledky; správce serveru jí je přidělí "
@@ -166,7 +166,7 @@ QString popisChybyDotazu(const QSqlError& chyba) {
                                  "souborem packaging/vysledky-server.sql (viz README)");
     else
         naprava = QStringLiteral("správce serveru zkontroluje nastavení podle README");
-    return QStringLiteral("záznam odmítl (%1): %2").arg(duvod, naprava);
+    return QStringLiteral("Server záznam odmítl (%1): %2.").arg(duvod, naprava);
 }
 
 // The local file's "yyyy-MM-ddTHH:mm:ss", read without the general parser: a teacher's overview reads
@@ -575,7 +575,7 @@ bool UlozisteVysledku::pripojServer() {
             chybaServeru(ChybaServeru::Nedostupny, duvod);
         else
             chybaServeru(ChybaServeru::Odmitnuto,
-                         QStringLiteral("server odmítl přihlášení (%1). Správce serveru povolí přihlášení "
+                         QStringLiteral("Server odmítl přihlášení (%1). Správce serveru povolí přihlášení "
                                         "této role (pg_hba.conf, databáze prvkovna, služba %2) podle "
                                         "návodu v README.")
                              .arg(duvod, nastaveni_.sluzba));

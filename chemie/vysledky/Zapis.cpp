@@ -269,8 +269,8 @@ void ukazStav(const StavOdeslani& stav) {
         ukazPoznamku({});
     else if (stav.druh == ChybaServeru::Odmitnuto)
         ukazPoznamku(
-            QStringLiteral("Server s výsledky je odmítá: %1. Výsledky (%2) zůstávají uloženy v tomto "
-                           "počítači a odešlou se, až to správce serveru napraví.")
+            QStringLiteral("%1 Výsledky (%2) zůstávají uloženy v tomto počítači a odešlou se, až to "
+                           "správce serveru napraví.")
                 .arg(stav.chyba)
                 .arg(stav.cekajicich));
     else if (stav.druh == ChybaServeru::Nedostupny)

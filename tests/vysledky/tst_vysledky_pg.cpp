@@ -249,6 +249,18 @@ void TestVysledkyNaServeru::odmitnutiNeniNedostupnost() {
                  uloziste.chybaServeru().contains(QStringLiteral("právce")),
              qPrintable(uloziste.chybaServeru()));
     QCOMPARE(uloziste.cekajicich(), 1);
+    // The note on the menu bar says the same, never "unreachable".
+    TForm1 hlavni(QSize(640, 480));
+    Form1 = &hlavni;
+    NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(uloziste.nastaveni()));
+    OdesliCekajiciVysledky();
+    QTRY_VERIFY_WITH_TIMEOUT(!OdesilaniVysledkuBezi(), 30000);
+    const auto* poznamka = hlavni.findChild<QLabel*>(QStringLiteral("PoznamkaVysledku"));
+    QVERIFY(poznamka);
+    QVERIFY2(poznamka->text().contains(rada) && !poznamka->text().contains(QStringLiteral("není dostupný")),
+             qPrintable(poznamka->text()));
+    NastavUlozisteProgramu(nullptr);
+    Form1 = nullptr;
     QCOMPARE(server_->psql(napravit, QStringLiteral("prvkovna-spravce")), QString());
     QVERIFY2(uloziste.odesli(), qPrintable(uloziste.chybaServeru()));
     QCOMPARE(uloziste.cekajicich(), 0);
