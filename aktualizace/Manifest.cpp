@@ -99,30 +99,42 @@ struct Zaznam {
     int radek = 0;
 };
 
-// Refuses two files of one name (in any case) and a file where a folder is asked for or lies below it.
+Zaznam zaznam(int radek, Krok::Druh druh, const QString& cesta, const QString& zdroj = {}, bool program = false) {
+    Zaznam novy;
+    novy.krok.druh = druh;
+    novy.krok.cesta = cesta;
+    novy.krok.zdroj = zdroj;
+    novy.krok.program = program;
+    novy.radek = radek;
+    return novy;
+}
+
+// Refuses two files of one name (in any case) and a file where a folder is asked for or lies below it; the
+// later of the two lines is at fault.
 void overStretyCest(const std::vector<Zaznam>& zaznamy) {
     for (std::size_t pozdejsi = 1; pozdejsi < zaznamy.size(); ++pozdejsi)
-        for (std::size_t drivejsi = 0; drivejsi < pozdejsi; ++drivejsi)
-            for (const auto& [soubor, jiny] : {std::pair(&zaznamy[drivejsi], &zaznamy[pozdejsi]),
-                                                 std::pair(&zaznamy[pozdejsi], &zaznamy[drivejsi])}) {
-                if (soubor->krok.druh != Krok::Druh::Soubor)
-                    continue;
-                const QString a = srovnatelna(soubor->krok.cesta);
-                const QString b = srovnatelna(jiny->krok.cesta);
-                const int radek = zaznamy[pozdejsi].radek;
-                if (a == b && jiny->krok.druh == Krok::Druh::Soubor)
-                    odmitni(radek, QStringLiteral("soubor „%1“ už manifest jednou zapisuje (řádek %2); názvy "
-                                                  "souborů se porovnávají bez ohledu na velikost písmen")
-                                       .arg(ukazka(jiny->krok.cesta))
-                                       .arg(jiny->radek));
-                if (a == b || b.startsWith(a + QLatin1Char('/')))
-                    odmitni(radek, QStringLiteral("„%1“ je soubor (řádek %2), a nemůže proto být složkou "
-                                                  "pro „%3“ (řádek %4)")
-                                       .arg(ukazka(soubor->krok.cesta))
-                                       .arg(soubor->radek)
-                                       .arg(ukazka(jiny->krok.cesta))
-                                       .arg(jiny->radek));
+        for (std::size_t drivejsi = 0; drivejsi < pozdejsi; ++drivejsi) {
+            const Zaznam& prvni = zaznamy[drivejsi];
+            const Zaznam& druhy = zaznamy[pozdejsi];
+            if (prvni.krok.druh == Krok::Druh::Soubor && druhy.krok.druh == Krok::Druh::Soubor &&
+                srovnatelna(prvni.krok.cesta) == srovnatelna(druhy.krok.cesta))
+                odmitni(druhy.radek, QStringLiteral("soubor „%1“ už manifest jednou zapisuje (řádek %2); názvy "
+                                                    "souborů se porovnávají bez ohledu na velikost písmen")
+                                         .arg(ukazka(druhy.krok.cesta))
+                                         .arg(prvni.radek));
+            for (const auto& [soubor, jiny] : {std::pair(&prvni, &druhy), std::pair(&druhy, &prvni)}) {
+                const QString cesta = srovnatelna(soubor->krok.cesta);
+                const QString jina = srovnatelna(jiny->krok.cesta);
+                if (soubor->krok.druh == Krok::Druh::Soubor &&
+                    (cesta == jina || jina.startsWith(cesta + QLatin1Char('/'))))
+                    odmitni(druhy.radek, QStringLiteral("„%1“ je soubor (řádek %2), a nemůže proto být složkou "
+                                                        "pro „%3“ (řádek %4)")
+                                             .arg(ukazka(soubor->krok.cesta))
+                                             .arg(soubor->radek)
+                                             .arg(ukazka(jiny->krok.cesta))
+                                             .arg(jiny->radek));
             }
+        }
 }
 
 // The records of the manifest's lines, their paths relative to the installation's folder, every one checked.
@@ -144,8 +156,7 @@ std::vector<Krok> prectiZaznamy(const QStringList& radky) {
         case Stav::Ceka:
             if (radek.startsWith(kZnackaSlozky)) {
                 overCestu(radek.mid(kZnackaSlozky.size()), cislo);
-                zaznamy.push_back(
-                    {{.druh = Krok::Druh::Slozka, .cesta = cestaNaPlatforme(radek.mid(kZnackaSlozky.size()))}, cislo});
+                zaznamy.push_back(zaznam(cislo, Krok::Druh::Slozka, cestaNaPlatforme(radek.mid(kZnackaSlozky.size()))));
             } else if (radek.startsWith(kZnackaKontroly)) {
                 QString zdroj;
                 const Kontrola kontrola = prectiKontrolu(radek, cislo, zdroj);
@@ -173,8 +184,7 @@ std::vector<Krok> prectiZaznamy(const QStringList& radky) {
                                               "mimo adresář instalace")
                                    .arg(ukazka(radek)));
             cilovaCesta = cilovaCesta->isEmpty() ? soubor.jmeno : spoj(*cilovaCesta, soubor.jmeno);
-            zaznamy.push_back({{.druh = Krok::Druh::Soubor, .cesta = *cilovaCesta, .zdroj = jmenoZdroje, .program = soubor.program},
-                               cislo});
+            zaznamy.push_back(zaznam(cislo, Krok::Druh::Soubor, *cilovaCesta, jmenoZdroje, soubor.program));
             stav = Stav::Ceka;
             break;
         }
@@ -182,17 +192,17 @@ std::vector<Krok> prectiZaznamy(const QStringList& radky) {
     }
     overStretyCest(zaznamy);
     std::vector<Krok> kroky;
-    for (Zaznam& zaznam : zaznamy) {
-        if (zaznam.krok.druh == Krok::Druh::Soubor) {
-            const auto kontrola = kontroly.constFind(zaznam.krok.zdroj.toCaseFolded());
+    for (Zaznam& soubor : zaznamy) {
+        if (soubor.krok.druh == Krok::Druh::Soubor) {
+            const auto kontrola = kontroly.constFind(soubor.krok.zdroj.toCaseFolded());
             if (kontrola == kontroly.cend())
-                odmitni(zaznam.radek, QStringLiteral("zdroj %1 nemá řádek KONTROLA s velikostí a kontrolním "
+                odmitni(soubor.radek, QStringLiteral("zdroj %1 nemá řádek KONTROLA s velikostí a kontrolním "
                                                      "součtem, bez nich jej nelze ověřit")
-                                          .arg(zaznam.krok.zdroj));
-            zaznam.krok.velikost = kontrola->first.velikost;
-            zaznam.krok.sha256 = kontrola->first.sha256;
+                                          .arg(soubor.krok.zdroj));
+            soubor.krok.velikost = kontrola->first.velikost;
+            soubor.krok.sha256 = kontrola->first.sha256;
         }
-        kroky.push_back(std::move(zaznam.krok));
+        kroky.push_back(std::move(soubor.krok));
     }
     return kroky;
 }
