@@ -34,8 +34,8 @@ void zapis(const QString& cesta, const QByteArray& obsah) {
 
 // The lines go before the end marker "***", or at the end when there is none.
 QByteArray sKontrolami(QByteArray manifest, const QByteArray& kontroly) {
-    const QRegularExpressionMatch konec =
-        QRegularExpression(QStringLiteral("(^|\\n)\\*\\*\\*(\\r?\\n|$)")).match(QString::fromLatin1(manifest));
+    const QRegularExpressionMatch konec = QRegularExpression(QStringLiteral("(^|\\n)\\*\\*\\*(\\r?\\n|$)"))
+                                              .match(QString::fromLatin1(manifest));
     if (konec.hasMatch())
         return manifest.insert(konec.capturedStart() + konec.capturedLength(1), kontroly);
     if (!manifest.isEmpty() && !manifest.endsWith('\n'))
@@ -56,7 +56,8 @@ void zabalVse(const QStringList& argumenty) {
         kontroly += aktualizace::Manifest::radekKontroly(zdroj, obsah) + "\r\n";
     }
     const QByteArray manifest = sKontrolami(precti(argumenty[1]), kontroly);
-    aktualizace::prectiNesene(aktualizace::Manifest(manifest).kroky(vystup.path()), aktualizace::Zdroje(vystup.path()));
+    aktualizace::prectiNesene(aktualizace::Manifest(manifest).kroky(vystup.path()),
+                              aktualizace::Zdroje(vystup.path()));
     zapis(vystup.filePath(QStringLiteral("chemakt_dat")), manifest);
 }
 

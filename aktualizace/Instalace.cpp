@@ -104,11 +104,11 @@ QFileDevice::Permissions pravaNoveho(const QFileInfo& stary, const QFile& novy, 
 
 // One carried file on its way into the installation.
 struct Nahrada {
-    QString cil;            // the file in the installation, as found on disk
-    QString novy;           // the new content under a temporary name, while it is there
-    QString puvodni;        // the old file kept under another name, while it is there
-    bool bylTam = false;    // the installation had the file before
-    bool nahrazen = false;  // the new content is in place
+    QString cil;           // the file in the installation, as found on disk
+    QString novy;          // the new content under a temporary name, while it is there
+    QString puvodni;       // the old file kept under another name, while it is there
+    bool bylTam = false;   // the installation had the file before
+    bool nahrazen = false; // the new content is in place
 };
 
 // The walk through the installation, and what it takes to undo it.
@@ -180,7 +180,8 @@ public:
             vratSoubor(*nahrada, nevraceno);
         for (auto slozka = slozky_.rbegin(); slozka != slozky_.rend(); ++slozka)
             if (!QDir().rmdir(*slozka))
-                nevraceno << QStringLiteral("Složka %1 zůstala, ačkoli před aktualizací nebyla.").arg(*slozka);
+                nevraceno
+                    << QStringLiteral("Složka %1 zůstala, ačkoli před aktualizací nebyla.").arg(*slozka);
         return nevraceno;
     }
 
@@ -218,8 +219,9 @@ private:
             if (!chyba)
                 nahrada.puvodni.clear();
             else if (nahrada.bylTam && QFileInfo::exists(nahrada.puvodni))
-                nevraceno << QStringLiteral("Soubor %1 je už nový a původní se nepodařilo vrátit (%2); původní "
-                                            "je uschován jako %3.")
+                nevraceno << QStringLiteral(
+                                 "Soubor %1 je už nový a původní se nepodařilo vrátit (%2); původní "
+                                 "je uschován jako %3.")
                                  .arg(nahrada.cil, duvod(chyba), nahrada.puvodni);
             else if (nahrada.bylTam)
                 nevraceno << QStringLiteral("Soubor %1 je už nový a původní se nepodařilo vrátit (%2).")
@@ -243,7 +245,7 @@ private:
 
     const PoKroku& poKroku_;
     QString cesta_;
-    std::vector<QString> slozky_;  // made by the walk
+    std::vector<QString> slozky_; // made by the walk
     std::vector<Nahrada> nahrady_;
 };
 
@@ -282,7 +284,8 @@ std::vector<NovySoubor> prectiNesene(const std::vector<Krok>& kroky, const Zdroj
         if (krok.druh == Krok::Druh::Soubor)
             nove.push_back({krok.cesta, rozbal(zdroje.nacti(krok.zdroj), krok), krok.program});
     // Until the version file is written, the installation says it is the old one.
-    std::stable_partition(nove.begin(), nove.end(), [](const NovySoubor& soubor) { return !jeVerze(soubor); });
+    std::stable_partition(nove.begin(), nove.end(),
+                          [](const NovySoubor& soubor) { return !jeVerze(soubor); });
     return nove;
 }
 

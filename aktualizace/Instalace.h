@@ -31,7 +31,7 @@ NalezenaInstalace rozpoznejInstalaci(const QString& slozka);
 
 // A carried file, read, checked and ready to be written.
 struct NovySoubor {
-    QString cil;          // the file in the installation, as the manifest names it
+    QString cil; // the file in the installation, as the manifest names it
     QByteArray obsah;
     bool program = false; // to be made executable
 };
@@ -44,7 +44,8 @@ std::vector<NovySoubor> prectiNesene(const std::vector<Krok>& kroky, const Zdroj
 struct Nezdar {
     QString cesta;
     QString duvod;
-    QStringList nevraceno; // Czech sentences, one for each file or folder left changed; empty: nothing changed
+    QStringList
+        nevraceno; // Czech sentences, one for each file or folder left changed; empty: nothing changed
 };
 
 // Called after each step that changes the installation, with the path it changed. An exception it throws is
@@ -59,6 +60,7 @@ using PoKroku = std::function<void(const QString& cesta)>;
 // the kept ones, the temporary files and the new folders are removed, and the failure is returned; the kept
 // files are removed only once every file is in place. A folder that cannot be made is passed over: the
 // failing write below it tells.
-std::optional<Nezdar> instaluj(const std::vector<Krok>& kroky, const Zdroje& zdroje, const PoKroku& poKroku = {});
+std::optional<Nezdar> instaluj(const std::vector<Krok>& kroky, const Zdroje& zdroje,
+                               const PoKroku& poKroku = {});
 
 } // namespace aktualizace

@@ -51,21 +51,25 @@ void overCestu(const QString& cesta, int radek) {
     if (cesta.isEmpty())
         odmitni(radek, QStringLiteral("chybí název souboru nebo složky"));
     if (cesta.startsWith(QLatin1Char('\\')) || cesta.startsWith(QLatin1Char('/')))
-        odmitni(radek, tato + QStringLiteral("je absolutní, smí však jen pojmenovat soubor v adresáři instalace"));
+        odmitni(radek,
+                tato + QStringLiteral("je absolutní, smí však jen pojmenovat soubor v adresáři instalace"));
     if (cesta.contains(QLatin1Char(':')))
         odmitni(radek, tato + QStringLiteral("obsahuje dvojtečku (písmeno disku), smí však jen pojmenovat "
                                              "soubor v adresáři instalace"));
     for (const QString& cast : cesta.split(QRegularExpression(QStringLiteral("[\\\\/]")))) {
         if (cast.isEmpty())
-            odmitni(radek, tato + QStringLiteral("má prázdnou část (dvě lomítka za sebou nebo lomítko na konci)"));
+            odmitni(radek,
+                    tato + QStringLiteral("má prázdnou část (dvě lomítka za sebou nebo lomítko na konci)"));
         if (cast.count(QLatin1Char('.')) + cast.count(QLatin1Char(' ')) == cast.size())
             odmitni(radek, tato + QStringLiteral("má část „%1“ jen z teček a mezer, která vede mimo adresář "
                                                  "instalace nebo na něj samotný")
                                       .arg(cast));
-        if (std::any_of(cast.begin(), cast.end(), [](QChar znak) { return znak.unicode() < 0x20 || znak.unicode() == 0x7f; }))
+        if (std::any_of(cast.begin(), cast.end(),
+                        [](QChar znak) { return znak.unicode() < 0x20 || znak.unicode() == 0x7f; }))
             odmitni(radek, tato + QStringLiteral("obsahuje řídicí znak"));
         if (QFile::encodeName(cast).size() > kNejdelsiJmeno)
-            odmitni(radek, QStringLiteral("název „%1“ je delší než %2 bajtů").arg(ukazka(cast)).arg(kNejdelsiJmeno));
+            odmitni(radek,
+                    QStringLiteral("název „%1“ je delší než %2 bajtů").arg(ukazka(cast)).arg(kNejdelsiJmeno));
     }
 }
 
@@ -84,7 +88,8 @@ Kontrola prectiKontrolu(const QString& radek, int cislo, QString& zdroj) {
     zdroj = shoda.captured(1);
     const qint64 velikost = shoda.captured(2).toLongLong();
     if (velikost > kNejvetsiSoubor)
-        odmitni(cislo, QStringLiteral("velikost zdroje %1 (%2 bajtů) je nesmyslně velká").arg(zdroj).arg(velikost));
+        odmitni(cislo,
+                QStringLiteral("velikost zdroje %1 (%2 bajtů) je nesmyslně velká").arg(zdroj).arg(velikost));
     return {velikost, QByteArray::fromHex(shoda.captured(3).toLatin1())};
 }
 
@@ -99,7 +104,8 @@ struct Zaznam {
     int radek = 0;
 };
 
-Zaznam zaznam(int radek, Krok::Druh druh, const QString& cesta, const QString& zdroj = {}, bool program = false) {
+Zaznam zaznam(int radek, Krok::Druh druh, const QString& cesta, const QString& zdroj = {},
+              bool program = false) {
     Zaznam novy;
     novy.krok.druh = druh;
     novy.krok.cesta = cesta;
@@ -118,21 +124,23 @@ void overStretyCest(const std::vector<Zaznam>& zaznamy) {
             const Zaznam& druhy = zaznamy[pozdejsi];
             if (prvni.krok.druh == Krok::Druh::Soubor && druhy.krok.druh == Krok::Druh::Soubor &&
                 srovnatelna(prvni.krok.cesta) == srovnatelna(druhy.krok.cesta))
-                odmitni(druhy.radek, QStringLiteral("soubor „%1“ už manifest jednou zapisuje (řádek %2); názvy "
-                                                    "souborů se porovnávají bez ohledu na velikost písmen")
-                                         .arg(ukazka(druhy.krok.cesta))
-                                         .arg(prvni.radek));
+                odmitni(druhy.radek,
+                        QStringLiteral("soubor „%1“ už manifest jednou zapisuje (řádek %2); názvy "
+                                       "souborů se porovnávají bez ohledu na velikost písmen")
+                            .arg(ukazka(druhy.krok.cesta))
+                            .arg(prvni.radek));
             for (const auto& [soubor, jiny] : {std::pair(&prvni, &druhy), std::pair(&druhy, &prvni)}) {
                 const QString cesta = srovnatelna(soubor->krok.cesta);
                 const QString jina = srovnatelna(jiny->krok.cesta);
                 if (soubor->krok.druh == Krok::Druh::Soubor &&
                     (cesta == jina || jina.startsWith(cesta + QLatin1Char('/'))))
-                    odmitni(druhy.radek, QStringLiteral("„%1“ je soubor (řádek %2), a nemůže proto být složkou "
-                                                        "pro „%3“ (řádek %4)")
-                                             .arg(ukazka(soubor->krok.cesta))
-                                             .arg(soubor->radek)
-                                             .arg(ukazka(jiny->krok.cesta))
-                                             .arg(jiny->radek));
+                    odmitni(druhy.radek,
+                            QStringLiteral("„%1“ je soubor (řádek %2), a nemůže proto být složkou "
+                                           "pro „%3“ (řádek %4)")
+                                .arg(ukazka(soubor->krok.cesta))
+                                .arg(soubor->radek)
+                                .arg(ukazka(jiny->krok.cesta))
+                                .arg(jiny->radek));
             }
         }
 }
@@ -156,12 +164,16 @@ std::vector<Krok> prectiZaznamy(const QStringList& radky) {
         case Stav::Ceka:
             if (radek.startsWith(kZnackaSlozky)) {
                 overCestu(radek.mid(kZnackaSlozky.size()), cislo);
-                zaznamy.push_back(zaznam(cislo, Krok::Druh::Slozka, cestaNaPlatforme(radek.mid(kZnackaSlozky.size()))));
+                zaznamy.push_back(
+                    zaznam(cislo, Krok::Druh::Slozka, cestaNaPlatforme(radek.mid(kZnackaSlozky.size()))));
             } else if (radek.startsWith(kZnackaKontroly)) {
                 QString zdroj;
                 const Kontrola kontrola = prectiKontrolu(radek, cislo, zdroj);
-                if (const auto drivejsi = kontroly.constFind(zdroj.toCaseFolded()); drivejsi != kontroly.cend())
-                    odmitni(cislo, QStringLiteral("zdroj %1 už má řádek KONTROLA (řádek %2)").arg(zdroj).arg(drivejsi->second));
+                if (const auto drivejsi = kontroly.constFind(zdroj.toCaseFolded());
+                    drivejsi != kontroly.cend())
+                    odmitni(cislo, QStringLiteral("zdroj %1 už má řádek KONTROLA (řádek %2)")
+                                       .arg(zdroj)
+                                       .arg(drivejsi->second));
                 kontroly.insert(zdroj.toCaseFolded(), {kontrola, cislo});
             } else {
                 if (radek == QLatin1String("CHEM")) {
@@ -180,9 +192,10 @@ std::vector<Krok> prectiZaznamy(const QStringList& radky) {
             const CilovySoubor soubor = naPlatforme(radek);
             overCestu(soubor.jmeno, cislo); // a program's name without its ".exe"
             if (!cilovaCesta)
-                odmitni(cislo, QStringLiteral("záznam souboru „%1“ nezačíná řádkem CHEM, a tak by soubor ležel "
-                                              "mimo adresář instalace")
-                                   .arg(ukazka(radek)));
+                odmitni(cislo,
+                        QStringLiteral("záznam souboru „%1“ nezačíná řádkem CHEM, a tak by soubor ležel "
+                                       "mimo adresář instalace")
+                            .arg(ukazka(radek)));
             cilovaCesta = cilovaCesta->isEmpty() ? soubor.jmeno : spoj(*cilovaCesta, soubor.jmeno);
             zaznamy.push_back(zaznam(cislo, Krok::Druh::Soubor, *cilovaCesta, jmenoZdroje, soubor.program));
             stav = Stav::Ceka;
@@ -220,8 +233,9 @@ std::vector<Krok> Manifest::kroky(const QString& slozka) const {
 }
 
 QByteArray Manifest::radekKontroly(const QString& zdroj, const QByteArray& obsah) {
-    return QByteArray::fromStdString(toCp1250(kZnackaKontroly + zdroj)) + ' ' + QByteArray::number(obsah.size()) +
-           ' ' + QCryptographicHash::hash(obsah, QCryptographicHash::Sha256).toHex();
+    return QByteArray::fromStdString(toCp1250(kZnackaKontroly + zdroj)) + ' ' +
+           QByteArray::number(obsah.size()) + ' ' +
+           QCryptographicHash::hash(obsah, QCryptographicHash::Sha256).toHex();
 }
 
 } // namespace aktualizace

@@ -29,7 +29,8 @@ QString duvodChybyZstd(size_t kod) {
     case ZSTD_error_srcSize_wrong:
         return QStringLiteral("je zkrácen");
     default:
-        return QStringLiteral("jeho data jsou porušena (%1)").arg(QString::fromLatin1(ZSTD_getErrorName(kod)));
+        return QStringLiteral("jeho data jsou porušena (%1)")
+            .arg(QString::fromLatin1(ZSTD_getErrorName(kod)));
     }
 }
 
@@ -41,7 +42,8 @@ QByteArray zabal(const QByteArray& obsah) {
     ZSTD_CCtx_setParameter(kontext, ZSTD_c_checksumFlag, 1);
     ZSTD_CCtx_setParameter(kontext, ZSTD_c_contentSizeFlag, 1);
     QByteArray ramec(qsizetype(ZSTD_compressBound(size_t(obsah.size()))), Qt::Uninitialized);
-    const size_t delka = ZSTD_compress2(kontext, ramec.data(), size_t(ramec.size()), obsah.constData(), size_t(obsah.size()));
+    const size_t delka =
+        ZSTD_compress2(kontext, ramec.data(), size_t(ramec.size()), obsah.constData(), size_t(obsah.size()));
     ZSTD_freeCCtx(kontext);
     if (ZSTD_isError(delka))
         throw IoError(std::string("Soubor nelze zabalit: ") + ZSTD_getErrorName(delka) + ".");
@@ -70,7 +72,8 @@ QByteArray rozbal(const QByteArray& ramec, const Krok& krok) {
                                     ? QStringLiteral("neznámý počet")
                                     : QString::number(ohlaseno)));
     QByteArray obsah(qsizetype(krok.velikost), Qt::Uninitialized);
-    const size_t rozbaleno = ZSTD_decompress(obsah.data(), size_t(obsah.size()), ramec.constData(), size_t(ramec.size()));
+    const size_t rozbaleno =
+        ZSTD_decompress(obsah.data(), size_t(obsah.size()), ramec.constData(), size_t(ramec.size()));
     if (ZSTD_isError(rozbaleno))
         poskozen(krok, duvodChybyZstd(rozbaleno));
     if (rozbaleno != size_t(krok.velikost))

@@ -52,8 +52,8 @@ const QString kProblemSe = QStringLiteral("Problém se: ");
 const QString kUspech = QStringLiteral("AKTUALIZACE PROBĚHLA VPOŘÁDKU");
 const QString kNeuspech = QStringLiteral(
     "BĚHEM AKTUALIZACE DOŠLO K PROBLÉMŮM, pravděpodobně bylo špatně detekováno nebo zvoleno umístění "
-    "programů. Aktualizace se neprovedla: všechny soubory v adresáři zůstaly tak, jak byly před ní. Pokuste se "
-    "o aktualizaci ještě jednou.");
+    "programů. Aktualizace se neprovedla: všechny soubory v adresáři zůstaly tak, jak byly před ní. "
+    "Pokuste se o aktualizaci ještě jednou.");
 const QString kNeuspechNevraceno = QStringLiteral(
     "BĚHEM AKTUALIZACE DOŠLO K PROBLÉMŮM A NĚKTERÉ ZMĚNY SE NEPODAŘILO VRÁTIT. Adresář s programem už není "
     "celý v původní podobě:");

@@ -23,8 +23,8 @@ public:
     // when the manifest is refused (Manifest).
     explicit TForm1(Zdroje zdroje = Zdroje());
 
-    // Brings the folder of Edit1 up to date as the manifest says, whole or not at all (instaluj), then reports
-    // and closes. IoError, and nothing written, when a carried file is missing or damaged.
+    // Brings the folder of Edit1 up to date as the manifest says, whole or not at all (instaluj), then
+    // reports and closes. IoError, and nothing written, when a carried file is missing or damaged.
     void Instaluj();
 
     void FormShow();

@@ -47,8 +47,10 @@ int main(int argc, char** argv) {
         nesene += soubor.obsah.size();
     std::printf("carried: %zu files, %lld bytes unpacked\n", kroky.size(), static_cast<long long>(nesene));
 
-    zmer("reading the manifest", 200, [] {}, [&] { aktualizace::Manifest{text}; });
-    zmer("checking the carried files", 20, [] {}, [&] { aktualizace::prectiNesene(kroky, zdroje); });
+    zmer(
+        "reading the manifest", 200, [] {}, [&] { aktualizace::Manifest{text}; });
+    zmer(
+        "checking the carried files", 20, [] {}, [&] { aktualizace::prectiNesene(kroky, zdroje); });
 
     std::unique_ptr<QTemporaryDir> slozka;
     const auto nova = [&] {

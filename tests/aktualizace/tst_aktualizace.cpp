@@ -38,8 +38,8 @@ const QString kNerozpoznano = QStringLiteral(
 const QString kUspech = QStringLiteral("AKTUALIZACE PROBĚHLA VPOŘÁDKU");
 const QString kNeuspech = QStringLiteral(
     "BĚHEM AKTUALIZACE DOŠLO K PROBLÉMŮM, pravděpodobně bylo špatně detekováno nebo zvoleno umístění "
-    "programů. Aktualizace se neprovedla: všechny soubory v adresáři zůstaly tak, jak byly před ní. Pokuste se "
-    "o aktualizaci ještě jednou.");
+    "programů. Aktualizace se neprovedla: všechny soubory v adresáři zůstaly tak, jak byly před ní. "
+    "Pokuste se o aktualizaci ještě jednou.");
 
 // The records of the manifest the updater carries, as its lines stand; the build adds the KONTROLA lines
 // before the end marker.
@@ -48,14 +48,16 @@ const QByteArray kZaznamy = "CHEM\r\nchemical_zal\r\nchemical.zal\r\n\r\n"
                             "CHEM\r\nverze_dat\r\nverze.dat\r\n";
 const QByteArray kManifest = kZaznamy + "***\r\n";
 // Stand-ins for the files of that manifest.
-const QMap<QString, QByteArray> kMaleNesene{
-    {QStringLiteral("chemical_zal"), "font"}, {QStringLiteral("chemie_exe"), "program"}, {QStringLiteral("verze_dat"), "verze"}};
+const QMap<QString, QByteArray> kMaleNesene{{QStringLiteral("chemical_zal"), "font"},
+                                            {QStringLiteral("chemie_exe"), "program"},
+                                            {QStringLiteral("verze_dat"), "verze"}};
 
 // The main program as the build strips it for the updater to carry.
 QByteArray bezLadicichUdaju(const QString& program) {
     QTemporaryDir slozka;
     const QString oloupany = slozka.filePath(QStringLiteral("chemie"));
-    if (QProcess::execute(QStringLiteral(CHEMIE_STRIP), {QStringLiteral("--strip-all"), QStringLiteral("-o"), oloupany, program}) != 0)
+    if (QProcess::execute(QStringLiteral(CHEMIE_STRIP),
+                          {QStringLiteral("--strip-all"), QStringLiteral("-o"), oloupany, program}) != 0)
         return "<strip selhal>";
     return prectiSoubor(oloupany);
 }
@@ -326,16 +328,18 @@ private slots:
     // A target that cannot be written stops the update: it is announced with the reason, and the end says
     // that nothing changed, which holds to the byte.
     void nezapisovatelnyCil() {
-        Sestava sestava("CHEM\r\na\r\na.dat\r\nCHEM\r\nb\r\nb.dat\r\nCHEM\r\nc\r\nc.dat\r\n***\r\n",
-                        {{QStringLiteral("a"), "AAA"}, {QStringLiteral("b"), "BBB"}, {QStringLiteral("c"), "CCC"}});
+        Sestava sestava(
+            "CHEM\r\na\r\na.dat\r\nCHEM\r\nb\r\nb.dat\r\nCHEM\r\nc\r\nc.dat\r\n***\r\n",
+            {{QStringLiteral("a"), "AAA"}, {QStringLiteral("b"), "BBB"}, {QStringLiteral("c"), "CCC"}});
         zapisSoubor(sestava.instalace.filePath(QStringLiteral("a.dat")), "staré");
         QVERIFY(QDir(sestava.instalace.path()).mkpath(QStringLiteral("b.dat/uvnitr")));
         const auto pred = stavSlozky(sestava.instalace.path());
         sestava.otevri();
         sestava.aktualizovat();
         const QString cil = sestava.instalace.path() + QStringLiteral("/b.dat");
-        QCOMPARE(sestava.hlaseni(),
-                 (QStringList{QStringLiteral("Problém se: %1 (na místě souboru je složka)").arg(cil), kNeuspech}));
+        QCOMPARE(
+            sestava.hlaseni(),
+            (QStringList{QStringLiteral("Problém se: %1 (na místě souboru je složka)").arg(cil), kNeuspech}));
         QCOMPARE(stavSlozky(sestava.instalace.path()), pred);
         QVERIFY(!sestava.form->isVisible());
     }
@@ -345,11 +349,13 @@ private slots:
     void chybnyZdroj_data() {
         QTest::addColumn<QByteArray>("ramec"); // of the resource b; empty: not carried
         QTest::addColumn<QString>("zprava");
-        QTest::newRow("not carried") << QByteArray() << QStringLiteral("Zdroj b nebyl v programu aktualizace nalezen.");
+        QTest::newRow("not carried") << QByteArray()
+                                     << QStringLiteral("Zdroj b nebyl v programu aktualizace nalezen.");
         QByteArray poskozeny = aktualizace::zabal(QByteArray(10000, 'b'));
         poskozeny.replace(poskozeny.size() / 2, 4, "\0\0\0\0");
-        QTest::newRow("damaged") << poskozeny << QStringLiteral("Soubor b.dat, který program aktualizace nese "
-                                                                "(zdroj b), je poškozen: ");
+        QTest::newRow("damaged") << poskozeny
+                                 << QStringLiteral("Soubor b.dat, který program aktualizace nese "
+                                                   "(zdroj b), je poškozen: ");
     }
 
     void chybnyZdroj() {

@@ -90,9 +90,9 @@ private slots:
             << QStringList{"dir /inst/sub", "file a > /inst/sub/a.dat", "dir /inst/x/y"};
         QTest::newRow("DIR: inside a record is a name") << QByteArray("CHEM\r\nDIR:a\r\na.dat\r\n") << "/inst"
                                                         << 3 << QStringList{"file DIR:a > /inst/a.dat"};
-        QTest::newRow("a name of 255 bytes") << QByteArray("CHEM\r\na\r\n" + QByteArray(255, 'n') + "\r\n")
-                                             << "/inst" << 3
-                                             << QStringList{"file a > /inst/" + QString(255, QLatin1Char('n'))};
+        QTest::newRow("a name of 255 bytes")
+            << QByteArray("CHEM\r\na\r\n" + QByteArray(255, 'n') + "\r\n") << "/inst" << 3
+            << QStringList{"file a > /inst/" + QString(255, QLatin1Char('n'))};
         QTest::newRow("one name twice as a folder") << QByteArray("DIR:sub\r\nDIR:SUB\r\n") << "/inst" << 2
                                                     << QStringList{"dir /inst/sub", "dir /inst/SUB"};
         QTest::newRow("a program in capitals") << QByteArray("CHEM\r\np\r\nPROGRAM.EXE\r\n") << "/inst" << 3
@@ -136,8 +136,8 @@ private slots:
         QTest::newRow("...") << QByteArray("CHEM\na\n...\\a.dat\n") << 3 << mimo;
         QTest::newRow(". alone") << QByteArray("CHEM\na\n.\n") << 3 << mimo;
         QTest::newRow("DIR:..") << QByteArray("DIR:..\\venku\n") << 1 << mimo;
-        QTest::newRow("a program named .exe") << QByteArray("CHEM\na\n.exe\n") << 3
-                                              << QStringLiteral("chybí název");
+        QTest::newRow("a program named .exe")
+            << QByteArray("CHEM\na\n.exe\n") << 3 << QStringLiteral("chybí název");
         QTest::newRow("absolute with a slash") << QByteArray("CHEM\na\n/etc/a.dat\n") << 3 << absolutni;
         QTest::newRow("absolute with a backslash") << QByteArray("CHEM\na\n\\a.dat\n") << 3 << absolutni;
         QTest::newRow("a network share") << QByteArray("CHEM\na\n\\\\server\\a.dat\n") << 3 << absolutni;
@@ -148,15 +148,16 @@ private slots:
         QTest::newRow("DIR: empty") << QByteArray("DIR:\n") << 1 << QStringLiteral("chybí název");
         QTest::newRow("doubled separator") << QByteArray("CHEM\na\nsub\\\\a.dat\n") << 3 << prazdna;
         QTest::newRow("separator at the end") << QByteArray("CHEM\na\nsub\\\n") << 3 << prazdna;
-        QTest::newRow("a control character") << QByteArray("CHEM\na\na\tb.dat\n") << 3
-                                             << QStringLiteral("řídicí znak");
+        QTest::newRow("a control character")
+            << QByteArray("CHEM\na\na\tb.dat\n") << 3 << QStringLiteral("řídicí znak");
         QTest::newRow("a name of 256 bytes") << QByteArray("CHEM\na\n" + QByteArray(256, 'n') + "\n") << 3
                                              << QStringLiteral("je delší než 255 bajtů");
         QTest::newRow("a name of 256 bytes in UTF-8")
             << QByteArray("CHEM\na\nsub\\" + QByteArray(128, '\x9a') + "\n") << 3
             << QStringLiteral("je delší než 255 bajtů");
         QTest::newRow("one file twice") << QByteArray("CHEM\na\na.dat\nCHEM\nb\na.dat\n") << 6 << znovu;
-        QTest::newRow("one file in another case") << QByteArray("CHEM\na\na.dat\nCHEM\nb\nA.DAT\n") << 6 << znovu;
+        QTest::newRow("one file in another case")
+            << QByteArray("CHEM\na\na.dat\nCHEM\nb\nA.DAT\n") << 6 << znovu;
         QTest::newRow("one file with the other separator")
             << QByteArray("CHEM\na\nsub\\a.dat\nCHEM\nb\nSUB/a.dat\n") << 6
             << QStringLiteral("už manifest jednou zapisuje");
@@ -170,16 +171,17 @@ private slots:
         // folder, and before the first "CHEM" there is no folder to go on from.
         QTest::newRow("a record without CHEM goes on below the last file")
             << QByteArray("CHEM\na\na.dat\nX\nb\nb.dat\n") << 6 << soubor;
-        QTest::newRow("a record without CHEM at the start") << QByteArray("X\na\na.dat\n") << 3
-                                                            << QStringLiteral("nezačíná řádkem CHEM");
-        QTest::newRow("a resource without KONTROLA") << QByteArray("CHEM\nbez\nbez.dat\n") << 3
-                                                     << QStringLiteral("zdroj bez nemá řádek KONTROLA");
+        QTest::newRow("a record without CHEM at the start")
+            << QByteArray("X\na\na.dat\n") << 3 << QStringLiteral("nezačíná řádkem CHEM");
+        QTest::newRow("a resource without KONTROLA")
+            << QByteArray("CHEM\nbez\nbez.dat\n") << 3 << QStringLiteral("zdroj bez nemá řádek KONTROLA");
         QTest::newRow("KONTROLA twice") << QByteArray("KONTROLA:a 1 " + QByteArray(64, '0') + "\n") << 2
                                         << QStringLiteral("už má řádek KONTROLA");
-        QTest::newRow("KONTROLA with a short hash") << QByteArray("KONTROLA:x 1 " + QByteArray(63, '0') + "\n")
-                                                    << 1 << QStringLiteral("má mít tvar");
+        QTest::newRow("KONTROLA with a short hash")
+            << QByteArray("KONTROLA:x 1 " + QByteArray(63, '0') + "\n") << 1 << QStringLiteral("má mít tvar");
         QTest::newRow("KONTROLA with a negative size")
-            << QByteArray("KONTROLA:x -1 " + QByteArray(64, '0') + "\n") << 1 << QStringLiteral("má mít tvar");
+            << QByteArray("KONTROLA:x -1 " + QByteArray(64, '0') + "\n") << 1
+            << QStringLiteral("má mít tvar");
         QTest::newRow("KONTROLA of a huge size")
             << QByteArray("KONTROLA:x 999999999999 " + QByteArray(64, '0') + "\n") << 1
             << QStringLiteral("nesmyslně velká");
@@ -195,7 +197,8 @@ private slots:
         const QByteArray kontroly = kontrolyTabulek();
         try {
             Manifest m(manifest + kontroly);
-            QFAIL(qPrintable(QStringLiteral("accepted: ") + popisy(m.kroky(QStringLiteral("/inst"))).join(", ")));
+            QFAIL(qPrintable(QStringLiteral("accepted: ") +
+                             popisy(m.kroky(QStringLiteral("/inst"))).join(", ")));
         } catch (const IoError& chyba) {
             const QString zprava = QString::fromUtf8(chyba.what());
             QVERIFY2(zprava.startsWith(QStringLiteral("Soubor chemakt_dat (manifest programu aktualizace), "
@@ -210,20 +213,23 @@ private slots:
         QTest::addColumn<QString>("jmeno"); // of the matching-pairs file; a "/" at its end makes it a folder
         QTest::addColumn<int>("velikost");
         QTest::addColumn<QString>("znacka"); // the marker of a system installation, if any
-        QTest::addColumn<bool>("jinePismo");  // the folder typed in capitals
+        QTest::addColumn<bool>("jinePismo"); // the folder typed in capitals
         QTest::addColumn<NalezenaInstalace>("nalezena");
         const QString znacka = QString::fromLatin1(kSystemInstallationMarker);
-        QTest::newRow("3000 bytes") << "spojovan.dat" << 3000 << QString() << false << NalezenaInstalace::Zadna;
+        QTest::newRow("3000 bytes") << "spojovan.dat" << 3000 << QString() << false
+                                    << NalezenaInstalace::Zadna;
         QTest::newRow("3001 bytes") << "spojovan.dat" << 3001 << QString() << false
                                     << NalezenaInstalace::Slozkova;
-        QTest::newRow("any case") << "SpojOvan.DAT" << 3001 << QString() << false << NalezenaInstalace::Slozkova;
-        QTest::newRow("no such file") << "spojovan.txt" << 5000 << QString() << false << NalezenaInstalace::Zadna;
-        QTest::newRow("a folder of that name") << "spojovan.dat/" << 0 << QString() << false
-                                               << NalezenaInstalace::Zadna;
+        QTest::newRow("any case") << "SpojOvan.DAT" << 3001 << QString() << false
+                                  << NalezenaInstalace::Slozkova;
+        QTest::newRow("no such file")
+            << "spojovan.txt" << 5000 << QString() << false << NalezenaInstalace::Zadna;
+        QTest::newRow("a folder of that name")
+            << "spojovan.dat/" << 0 << QString() << false << NalezenaInstalace::Zadna;
         QTest::newRow("folder typed in another case")
             << "spojovan.dat" << 3001 << QString() << true << NalezenaInstalace::Slozkova;
-        QTest::newRow("system installation") << "SPOJOVAN.DAT" << 5000 << znacka << false
-                                             << NalezenaInstalace::Systemova;
+        QTest::newRow("system installation")
+            << "SPOJOVAN.DAT" << 5000 << znacka << false << NalezenaInstalace::Systemova;
         QTest::newRow("system installation, marker in capitals")
             << "SPOJOVAN.DAT" << 5000 << znacka.toUpper() << false << NalezenaInstalace::Systemova;
         QTest::newRow("system installation typed in another case")
@@ -278,10 +284,12 @@ private slots:
         zapisSoubor(QDir(slozka).filePath(QStringLiteral("SPOJOVAN.DAT")), QByteArray(3001, 'x'));
         const QByteArray cesta = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(nastroje.path()) + ':' + cesta);
-        const NalezenaInstalace vysledek = aktualizace::rozpoznejInstalaci(koren.filePath(QStringLiteral("prvkovna*?[1]")));
+        const NalezenaInstalace vysledek =
+            aktualizace::rozpoznejInstalaci(koren.filePath(QStringLiteral("prvkovna*?[1]")));
         qputenv("PATH", cesta);
         QCOMPARE(vysledek, nalezena);
-        QCOMPARE(prectiSoubor(dotazy), "-S\n" + QFile::encodeName(QFileInfo(koren.path()).canonicalFilePath()) +
+        QCOMPARE(prectiSoubor(dotazy), "-S\n" +
+                                           QFile::encodeName(QFileInfo(koren.path()).canonicalFilePath()) +
                                            "/Prvkovna\\*\\?\\[1\\]\n");
     }
 
@@ -289,8 +297,8 @@ private slots:
         QTest::addColumn<QByteArray>("manifest");
         QTest::addColumn<QString>("nezdar"); // relative to the installation; empty: all written
         QTest::addColumn<QStringList>("zapsane");
-        QTest::newRow("all written") << QByteArray("DIR:sub\nCHEM\na\nsub\\a.dat\nCHEM\nb\nB.EXE\n") << QString()
-                                     << QStringList{"B", "blok", "sub/a.dat"};
+        QTest::newRow("all written") << QByteArray("DIR:sub\nCHEM\na\nsub\\a.dat\nCHEM\nb\nB.EXE\n")
+                                     << QString() << QStringList{"B", "blok", "sub/a.dat"};
         // "blok" stands in the way of the file below it: nothing is written, the folder made goes again.
         QTest::newRow("a file that cannot be written changes nothing")
             << QByteArray("DIR:nova\nCHEM\na\nnova\\a.dat\nCHEM\nb\nblok\\b.dat\nCHEM\nc\nc.dat\n")
@@ -305,8 +313,8 @@ private slots:
         const NeseneSoubory nesene({{"a", "A"}, {"b", "B"}, {"c", "C"}});
         QTemporaryDir cil;
         zapisSoubor(cil.filePath(QStringLiteral("blok")), "stojí v cestě");
-        const auto vysledek = aktualizace::instaluj(Manifest(nesene.manifest(manifest)).kroky(cil.path()),
-                                                    nesene.zdroje());
+        const auto vysledek =
+            aktualizace::instaluj(Manifest(nesene.manifest(manifest)).kroky(cil.path()), nesene.zdroje());
         QCOMPARE(vysledek ? QDir(cil.path()).relativeFilePath(vysledek->cesta) : QString(), nezdar);
         QCOMPARE(souboryPod(cil.path()), zapsane);
         if (vysledek) {
@@ -343,7 +351,8 @@ private slots:
         QTest::newRow("one byte short") << "bez bajtu" << QStringLiteral("je zkrácen");
         QTest::newRow("half of it") << "polovina" << QString();
         QTest::newRow("its header only") << "hlavička" << QString();
-        QTest::newRow("a frame without a checksum") << "bez součtu" << QStringLiteral("nenese kontrolní součet");
+        QTest::newRow("a frame without a checksum")
+            << "bez součtu" << QStringLiteral("nenese kontrolní součet");
         QTest::newRow("a second frame after it") << "další rámec" << QStringLiteral("následují další data");
         QTest::newRow("another content of the same size")
             << "jiný obsah" << QStringLiteral("SHA-256 nesouhlasí s manifestem");
@@ -407,17 +416,20 @@ private slots:
 
     // The update fails after each of its steps in turn: every time the installation is as it was before, to
     // the byte, and nothing is reported left changed. Once no step fails, it is whole: the version file came
-    // last, the program replaced keeps its permissions and may be run, and nothing of the walk is left behind.
+    // last, the program replaced keeps its permissions and may be run, and nothing of the walk is left
+    // behind.
     void selhaniPoKazdemKroku() {
-        const NeseneSoubory nesene(
-            {{"font", "nový font"}, {"program", "nový program"}, {"verze", "verze 5"}, {"pod", "v podsložce"}});
+        const NeseneSoubory nesene({{"font", "nový font"},
+                                    {"program", "nový program"},
+                                    {"verze", "verze 5"},
+                                    {"pod", "v podsložce"}});
         const Manifest manifest(nesene.manifest("DIR:sub\nCHEM\nfont\nchemical.zal\nCHEM\nverze\nverze.dat\n"
                                                 "CHEM\nprogram\nchemie.exe\nCHEM\npod\nsub\\x.dat\n"));
         const QStringList vsechnyKroky{
-            "sub",                                        // the folder made
-            "chemical.zal", "chemie", "sub/x.dat", "VERZE.DAT", // the new files written beside
-            "chemical.zal", "chemical.zal", "chemie", "chemie", // each old file kept, the new renamed
-            "sub/x.dat", "VERZE.DAT", "VERZE.DAT"};
+            "sub",                                                    // the folder made
+            "chemical.zal", "chemie",       "sub/x.dat", "VERZE.DAT", // the new files written beside
+            "chemical.zal", "chemical.zal", "chemie",    "chemie",    // each old file kept, the new renamed
+            "sub/x.dat",    "VERZE.DAT",    "VERZE.DAT"};
         for (int selze = 1; selze <= vsechnyKroky.size() + 1; ++selze) {
             QTemporaryDir cil;
             zapisSoubor(cil.filePath(QStringLiteral("chemical.zal")), "starý font");
@@ -455,7 +467,8 @@ private slots:
             QCOMPARE(obsahy, po);
             QCOMPARE(QFile::permissions(cil.filePath(QStringLiteral("chemie"))) &
                          ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
-                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                         QFile::ExeGroup);
         }
     }
 
@@ -471,7 +484,8 @@ private slots:
             aktualizace::instaluj(manifest.kroky(cil.path()), nesene.zdroje(), [&](const QString&) {
                 if (++krok == 4) { // the new program is in place
                     for (const QString& uschovany :
-                         QDir(cil.path()).entryList({QStringLiteral("*.puvodni")}, QDir::Files | QDir::Hidden))
+                         QDir(cil.path())
+                             .entryList({QStringLiteral("*.puvodni")}, QDir::Files | QDir::Hidden))
                         QVERIFY(QFile::remove(cil.filePath(uschovany)));
                 } else if (krok == 5) {
                     throw IoError("vnucená chyba");
@@ -479,10 +493,9 @@ private slots:
             });
         QVERIFY(nezdar);
         QCOMPARE(nezdar->nevraceno.size(), 1);
-        QVERIFY2(nezdar->nevraceno[0].startsWith(QStringLiteral("Soubor %1 je už nový a původní se nepodařilo "
-                                                                "vrátit")
-                                                      .arg(cil.filePath(QStringLiteral("chemie")))),
-                 qPrintable(nezdar->nevraceno[0]));
+        const QString zacatek = QStringLiteral("Soubor %1 je už nový a původní se nepodařilo vrátit")
+                                    .arg(cil.filePath(QStringLiteral("chemie")));
+        QVERIFY2(nezdar->nevraceno[0].startsWith(zacatek), qPrintable(nezdar->nevraceno[0]));
         QCOMPARE(stavSlozky(cil.path()).keys(), QStringList{QStringLiteral("chemie")});
     }
 
