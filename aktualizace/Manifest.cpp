@@ -6,7 +6,6 @@
 #include "base/DataFile.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
