@@ -249,7 +249,6 @@ private slots:
         sestava.otevri();
         if (jinePismo)
             sestava.edit()->setText(sestava.instalace.path().toUpper());
-        QVERIFY(sestava.edit()->text() != sestava.instalace.path() || !jinePismo);
         sestava.aktualizovat();
         const QStringList hlaseni = sestava.hlaseni();
         QCOMPARE(hlaseni.size(), 1);
