@@ -115,6 +115,12 @@ ShodaOdpovedi PorovnejNazev(std::string_view napsano, std::string_view spravne,
     return Porovnej(TvarNazvu(*text), spravne, nabidka, TvarNazvu);
 }
 
+std::string NapsaneKZobrazeni(std::string_view napsano, bool vzorec) {
+    if (!vzorec)
+        return toCp1250(QString::fromUtf8(BezOkrajovychMezer(napsano)));
+    return TvarVzorce(toCp1250(QString::fromUtf8(VMarkupu(napsano))));
+}
+
 int VzdalenostPreklepu(std::string_view a, std::string_view b) {
     // Three rows of the table: two back for a swapped pair.
     const std::size_t m = b.size();

@@ -29,6 +29,10 @@ ShodaOdpovedi PorovnejVzorec(std::string_view napsano, std::string_view spravne,
 ShodaOdpovedi PorovnejNazev(std::string_view napsano, std::string_view spravne,
                             const std::vector<std::string>& nabidka = {});
 
+// What the pupil typed as the quiz shows it (code page 1250): a formula converted for the chemical face, a
+// name as typed; blanks around it dropped, a character that the code page lacks as "?".
+std::string NapsaneKZobrazeni(std::string_view napsano, bool vzorec);
+
 // The optimal-string-alignment distance (Damerau–Levenshtein without edits of a swapped pair) between two
 // texts of single-byte characters.
 int VzdalenostPreklepu(std::string_view a, std::string_view b);
