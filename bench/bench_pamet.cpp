@@ -18,7 +18,8 @@ constexpr CasMs kZacatekRoku = 1788220800000; // 2026-09-01 00:00 UTC
 
 // The answers of one pupil grouped by item: pocetOdpovedi answers spread over polozek items and dni days,
 // right three times out of four.
-std::vector<std::vector<OdpovedPolozky>> Historie(int polozek, int pocetOdpovedi, int dni, std::mt19937_64& nahoda) {
+std::vector<std::vector<OdpovedPolozky>> Historie(int polozek, int pocetOdpovedi, int dni,
+                                                  std::mt19937_64& nahoda) {
     std::vector<std::vector<OdpovedPolozky>> historie(polozek);
     std::uniform_int_distribution<int> polozka(0, polozek - 1);
     std::uniform_int_distribution<CasMs> cas(0, dni * kDenMs);
@@ -54,7 +55,8 @@ int main() {
     std::vector<int> vybrane;
     zmer(
         "20 most due of 10 000 items", 50, [] {}, [&] { vybrane = NejvicePotrebne(stavy, konecRoku, 20); });
-    std::printf("  the most due: recall %.4f, the 20th: %.4f\n", Vybavitelnost(stavy[vybrane.front()], konecRoku),
+    std::printf("  the most due: recall %.4f, the 20th: %.4f\n",
+                Vybavitelnost(stavy[vybrane.front()], konecRoku),
                 Vybavitelnost(stavy[vybrane.back()], konecRoku));
 
     StavPameti stav = stavy.front();

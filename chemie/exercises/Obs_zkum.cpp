@@ -215,7 +215,8 @@ TObsahZkumavekForm::TObsahZkumavekForm(QWidget* vlastnik) : QDialog(vlastnik) {
             guarded(this, &TObsahZkumavekForm::Odpovida));
 
     // Left of the flask, where the design leaves the window empty.
-    CheckBox_Psat = place(new QCheckBox(QStringLiteral("&Psát odpověď"), this), "CheckBox_Psat", 8, 8, 125, 20);
+    CheckBox_Psat =
+        place(new QCheckBox(QStringLiteral("&Psát odpověď"), this), "CheckBox_Psat", 8, 8, 125, 20);
     setPaletteColour(CheckBox_Psat, QPalette::WindowText, Colors::White);
     connect(CheckBox_Psat, &QCheckBox::toggled, this, guarded(this, &TObsahZkumavekForm::PsaniZmena));
     Edit_Odpoved = place(new QLineEdit(this), "Edit_Odpoved", 2, 235, 440, 32);

@@ -37,7 +37,8 @@ std::string TextRovnice(const ClenyRovnice<std::string>& cleny) {
 } // namespace
 
 std::string KlicNazvu(const ZaznamNazvu& zaznam, int druhDat, int smer) {
-    return std::string(druhDat == 1 ? "prvek:" : "sloucenina:") + std::to_string(smer) + ':' + Slova(zaznam.prvni);
+    return std::string(druhDat == 1 ? "prvek:" : "sloucenina:") + std::to_string(smer) + ':' +
+           Slova(zaznam.prvni);
 }
 
 std::string KlicDoplnovani(const Reakce& reakce) {

@@ -84,14 +84,15 @@ std::string TvarVzorce(std::string_view vzorec) {
 
 // Right, a typo or wrong, the two texts already in the form compared.
 template <class Tvar>
-ShodaOdpovedi Porovnej(const std::string& napsano, std::string_view spravne, const std::vector<std::string>& nabidka,
-                       Tvar tvar) {
+ShodaOdpovedi Porovnej(const std::string& napsano, std::string_view spravne,
+                       const std::vector<std::string>& nabidka, Tvar tvar) {
     const std::string cil = tvar(spravne);
     if (napsano == cil)
         return ShodaOdpovedi::Spravne;
     if (cil.size() < kNejkratsiSPreklepem)
         return ShodaOdpovedi::Spatne;
-    if (std::any_of(nabidka.begin(), nabidka.end(), [&](const std::string& jina) { return tvar(jina) == napsano; }))
+    if (std::any_of(nabidka.begin(), nabidka.end(),
+                    [&](const std::string& jina) { return tvar(jina) == napsano; }))
         return ShodaOdpovedi::Spatne;
     const int povoleno = cil.size() >= kDlouhaOdpoved ? 2 : 1;
     return VzdalenostPreklepu(napsano, cil) <= povoleno ? ShodaOdpovedi::Preklep : ShodaOdpovedi::Spatne;

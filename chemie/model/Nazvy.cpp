@@ -125,5 +125,7 @@ PravidlaNazvu::Odpoved PravidlaNazvu::OdpovezNapsane(std::string_view napsano) {
 PravidlaNazvu::Odpoved PravidlaNazvu::Chyba(const Polozka& p, const std::string& dano) {
     ++chyb_;
     static const std::string urceno = toCp1250(QStringLiteral(" - určeno jako - "));
-    return {Verdikt::Spatne, PrevodPisma(p.odpoved), {{p.otazka + " = " + p.odpoved + urceno}, {dano, smer_ == 2}}};
+    return {Verdikt::Spatne,
+            PrevodPisma(p.odpoved),
+            {{p.otazka + " = " + p.odpoved + urceno}, {dano, smer_ == 2}}};
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <tuple>
 
 namespace {
@@ -78,9 +79,9 @@ double StabilitaPoVybaveni(double d, double s, double r, int g) {
 }
 
 double StabilitaPoZapomenuti(double d, double s, double r) {
-    const double poZapomenuti = Na8Mist(std::clamp(w[11] * std::pow(d, -w[12]) * (std::pow(s + 1, w[13]) - 1) *
-                                                       std::exp((1 - r) * w[14]),
-                                                   kMinStabilita, kMaxStabilita));
+    const double poZapomenuti = Na8Mist(
+        std::clamp(w[11] * std::pow(d, -w[12]) * (std::pow(s + 1, w[13]) - 1) * std::exp((1 - r) * w[14]),
+                   kMinStabilita, kMaxStabilita));
     // The reference takes the smaller of this and what a lapse on the same day would leave.
     const double jakoTyzDen = Na8Mist(s / std::exp(w[17] * w[18]));
     return std::min(std::max(jakoTyzDen, kMinStabilita), poZapomenuti);
@@ -121,8 +122,8 @@ struct Krok {
 
 Krok DalsiKrok(const StavPameti& stav, int g) {
     const bool znovu = stav.faze == FazePameti::Znovuuceni || stav.faze == FazePameti::Opakovani;
-    const int* kroky = znovu ? kKrokyZnovuuceni.data() : kKrokyUceni.data();
-    const int pocet = znovu ? static_cast<int>(kKrokyZnovuuceni.size()) : static_cast<int>(kKrokyUceni.size());
+    const std::span<const int> kroky = znovu ? std::span<const int>(kKrokyZnovuuceni) : kKrokyUceni;
+    const int pocet = static_cast<int>(kroky.size());
     if (stav.krok >= pocet)
         return {};
     if (g == Znovu)

@@ -17,9 +17,9 @@ inline constexpr CasMs kMinutaMs = 60 * 1000;
 inline constexpr CasMs kDenMs = 24 * 60 * kMinutaMs;
 
 enum class FazePameti {
-    Nova,     // never answered
-    Uceni,    // answered, still in the learning steps
-    Opakovani,
+    Nova,       // never answered
+    Uceni,      // answered, still in the learning steps
+    Opakovani,  // in review, due days later
     Znovuuceni, // forgotten in review, back in the relearning step
 };
 

@@ -316,7 +316,8 @@ void TestNazvy::psanaOdpoved() {
     const QString preklepy[] = {"", "H2S04", "NaCI"};
     QTest::keyClicks(edit, spravne[okno->AktualniOtazka()]);
     const std::string vzorce[] = {"", "H2SO4", "NaCl"};
-    QCOMPARE(okno->findChild<QLabel*>("Label_Odpoved")->text(), toQString(PrevodPisma(vzorce[okno->AktualniOtazka()])));
+    QCOMPARE(okno->findChild<QLabel*>("Label_Odpoved")->text(),
+             toQString(PrevodPisma(vzorce[okno->AktualniOtazka()])));
     QTest::keyClick(edit, Qt::Key_Return);
     QVERIFY(!okno->findChild<QWidget*>("Panel_Spravne")->isHidden());
     QCOMPARE(ZbyvaOtazek, std::int16_t(1));

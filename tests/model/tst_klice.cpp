@@ -30,7 +30,8 @@ const Bloky kReakce = {{"Vodík z kovu a kyseliny", "Zn", "2HCl", "-->", "ZnCl2"
                        {"Hoření uhlíku", "C", "O2", "-->", "?CO2", "~", "3", "2", "1"}};
 
 // The keys that cti finds in a data file of these lines.
-template <class Cti> std::map<std::string, std::string> KliceVSouboru(const std::vector<std::string>& radky, Cti cti) {
+template <class Cti>
+std::map<std::string, std::string> KliceVSouboru(const std::vector<std::string>& radky, Cti cti) {
     DatovySoubor soubor("DATA.DAT", radky);
     return cti(soubor.cesta());
 }
@@ -50,7 +51,8 @@ private slots:
 void TestKlice::texty_data() {
     QTest::addColumn<std::string>("klic");
     QTest::addColumn<std::string>("ocekavany");
-    QTest::newRow("značka prvku") << KlicNazvu({" Fe  ", cp("železo"), 3, 1}, 1, 1) << std::string("prvek:1:Fe");
+    QTest::newRow("značka prvku") << KlicNazvu({" Fe  ", cp("železo"), 3, 1}, 1, 1)
+                                  << std::string("prvek:1:Fe");
     QTest::newRow("vzorec sloučeniny, opačný směr")
         << KlicNazvu({"H2SO4", cp("kyselina  sírová"), 4, 1}, 2, 2) << std::string("sloucenina:2:H2SO4");
     Reakce reakce;
@@ -59,12 +61,13 @@ void TestKlice::texty_data() {
     reakce.cleny[2] = "2HCl";
     reakce.cleny[5] = "ZnCl2";
     reakce.cleny[7] = "?H2";
-    QTest::newRow("rovnice k doplnění") << KlicDoplnovani(reakce) << std::string("doplnovani:Zn + 2HCl --> ZnCl2 + ?H2");
+    QTest::newRow("rovnice k doplnění")
+        << KlicDoplnovani(reakce) << std::string("doplnovani:Zn + 2HCl --> ZnCl2 + ?H2");
     VyrovnavanaRovnice rovnice;
     rovnice.cleny = reakce.cleny;
     rovnice.cleny[7] = "H2";
-    QTest::newRow("rovnice k vyrovnání") << KlicVyrovnavani(rovnice)
-                                         << std::string("vyrovnavani:Zn + 2HCl --> ZnCl2 + H2");
+    QTest::newRow("rovnice k vyrovnání")
+        << KlicVyrovnavani(rovnice) << std::string("vyrovnavani:Zn + 2HCl --> ZnCl2 + H2");
     OtazkaTestu otazka;
     otazka.Zadani = {"", cp("Jakou značku"), cp(" má sodík? "), ""};
     otazka.PocetRadku = 2;
@@ -72,7 +75,8 @@ void TestKlice::texty_data() {
     QTest::newRow("otázka testu") << KlicOtazkyTestu(otazka) << std::string("test:Jakou značku / má sodík?");
     QTest::newRow("dvojice") << KlicDvojice({cp("kyselina sírová"), "H2SO4"})
                              << std::string("dvojice:kyselina sírová = H2SO4");
-    QTest::newRow("obrázek") << KlicObrazku(cp("Erlenmeyerova baňka ")) << std::string("obrazek:Erlenmeyerova baňka");
+    QTest::newRow("obrázek") << KlicObrazku(cp("Erlenmeyerova baňka "))
+                             << std::string("obrazek:Erlenmeyerova baňka");
 }
 
 void TestKlice::texty() {

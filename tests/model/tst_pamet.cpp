@@ -51,18 +51,19 @@ void TestPamet::prubeh_data() {
     QTest::addColumn<CasMs>("termin");
     const CasMs minuta = kMinutaMs, den = kDenMs;
     QTest::newRow("poprvé dobře: druhý krok za 10 minut")
-        << Po({{kRano, true}}) << int(FazePameti::Uceni) << 2.3065 << 2.11810397 << 1 << 0 << kRano + 10 * minuta;
+        << Po({{kRano, true}}) << int(FazePameti::Uceni) << 2.3065 << 2.11810397 << 1 << 0
+        << kRano + 10 * minuta;
     QTest::newRow("poprvé špatně: první krok za minutu")
         << Po({{kRano, false}}) << int(FazePameti::Uceni) << 0.212 << 6.4133 << 0 << 0 << kRano + minuta;
     QTest::newRow("po krocích do opakování za 2 dny")
-        << Po({{kRano, true}, {kRano + 10 * minuta, true}}) << int(FazePameti::Opakovani) << 2.3065 << 2.11121424
-        << 0 << 0 << kRano + 10 * minuta + 2 * den;
+        << Po({{kRano, true}, {kRano + 10 * minuta, true}}) << int(FazePameti::Opakovani) << 2.3065
+        << 2.11121424 << 0 << 0 << kRano + 10 * minuta + 2 * den;
     QTest::newRow("zapomenuto při opakování: znovu za 10 minut")
         << Po({{kRano, true}, {kRano + 10 * minuta, true}, {kRano + 3 * den, false}})
         << int(FazePameti::Znovuuceni) << 0.63697811 << 7.39223814 << 0 << 1 << kRano + 3 * den + 10 * minuta;
     QTest::newRow("vybaveno po třech dnech: 14 dní")
-        << Po({{kRano, true}, {kRano + 10 * minuta, true}, {kRano + 3 * den, true}}) << int(FazePameti::Opakovani)
-        << 13.8358397 << 2.1043314 << 0 << 0 << kRano + 3 * den + 14 * den;
+        << Po({{kRano, true}, {kRano + 10 * minuta, true}, {kRano + 3 * den, true}})
+        << int(FazePameti::Opakovani) << 13.8358397 << 2.1043314 << 0 << 0 << kRano + 3 * den + 14 * den;
 }
 
 void TestPamet::prubeh() {
@@ -90,7 +91,8 @@ void TestPamet::vybavitelnost() {
     QCOMPARE(Vybavitelnost(stav, stav.posledni), 1.0);
     QCOMPARE(Vybavitelnost(stav, stav.posledni + kDenMs - 1), 1.0);
     QCOMPARE(Vybavitelnost(stav, stav.posledni + 5 * kDenMs), 0.9);
-    QVERIFY(Vybavitelnost(stav, stav.posledni + 30 * kDenMs) < Vybavitelnost(stav, stav.posledni + 6 * kDenMs));
+    QVERIFY(Vybavitelnost(stav, stav.posledni + 30 * kDenMs) <
+            Vybavitelnost(stav, stav.posledni + 6 * kDenMs));
 }
 
 // The history is taken in order of time, however it was read.
@@ -133,12 +135,18 @@ void TestPamet::jakoOrakulum() {
     // Gaps as a pupil leaves them: within a lesson, later the same day, days, months.
     auto mezera = [&]() {
         switch (mezi(0, 5)) {
-        case 0: return mezi(1000, 20 * kMinutaMs);
-        case 1: return mezi(kMinutaMs, 8 * 60 * kMinutaMs);
-        case 2: return mezi(kDenMs / 2, 3 * kDenMs);
-        case 3: return mezi(kDenMs, 20 * kDenMs);
-        case 4: return mezi(10 * kDenMs, 120 * kDenMs);
-        default: return mezi(100 * kDenMs, 800 * kDenMs);
+        case 0:
+            return mezi(1000, 20 * kMinutaMs);
+        case 1:
+            return mezi(kMinutaMs, 8 * 60 * kMinutaMs);
+        case 2:
+            return mezi(kDenMs / 2, 3 * kDenMs);
+        case 3:
+            return mezi(kDenMs, 20 * kDenMs);
+        case 4:
+            return mezi(10 * kDenMs, 120 * kDenMs);
+        default:
+            return mezi(100 * kDenMs, 800 * kDenMs);
         }
     };
     std::vector<std::vector<OdpovedPolozky>> historie(300);
@@ -180,13 +188,12 @@ void TestPamet::jakoOrakulum() {
         for (std::size_t i = 0; i < historie[h].size(); ++i) {
             stav = Zopakuj(stav, historie[h][i].cas, historie[h][i].spravne);
             const QJsonArray r = stavy[qsizetype(i)].toArray();
-            const QByteArray kde = QByteArray("historie ") + QByteArray::number(qulonglong(h)) + ", odpověď " +
-                                   QByteArray::number(qulonglong(i)) + ": " +
-                                   QJsonDocument(r).toJson(QJsonDocument::Compact) + " proti " +
-                                   QByteArray::number(int(stav.faze)) + "," +
-                                   QByteArray::number(stav.stabilita, 'g', 12) + "," +
-                                   QByteArray::number(stav.obtiznost, 'g', 12) + "," +
-                                   QByteArray::number(stav.termin);
+            const QByteArray kde =
+                QByteArray("historie ") + QByteArray::number(qulonglong(h)) + ", odpověď " +
+                QByteArray::number(qulonglong(i)) + ": " + QJsonDocument(r).toJson(QJsonDocument::Compact) +
+                " proti " + QByteArray::number(int(stav.faze)) + "," +
+                QByteArray::number(stav.stabilita, 'g', 12) + "," +
+                QByteArray::number(stav.obtiznost, 'g', 12) + "," + QByteArray::number(stav.termin);
             QVERIFY2(r[0].toInt() == int(stav.faze), kde.constData());
             QVERIFY2(blizko(r[1].toDouble(), stav.stabilita), kde.constData());
             QVERIFY2(blizko(r[2].toDouble(), stav.obtiznost), kde.constData());

@@ -160,8 +160,8 @@ void TestPravidlaNazvu::napsaneOdpovedi_data() {
     QTest::newRow("překlep v názvu") << 1 << 5 << "uhlik" << int(V::Spatne) << true
                                      << "C = uhlík - určeno jako - |uhlik|";
     QTest::newRow("vzorec malými") << 2 << 6 << "h2so4" << int(V::Spatne) << false
-                                   << "kyselina sírová = H2SO4 - určeno jako - |" + toQString(PrevodPisma("h2so4")) +
-                                          "*";
+                                   << "kyselina sírová = H2SO4 - určeno jako - |" +
+                                          toQString(PrevodPisma("h2so4")) + "*";
     QTest::newRow("prázdná") << 1 << 1 << "  " << int(V::Nic) << false << "";
 }
 
