@@ -4,6 +4,7 @@
 #include "base/Cp1250.h"
 #include "base/DataFile.h"
 #include "base/Random.h"
+#include "model/NapsanaOdpoved.h"
 #include "model/Obtiznost.h"
 #include "model/PrevPis.h"
 
@@ -98,12 +99,33 @@ PravidlaNazvu::Odpoved PravidlaNazvu::Odpovez(int volba) {
     ceka_ = false;
     --zbyva_;
     const Polozka& p = polozky_[static_cast<std::size_t>(aktualni_ - 1)];
-    const std::string spravne = PrevodPisma(p.odpoved);
     const std::string zvoleno = PrevodPisma(nabidka_[static_cast<std::size_t>(volba)]);
-    if (zvoleno == spravne)
+    if (zvoleno == PrevodPisma(p.odpoved))
         return {Verdikt::Spravne, {}, {}};
+    // The offer holds converted formulas when formulas are asked for, names otherwise.
+    return Chyba(p, zvoleno);
+}
+
+PravidlaNazvu::Odpoved PravidlaNazvu::OdpovezNapsane(std::string_view napsano) {
+    if (!ceka_ || napsano.find_first_not_of(" \t") == std::string_view::npos)
+        return {};
+    ceka_ = false;
+    --zbyva_;
+    const Polozka& p = polozky_[static_cast<std::size_t>(aktualni_ - 1)];
+    const bool vzorec = smer_ == 2;
+    const ShodaOdpovedi shoda =
+        vzorec ? PorovnejVzorec(napsano, p.odpoved, nabidka_) : PorovnejNazev(napsano, p.odpoved, nabidka_);
+    if (shoda == ShodaOdpovedi::Spravne)
+        return {Verdikt::Spravne, {}, {}};
+    Odpoved odpoved = Chyba(p, NapsaneKZobrazeni(napsano, vzorec));
+    odpoved.preklep = shoda == ShodaOdpovedi::Preklep;
+    return odpoved;
+}
+
+PravidlaNazvu::Odpoved PravidlaNazvu::Chyba(const Polozka& p, const std::string& dano) {
     ++chyb_;
     static const std::string urceno = toCp1250(QStringLiteral(" - určeno jako - "));
-    // The offer holds converted formulas when formulas are asked for, names otherwise.
-    return {Verdikt::Spatne, spravne, {{p.otazka + " = " + p.odpoved + urceno}, {zvoleno, smer_ == 2}}};
+    return {Verdikt::Spatne,
+            PrevodPisma(p.odpoved),
+            {{p.otazka + " = " + p.odpoved + urceno}, {dano, smer_ == 2}}};
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The naming quiz: element symbols and names (PRVKY.DAT), compound formulas and names (SLOUC.DAT).
@@ -41,6 +42,7 @@ public:
         Verdikt verdikt = Verdikt::Nic;
         std::string oprava;      // wrong: the right answer, converted for the chemical face
         RadekRekapitulace radek; // wrong: the line for the recap
+        bool preklep = false;    // wrong, yet so close to the right answer that it may be a typo
     };
 
     // smer 1: the first text of a record is asked and the second is the answer; smer 2 the other way round.
@@ -68,6 +70,9 @@ public:
 
     // The pupil's answer: an index into Nabidka(), or -1 for none ("...").
     Odpoved Odpovez(int volba);
+    // The pupil's typed answer (UTF-8): a symbol or formula when those are asked for (smer 2), a name
+    // otherwise, compared as model/NapsanaOdpoved.h says; a blank one is none.
+    Odpoved OdpovezNapsane(std::string_view napsano);
 
     int Otazek() const { return otazek_; }
     int Zbyva() const { return zbyva_; }
@@ -78,6 +83,9 @@ private:
         std::string otazka, odpoved; // as stored
         bool ptat = false;           // still to be asked in this round
     };
+
+    // Counts the mistake and gives the correction and the recap line for the answer given (code page 1250).
+    Odpoved Chyba(const Polozka& p, const std::string& dano);
 
     std::vector<Polozka> polozky_; // record i at index i - 1
     std::vector<std::string> nabidka_;
