@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
+#include "platform/Dotaz.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "shell/Pozadi.h"
@@ -248,11 +249,7 @@ void TForm1::BitBtn_KonecClick() {
 }
 
 bool TForm1::PotvrdKonec() {
-    QMessageBox dotaz(QMessageBox::Question, QStringLiteral("Prvkovna"),
-                      QStringLiteral("Přejete si ukončit program?"), QMessageBox::Yes | QMessageBox::No,
-                      this);
-    dotaz.setObjectName(QStringLiteral("KonecDotaz"));
-    return dotaz.exec() == QMessageBox::Yes;
+    return ZeptejSeAnoNe(this, QStringLiteral("Přejete si ukončit program?"), QStringLiteral("KonecDotaz"));
 }
 
 // An olive image of the control's size; the brush stays olive, and the formulas are written on it.

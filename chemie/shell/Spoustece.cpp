@@ -14,7 +14,7 @@ std::map<Spoustec, std::function<void()>>& spoustece() {
 } // namespace
 
 const char* ZadnaOtazka::what() const noexcept {
-    return "Zvoleným oblastem a obtížnosti neodpovídá žádná otázka.";
+    return "Zvoleným tématům a stupni obtížnosti neodpovídá žádná otázka. Zaškrtněte další témata nebo zvolte vyšší stupeň.";
 }
 
 void ZaregistrujSpoustec(Spoustec id, std::function<void()> spust) {
