@@ -219,7 +219,7 @@ void TestKrizovky::odmitnutiVadnehoSouboru_data() {
     QTest::newRow("tabulátor v řádku") << QStringLiteral("1\n***\nK\n2\nAB\nC\t\nl1\nl2\n1\n") << 1
                                        << "řádek 6: řádek řešení obsahuje mezeru, tabulátor";
     QTest::newRow("mezera za ***") << QStringLiteral("1\n*** \nK\n2\nAB\nCD\nl1\nl2\n1\n") << 1
-                                   << "řádek 2: značka \"***\" má za sebou mezery";
+                                   << "řádek 2: oddělovač \"***\" má za sebou mezery";
     QTest::newRow("druhá useknutá") << QStringLiteral("2\n") + spravna + QStringLiteral("***\nK2\n2\nAB\n")
                                     << 2 << "soubor končí";
 }

@@ -262,9 +262,9 @@ void TestRovnice::odmitnuti_data() {
         << "2\r\n2\r\n" + reakce + "\r\n" + reakce
         << "R.DAT, řádek 11: na tomto řádku má být název záznamu 2, je prázdný";
     QTest::newRow("mezera za šipkou")
-        << hlava + "?H2\r\n--> \r\nH\r\n" + konec << "R.DAT, řádek 5: značka \"-->\" má za sebou mezery";
+        << hlava + "?H2\r\n--> \r\nH\r\n" + konec << "R.DAT, řádek 5: oddělovač \"-->\" má za sebou mezery";
     QTest::newRow("mezera za ~") << hlava + "?H2\r\n-->\r\nH\r\n~ \r\n1\r\n1\r\n1\r\n"
-                                 << "R.DAT, řádek 7: značka \"~\" má za sebou mezery";
+                                 << "R.DAT, řádek 7: oddělovač \"~\" má za sebou mezery";
     QTest::newRow("chybí ~") << hlava + "?H2\r\n-->\r\nH\r\n1\r\n1\r\n1\r\n"
                              << "R.DAT, řádek 7: očekáván člen pravé strany nebo \"~\", nalezeno číslo \"1\"";
     QTest::newRow("člen s #") << hlava + "?H2\r\n#O2\r\n-->\r\nH\r\n" + konec

@@ -337,7 +337,7 @@ void TestTesty::odmitnutiVadnehoSouboru_data() {
     QTest::newRow("prázdná špatná odpověď")
         << r({"1", "+++", "Z", "~a", "*", "+++"}) << 1 << "řádek 8: špatná odpověď otázky 1 je prázdná";
     QTest::newRow("mezera za +++") << r({"2", "+++", "Z", "~a", "+++ ", "Z2", "~b", "***"}) << 1
-                                   << "řádek 8: značka \"+++\" má za sebou mezery";
+                                   << "řádek 8: oddělovač \"+++\" má za sebou mezery";
     QTest::newRow("chybí ***") << QStringList{"2", "T", "U", "***", "1", "+++", "Z", "~a", "+++"} << 2
                                << "řádek 9: soubor končí, chybí začátek testu 2";
 }
