@@ -26,8 +26,8 @@ ROZSAH = re.compile(r"(?<![\w.])(\d+)-(\d+)(?![\w.])")
 
 
 def bez_kodu(radek):
-    """The line with its inline code blanked out, so that positions stay."""
-    return re.sub(r"`[^`]*`", lambda m: " " * len(m.group(0)), radek)
+    """The line with its inline code filled with "X", so that positions stay and code counts as a word."""
+    return re.sub(r"`[^`]*`", lambda m: "X" * len(m.group(0)), radek)
 
 
 def radky_textu(radky):
@@ -49,15 +49,13 @@ def radky_textu(radky):
 
 
 def oprav(radek):
-    kusy = []
-    zacatek = 0
-    # Only outside inline code: the code spans are copied as they are.
-    for m in re.finditer(r"`[^`]*`", radek):
-        kusy.append(oprav_text(radek[zacatek:m.start()]))
-        kusy.append(m.group(0))
-        zacatek = m.end()
-    kusy.append(oprav_text(radek[zacatek:]))
-    return "".join(kusy)
+    """The line with the non-breaking spaces and dashes put in; inline code stays as it is."""
+    kod = re.findall(r"`[^`]*`", radek)
+    text = re.sub(r"`[^`]*`", "\0", radek)
+    text = oprav_text(text)
+    for usek in kod:
+        text = text.replace("\0", usek, 1)
+    return text
 
 
 def oprav_text(text):
