@@ -35,7 +35,8 @@ std::string pouziti() {
            "\n"
            "  --jako JMÉNO    soubory zkontrolovat jako soubor tohoto jména, např. --jako TESTY.DAT\n"
            "  --reakce        totéž co --jako REAKCE.DAT\n"
-           "  --vyrovnavani   totéž co --jako vyrov.dat\n";
+           "  --vyrovnavani   totéž co --jako vyrov.dat\n"
+           "  -h, --help      vypíše tento návod\n";
 }
 
 int chybnyPrikaz(const std::string& zprava) {
