@@ -50,7 +50,7 @@ private:
 // The kinds of data file, by the name the program opens them by.
 struct DruhSouboru {
     const char* jmeno;
-    const char* popis; // what the file holds, for the note on a kind recognised by content
+    const char* popis;                   // what the file holds, for the note on a kind recognised by content
     std::string (*zkontroluj)(Hlaseni&); // returns the summary of a sound file
     bool povinny;                        // the program cannot run without it
 };

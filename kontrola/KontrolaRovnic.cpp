@@ -32,7 +32,8 @@ public:
         for (const ZapisRovnice& z : zapisy)
             zkontroluj(z, nabidka);
         const auto pocet = static_cast<long long>(zapisy.size());
-        return reakce_ ? PocetSlovem(pocet, "reakce", "reakce", "reakcí") : PocetSlovem(pocet, "rovnice", "rovnice", "rovnic");
+        return reakce_ ? PocetSlovem(pocet, "reakce", "reakce", "reakcí")
+                       : PocetSlovem(pocet, "rovnice", "rovnice", "rovnic");
     }
 
 private:

@@ -68,7 +68,8 @@ std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
     zkontrolujJedinecnost(h, prvni, prvky ? "značka" : "vzorec", nejednoznacna);
     zkontrolujJedinecnost(h, druhe, "název", nejednoznacna);
     const auto pocet = static_cast<long long>(zaznamy.size());
-    return prvky ? PocetSlovem(pocet, "prvek", "prvky", "prvků") : PocetSlovem(pocet, "sloučenina", "sloučeniny", "sloučenin");
+    return prvky ? PocetSlovem(pocet, "prvek", "prvky", "prvků")
+                 : PocetSlovem(pocet, "sloučenina", "sloučeniny", "sloučenin");
 }
 
 // Whether a decoded line colours a pixel of the portrait's frame, 0 .. 99 both ways: the pixels of a line lie
@@ -143,7 +144,8 @@ std::string ZkontrolujTesty(Hlaseni& h) {
                 break; // no test is left: the later ones would only repeat it
         }
     }
-    return PocetSlovem(testu, "test", "testy", "testů") + ", " + PocetSlovem(otazek, "otázka", "otázky", "otázek");
+    return PocetSlovem(testu, "test", "testy", "testů") + ", " +
+           PocetSlovem(otazek, "otázka", "otázky", "otázek");
 }
 
 // Every crossword the file announces, as the exercise reads it; the secret column must have a letter in every

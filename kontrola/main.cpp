@@ -27,7 +27,8 @@ std::string pouziti() {
            "znamenat.\n"
            "Bez jmen souborů zkontroluje všechny soubory, které by program četl: v pracovní složce s daty\n"
            "(se souborem PRVKY.DAT) ty její, jinak v systémové instalaci vlastní kopie uživatele\n"
-           "v ~/.local/share/prvkovna (známkovací stupnici v ~/.config/prvkovna) a za ostatní dodané soubory.\n"
+           "v ~/.local/share/prvkovna (známkovací stupnici v ~/.config/prvkovna) a za ostatní dodané "
+           "soubory.\n"
            "Druh souboru se pozná podle jména, jinak podle obsahu (kontrola pak řekne, za jaký jej má).\n"
            "Obrázek sady (JMÉNO#1.SMP, JMÉNO#2.SMP…) se kontroluje s celou sadou JMÉNO.DAT.\n"
            "Jména souborů, které program čte:\n  " +
@@ -82,8 +83,8 @@ int main(int argc, char** argv) {
             }
             const DruhSouboru* druh = vynuceny ? vynuceny : DruhPodleJmena(soubor);
             if (!druh && (druh = DruhPodleObsahu(soubor)))
-                h.poznamka(std::string("se podle obsahu kontroluje jako ") + druh->jmeno + " (" + druh->popis +
-                           "); jiný druh určete volbou --jako");
+                h.poznamka(std::string("se podle obsahu kontroluje jako ") + druh->jmeno + " (" +
+                           druh->popis + "); jiný druh určete volbou --jako");
             if (druh) {
                 chyb += ZkontrolujSoubor(soubor, *druh, std::cout);
                 continue;

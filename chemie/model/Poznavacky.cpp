@@ -29,8 +29,8 @@ std::vector<std::string> NactiSaduObrazku(const std::string& jmeno, const std::s
     if (!serie.empty()) {
         const int celych = PocetObrazkuSerie(serie, pocet);
         if (celych < pocet)
-            soubor.fail("sada ohlašuje " + obrazku(pocet) + ", ale soubory obrázků " + serie + "1.SMP, " + serie +
-                        "2.SMP… obsahují jen " +
+            soubor.fail("sada ohlašuje " + obrazku(pocet) + ", ale soubory obrázků " + serie + "1.SMP, " +
+                        serie + "2.SMP… obsahují jen " +
                         PocetSlovem(celych, "celý obrázek", "celé obrázky", "celých obrázků"));
     }
     std::vector<std::string> jmena;

@@ -65,7 +65,8 @@ std::string ctiOtazku(TextFile& soubor, OtazkaTestu& otazka, int cisloOtazky) {
             otazka.Odpovedi[++otazka.PocetOdpovedi] = radek.substr(1, kDelkaTextuTestu);
         } else {
             if (otazka.PocetRadku == kRadkuZadani)
-                soubor.fail(ktera + " má víc než " + PocetSlovem(kRadkuZadani, "řádek", "řádky", "řádků") + " zadání");
+                soubor.fail(ktera + " má víc než " + PocetSlovem(kRadkuZadani, "řádek", "řádky", "řádků") +
+                            " zadání");
             otazka.Zadani[++otazka.PocetRadku] = radek.substr(0, kDelkaTextuTestu);
         }
     }
@@ -116,8 +117,9 @@ HlavickaTestu NactiTest(const std::string& jmeno, int cisloTestu) {
         OtazkaTestu otazka;
         const std::string konec = ctiOtazku(soubor, otazka, i);
         if (konec == kZacatekTestu && i < test.PocetOtazek)
-            soubor.fail("test " + cislo(cisloTestu) + " má jen " + PocetSlovem(i, "otázku", "otázky", "otázek") +
-                        ", počet otázek udává " + cislo(test.PocetOtazek));
+            soubor.fail("test " + cislo(cisloTestu) + " má jen " +
+                        PocetSlovem(i, "otázku", "otázky", "otázek") + ", počet otázek udává " +
+                        cislo(test.PocetOtazek));
         if (konec == kZacatekOtazky && i == test.PocetOtazek)
             odmitniOtazkyNavic(soubor, cisloTestu, test.PocetOtazek);
     }

@@ -14,7 +14,8 @@ std::map<Spoustec, std::function<void()>>& spoustece() {
 } // namespace
 
 const char* ZadnaOtazka::what() const noexcept {
-    return "Zvoleným tématům a stupni obtížnosti neodpovídá žádná otázka. Zaškrtněte další témata nebo zvolte vyšší stupeň.";
+    return "Zvoleným tématům a stupni obtížnosti neodpovídá žádná otázka. Zaškrtněte další témata nebo "
+           "zvolte vyšší stupeň.";
 }
 
 void ZaregistrujSpoustec(Spoustec id, std::function<void()> spust) {

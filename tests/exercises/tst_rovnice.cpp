@@ -621,7 +621,8 @@ void TestRovnice::zadnaOtazka() {
     });
     Form1->findChild<QPushButton*>("BitBtn11")->click();
     QVERIFY(modalHandled());
-    QCOMPARE(zprava, QStringLiteral("Zvoleným tématům a stupni obtížnosti neodpovídá žádná otázka. Zaškrtněte další témata nebo zvolte vyšší stupeň."));
+    QCOMPARE(zprava, QStringLiteral("Zvoleným tématům a stupni obtížnosti neodpovídá žádná otázka. "
+                                    "Zaškrtněte další témata nebo zvolte vyšší stupeň."));
     QVERIFY(!ChemickeRovniceForm);
     QVERIFY(!HodnoceniForm);
     QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());

@@ -569,10 +569,9 @@ void TestTesty::chybnaOdpovedAOprava() {
     QCOMPARE(ZbyvaOtazek, 3);
     QCOMPARE(PocetChyb, 1);
     // The test shows no recap; the line waits unseen in its list for the record.
-    QCOMPARE(
-        SeznamChybForm->Radky(),
-        std::vector<std::string>{toCp1250(
-            QStringLiteral("Otázka: %1  Vaše odpověď: %2  Správná odpověď: %3").arg(prvni, chybnyText, spravnyText))});
+    QCOMPARE(SeznamChybForm->Radky(), std::vector<std::string>{toCp1250(
+                                          QStringLiteral("Otázka: %1  Vaše odpověď: %2  Správná odpověď: %3")
+                                              .arg(prvni, chybnyText, spravnyText))});
     QCOMPARE(okno->Label5->text(), spravnyText);
     QVERIFY(okno->Panel_Oprava->isVisible());
     QCOMPARE(okno->Panel_Oprava->geometry(), QRect(4, (okno->height() - 89) / 2, 513, 89));

@@ -225,7 +225,8 @@ void TestUkazovani::odmitnutiSady_data() {
         sest += QStringLiteral("Osoba\n0\n10\n");
     QTest::newRow("pět obrázků") << QStringLiteral("T\n5\n") + sest << "S.DAT, řádek 2:";
     QTest::newRow("501 obrázků") << QStringLiteral("T\n501\n") + sest << "S.DAT, řádek 2:";
-    QTest::newRow("méně záznamů") << QStringLiteral("T\n7\n") + sest << "S.DAT, řádek 20: sada ohlašuje 7 obrázků";
+    QTest::newRow("méně záznamů") << QStringLiteral("T\n7\n") + sest
+                                  << "S.DAT, řádek 20: sada ohlašuje 7 obrázků";
     QTest::newRow("nepočítané chybí")
         << QStringLiteral("T\n6\n") + sest.replace(QStringLiteral("\n10\n"), QStringLiteral("\n9\n"))
         << "sada ohlašuje 6 obrázků";

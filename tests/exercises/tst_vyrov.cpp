@@ -504,7 +504,8 @@ void TestVyrov::zadnaOtazka() {
     onNextModal([&zprava](QWidget* box) { zprava = qobject_cast<QMessageBox*>(box)->text(); });
     Form1->findChild<QPushButton*>("BitBtn3")->click();
     QVERIFY(modalHandled());
-    QCOMPARE(zprava, QStringLiteral("Zvoleným tématům a stupni obtížnosti neodpovídá žádná otázka. Zaškrtněte další témata nebo zvolte vyšší stupeň."));
+    QCOMPARE(zprava, QStringLiteral("Zvoleným tématům a stupni obtížnosti neodpovídá žádná otázka. "
+                                    "Zaškrtněte další témata nebo zvolte vyšší stupeň."));
     QVERIFY(!VyrovRovnicForm);
     QVERIFY(!HodnoceniForm);
     QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());

@@ -19,15 +19,18 @@ private slots:
         QTest::addColumn<QList<int>>("hranice");
         QTest::addColumn<QString>("hlaseni");
         QTest::newRow("doporučená") << QList<int>{95, 80, 50, 30} << QString();
-        QTest::newRow("1 = 2") << QList<int>{90, 90, 50, 30}
-                               << "hranice známky 2 je stejná jako hranice známky 1 (90 %), známku 2 by nikdo "
-                                  "nedostal";
-        QTest::newRow("2 = 3") << QList<int>{95, 80, 80, 30}
-                               << "hranice známky 3 je stejná jako hranice známky 2 (80 %), známku 3 by nikdo "
-                                  "nedostal";
-        QTest::newRow("3 = 4") << QList<int>{95, 80, 50, 50}
-                               << "hranice známky 4 je stejná jako hranice známky 3 (50 %), známku 4 by nikdo "
-                                  "nedostal";
+        QTest::newRow("1 = 2")
+            << QList<int>{90, 90, 50, 30}
+            << "hranice známky 2 je stejná jako hranice známky 1 (90 %), známku 2 by nikdo "
+               "nedostal";
+        QTest::newRow("2 = 3")
+            << QList<int>{95, 80, 80, 30}
+            << "hranice známky 3 je stejná jako hranice známky 2 (80 %), známku 3 by nikdo "
+               "nedostal";
+        QTest::newRow("3 = 4")
+            << QList<int>{95, 80, 50, 50}
+            << "hranice známky 4 je stejná jako hranice známky 3 (50 %), známku 4 by nikdo "
+               "nedostal";
     }
 
     void znamkaKterouNikdoNedostane() {
@@ -58,7 +61,8 @@ private slots:
         std::set<int> dane;
         for (int spravne = 0; spravne <= 100; ++spravne)
             dane.insert(Ohodnot(100, 0, 100 - spravne, stupnice)->znamka);
-        const int nikdo = QRegularExpression(QStringLiteral("známku (\\d) by nikdo")).match(text).captured(1).toInt();
+        const int nikdo =
+            QRegularExpression(QStringLiteral("známku (\\d) by nikdo")).match(text).captured(1).toInt();
         QVERIFY(nikdo >= 1 && nikdo <= 4);
         QVERIFY2(!dane.contains(nikdo), qPrintable(QString::number(nikdo)));
     }

@@ -31,8 +31,7 @@ private slots:
         QFETCH(QString, krizovky);
         QFETCH(QString, obrazky);
         QCOMPARE(QString::fromStdString(PocetSlovem(pocet, "křížovka", "křížovky", "křížovek")), krizovky);
-        QCOMPARE(QString::fromStdString(
-                     PocetSlovem(pocet, "celý obrázek", "celé obrázky", "celých obrázků")),
+        QCOMPARE(QString::fromStdString(PocetSlovem(pocet, "celý obrázek", "celé obrázky", "celých obrázků")),
                  obrazky);
     }
 };

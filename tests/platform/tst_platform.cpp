@@ -411,7 +411,8 @@ void TestPlatform::ceskeDuvodySystemu() {
     QCOMPARE(QString::fromStdString(czechSystemReason(duvod)), cesky);
 }
 
-// Run before Qt's translations are loaded: the buttons are Czech without them. Enter takes "Ano", Escape "Ne".
+// Run before Qt's translations are loaded: the buttons are Czech without them. Enter takes "Ano", Escape
+// "Ne".
 void TestPlatform::dotazAnoNe_data() {
     QTest::addColumn<QString>("odpoved");
     QTest::addColumn<bool>("ano");
