@@ -48,7 +48,7 @@ struct Kontakt {
     bool modre;
 };
 const Kontakt kKontakty[] = {{"Label2", "Tým programu Prvkovna", 112, 79, false},
-                             {"Label3", "licence GNU GPL 3 nebo pozdější", 112, 95, false},
+                             {"Label3", "licence GNU GPL 3+", 112, 95, false},
                              {"Label4", "příručka: klávesa F1", 112, 111, false},
                              {"Label5", "více:", 64, 127, false},
                              {"Label6", "/usr/share/doc/prvkovna", 112, 127, true},
