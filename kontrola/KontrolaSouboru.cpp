@@ -4,6 +4,7 @@
 
 #include "base/DataFile.h"
 #include "base/IoError.h"
+#include "base/Pocty.h"
 #include "model/Krizovky.h"
 #include "model/Nazvy.h"
 #include "model/Obrazky.h"
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -65,7 +67,9 @@ std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
     const std::string nejednoznacna = "otázka na ně nemá jednu správnou odpověď";
     zkontrolujJedinecnost(h, prvni, prvky ? "značka" : "vzorec", nejednoznacna);
     zkontrolujJedinecnost(h, druhe, "název", nejednoznacna);
-    return (prvky ? "prvků " : "sloučenin ") + cislo(static_cast<int>(zaznamy.size()));
+    const auto pocet = static_cast<long long>(zaznamy.size());
+    return prvky ? PocetSlovem(pocet, "prvek", "prvky", "prvků")
+                 : PocetSlovem(pocet, "sloučenina", "sloučeniny", "sloučenin");
 }
 
 // Whether a decoded line colours a pixel of the portrait's frame, 0 .. 99 both ways: the pixels of a line lie
@@ -104,7 +108,7 @@ std::string ZkontrolujDvojice(Hlaseni& h) {
         for (const auto* sloupec : {&leve, &prave})
             zkontrolujJedinecnost(h, *sloupec, "pojem", "dvojice sady " + cislo(s) + " nejdou rozlišit");
     }
-    return "sad " + cislo(pocet);
+    return PocetSlovem(pocet, "sada", "sady", "sad");
 }
 
 // Every test and every question it promises, as the exercise reads them; the right answer (the "~" line)
@@ -140,7 +144,8 @@ std::string ZkontrolujTesty(Hlaseni& h) {
                 break; // no test is left: the later ones would only repeat it
         }
     }
-    return "testů " + cislo(testu) + ", otázek " + cislo(otazek);
+    return PocetSlovem(testu, "test", "testy", "testů") + ", " +
+           PocetSlovem(otazek, "otázka", "otázky", "otázek");
 }
 
 // Every crossword the file announces, as the exercise reads it; the secret column must have a letter in every
@@ -173,7 +178,7 @@ std::string ZkontrolujKrizovky(Hlaseni& h) {
                 h.chyba(radek + static_cast<int>(k.reseni.size()), "prázdná legenda");
         }
     }
-    return "křížovek " + cislo(pocet);
+    return PocetSlovem(pocet, "křížovka", "křížovky", "křížovek");
 }
 
 // The names of a picture set and its pictures: the series NAME#1.SMP, NAME#2.SMP, ... must hold every picture
@@ -184,6 +189,7 @@ std::string ZkontrolujObrazky(Hlaseni& h) {
     std::filesystem::path serie(h.soubor());
     serie.replace_extension();
     std::vector<std::pair<std::string, int>> texty;
+    std::set<std::string> nahlasene;
     int kurzor = 2;
     for (std::size_t i = 0; i < jmena.size(); ++i) {
         const int radek = radky.najdi(jmena[i], kurzor + 1);
@@ -194,14 +200,16 @@ std::string ZkontrolujObrazky(Hlaseni& h) {
             CtiObrazekSerie(serie.string() + "#", static_cast<int>(i) + 1,
                             [&kresli](const CaraObrazku& cara) { kresli = kresli || barviRamecek(cara); });
         } catch (const IoError& e) {
-            h.chyba(radek, "obrázek " + cislo(static_cast<int>(i) + 1) + ": " + e.what());
+            // A missing file of the series fails every picture after it the same way: it is said once.
+            if (nahlasene.insert(e.what()).second)
+                h.chyba(radek, "obrázek " + cislo(static_cast<int>(i) + 1) + ": " + VeVete(e));
             continue;
         }
         if (!kresli)
             h.chyba(radek, "obrázek " + cislo(static_cast<int>(i) + 1) + " je prázdný");
     }
     zkontrolujJedinecnost(h, texty, "jméno", "otázka na ně nemá jeden správný obrázek");
-    return "obrázků " + cislo(static_cast<int>(jmena.size()));
+    return PocetSlovem(static_cast<long long>(jmena.size()), "obrázek", "obrázky", "obrázků");
 }
 
 // The grading scale as the program reads it (which refuses bounds that rise); each bound must also be a
@@ -214,9 +222,11 @@ std::string ZkontrolujStupnici(Hlaseni& h) {
         if (stupnice[i] < 0 || stupnice[i] > 100)
             h.chyba(0, "hranice známky " + znamka + " je " + cislo(stupnice[i]) + " %, má být 0 až 100");
         else if (i > 0 && stupnice[i] == stupnice[i - 1])
+            // A rate at the common bound earns the better grade and one below it neither, so the worse of the
+            // two is never given.
             h.chyba(0, "hranice známky " + znamka + " je stejná jako hranice známky " +
-                           cislo(static_cast<int>(i)) + " (" + cislo(stupnice[i]) + " %), známku " +
-                           cislo(static_cast<int>(i)) + " by nikdo nedostal");
+                           cislo(static_cast<int>(i)) + " (" + cislo(stupnice[i]) + " %), známku " + znamka +
+                           " by nikdo nedostal");
         vypis += (i > 0 ? ", " : "") + cislo(stupnice[i]);
     }
     return "hranice známek " + vypis + " %";

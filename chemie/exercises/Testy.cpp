@@ -115,7 +115,7 @@ void TTestyForm::ZahajZkouseni() {
     if (SeznamChybForm)
         SeznamChybForm->SmazSeznam();
     Pravidla.Zahaj(JmenoSouboru, CisloTestu);
-    setWindowTitle(QStringLiteral("Testy - ") + toQString(Pravidla.NazevTestu()));
+    setWindowTitle(QStringLiteral("Testy – ") + toQString(Pravidla.NazevTestu()));
     UkazPocitadla(Pravidla.pocitadla());
     DalsiOtazka();
 }

@@ -79,7 +79,7 @@ bool PravidlaNazvu::DalsiOtazka() {
         return polozky_[static_cast<std::size_t>(j - 1)].ptat;
     });
     if (i == 0)
-        throw std::logic_error("no record is left to ask");
+        throw std::logic_error("Na všechny vybrané záznamy už byla otázka položena.");
     polozky_[static_cast<std::size_t>(i - 1)].ptat = false;
     aktualni_ = i;
     ceka_ = true;

@@ -8,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
+#include "platform/Dotaz.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "shell/Pozadi.h"
@@ -256,10 +257,7 @@ bool TForm1::PotvrdKonec() {
             ? QStringLiteral("Probíhá zkoušení (%1). Ukončit program a zapsat zkoušení jako přerušené?")
                   .arg(QString::fromUtf8(cviceni->nazev))
             : QStringLiteral("Přejete si ukončit program?");
-    QMessageBox dotaz(QMessageBox::Question, QStringLiteral("Prvkovna"), otazka,
-                      QMessageBox::Yes | QMessageBox::No, this);
-    dotaz.setObjectName(QStringLiteral("KonecDotaz"));
-    return dotaz.exec() == QMessageBox::Yes;
+    return ZeptejSeAnoNe(this, otazka, QStringLiteral("KonecDotaz"));
 }
 
 // An examination that the end of the program cuts short is recorded as interrupted, with the counts so far;

@@ -32,7 +32,8 @@ const PopisCviceni* SpusteneCviceni() {
 }
 
 const char* ZadnaOtazka::what() const noexcept {
-    return "Zvoleným oblastem a obtížnosti neodpovídá žádná otázka.";
+    return "Zvoleným tématům a stupni obtížnosti neodpovídá žádná otázka. Zaškrtněte další témata nebo "
+           "zvolte vyšší stupeň.";
 }
 
 void ZaregistrujSpoustec(Spoustec id, std::function<void()> spust) {

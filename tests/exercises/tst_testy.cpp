@@ -324,7 +324,7 @@ void TestTesty::odmitnutiVadnehoSouboru_data() {
     QTest::newRow("prázdný řádek") << r({"1", "+++", "Z", "~ok", "", "*b", "+++"}) << 1
                                    << "řádek 8: prázdný řádek";
     QTest::newRow("méně otázek než počet")
-        << r({"3", "+++", "Z", "~a", "+++", "Z", "~b", "***"}) << 1 << "řádek 11: test 1 má jen 2 otázek";
+        << r({"3", "+++", "Z", "~a", "+++", "Z", "~b", "***"}) << 1 << "řádek 11: test 1 má jen 2 otázky";
     QTest::newRow("žádná otázka") << r({"1", "***", "+++", "Z", "~a", "+++"}) << 1
                                   << "řádek 5: test 1 nemá žádnou otázku";
     QTest::newRow("počet 501") << r({"501", "+++", "Z", "~a", "+++"}) << 1 << "řádek 4: počet otázek";
@@ -341,7 +341,7 @@ void TestTesty::odmitnutiVadnehoSouboru_data() {
     QTest::newRow("prázdná špatná odpověď")
         << r({"1", "+++", "Z", "~a", "*", "+++"}) << 1 << "řádek 8: špatná odpověď otázky 1 je prázdná";
     QTest::newRow("mezera za +++") << r({"2", "+++", "Z", "~a", "+++ ", "Z2", "~b", "***"}) << 1
-                                   << "řádek 8: značka \"+++\" má za sebou mezery";
+                                   << "řádek 8: oddělovač \"+++\" má za sebou mezery";
     QTest::newRow("chybí ***") << QStringList{"2", "T", "U", "***", "1", "+++", "Z", "~a", "+++"} << 2
                                << "řádek 9: soubor končí, chybí začátek testu 2";
 }
@@ -505,7 +505,7 @@ void TestTesty::rozvrzeniOtazky() {
     QFETCH(int, vyskaZadani);
     QFETCH(int, vyskaOdpovedi);
     auto* okno = noveOkno(jednaOtazka(radku, odpovedi));
-    QCOMPARE(okno->windowTitle(), QStringLiteral("Testy - Jedna"));
+    QCOMPARE(okno->windowTitle(), QStringLiteral("Testy – Jedna"));
     QCOMPARE(okno->Panel_Zadani->geometry(), QRect(0, 0, 521, vyskaZadani));
     QCOMPARE(okno->Panel_Odpovedi->geometry(), QRect(0, vyskaZadani + 1, 521, vyskaOdpovedi));
     QCOMPARE(okno->size(), QSize(521, vyskaZadani + 1 + vyskaOdpovedi));
@@ -573,10 +573,9 @@ void TestTesty::chybnaOdpovedAOprava() {
     QCOMPARE(ZbyvaOtazek, 3);
     QCOMPARE(PocetChyb, 1);
     // The test shows no recap; the line waits unseen in its list for the record.
-    QCOMPARE(
-        SeznamChybForm->Radky(),
-        std::vector<std::string>{toCp1250(
-            QStringLiteral("Otázka: %1  Odpovězeno: %2  Správně: %3").arg(prvni, chybnyText, spravnyText))});
+    QCOMPARE(SeznamChybForm->Radky(), std::vector<std::string>{toCp1250(
+                                          QStringLiteral("Otázka: %1  Vaše odpověď: %2  Správná odpověď: %3")
+                                              .arg(prvni, chybnyText, spravnyText))});
     QCOMPARE(okno->Label5->text(), spravnyText);
     QVERIFY(okno->Panel_Oprava->isVisible());
     QCOMPARE(okno->Panel_Oprava->geometry(), QRect(4, (okno->height() - 89) / 2, 513, 89));
@@ -728,7 +727,7 @@ void TestTesty::celyTestPresSpoustec() {
     okno_ = TestyForm;
     QVERIFY(okno_ && okno_->isVisible());
     QCOMPARE(okno_->parentWidget(), static_cast<QWidget*>(&hlavni));
-    QCOMPARE(okno_->windowTitle(), QStringLiteral("Testy - ") + nazev);
+    QCOMPARE(okno_->windowTitle(), QStringLiteral("Testy – ") + nazev);
     QCOMPARE(okno_->CisloTestu, 2);
     QCOMPARE(okno_->pos(), QPoint(PosunX + 4, PosunY + 60));
     QCOMPARE(DruhZkouseni, ZkouseniTestu);

@@ -225,10 +225,11 @@ void TestUkazovani::odmitnutiSady_data() {
         sest += QStringLiteral("Osoba\n0\n10\n");
     QTest::newRow("pět obrázků") << QStringLiteral("T\n5\n") + sest << "S.DAT, řádek 2:";
     QTest::newRow("501 obrázků") << QStringLiteral("T\n501\n") + sest << "S.DAT, řádek 2:";
-    QTest::newRow("méně záznamů") << QStringLiteral("T\n7\n") + sest << "S.DAT, řádek 20: ohlášeno 7";
+    QTest::newRow("méně záznamů") << QStringLiteral("T\n7\n") + sest
+                                  << "S.DAT, řádek 20: sada ohlašuje 7 obrázků";
     QTest::newRow("nepočítané chybí")
         << QStringLiteral("T\n6\n") + sest.replace(QStringLiteral("\n10\n"), QStringLiteral("\n9\n"))
-        << "ohlášeno 6";
+        << "sada ohlašuje 6 obrázků";
     QTest::newRow("useknutý záznam") << QStringLiteral("T\n6\nOsoba\n0\n") << "S.DAT, řádek 4: soubor končí";
     QTest::newRow("počet není číslo") << QStringLiteral("T\nšest\n") << "S.DAT, řádek 2:";
     QTest::newRow("prázdné jméno") << QStringLiteral("T\n6\n\n0\n10\n") + sest
@@ -275,8 +276,8 @@ void TestUkazovani::celaSerie() {
     if (celych == 6)
         QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
     else
-        QVERIFY2(chyba.startsWith(QStringLiteral("Soubor SADA.DAT, řádek 2: ohlášeno 6 obrázků")) &&
-                     chyba.contains(QStringLiteral("jen %1").arg(celych)),
+        QVERIFY2(chyba.startsWith(QStringLiteral("Soubor SADA.DAT, řádek 2: sada ohlašuje 6 obrázků")) &&
+                     chyba.contains(QStringLiteral("jen %1 cel").arg(celych)),
                  qPrintable(chyba));
 }
 
