@@ -120,6 +120,7 @@ QString obsahZkouseni() {
         return vybraneOblasti();
     case ZkouseniSpojovacek:
     case ZkouseniTestu:
+    case ZkouseniPoznavacek:
         return VysledekText(toCp1250(NazevVybraneSady));
     default:
         return {};

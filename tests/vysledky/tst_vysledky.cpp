@@ -20,11 +20,11 @@
 #include "vysledky/Uloziste.h"
 #include "vysledky/Zapis.h"
 
+#include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeAxis>
-#include <QChart>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -319,7 +319,7 @@ void TestVysledky::zaznamKazdehoDruhu_data() {
     QTest::newRow("testy") << int(ZkouseniTestu) << QStringLiteral("Testy")
                            << QStringLiteral("Prvky a periodická soustava");
     QTest::newRow("poznavacky") << int(ZkouseniPoznavacek) << QStringLiteral("Osobnosti vědy a techniky")
-                                << QString();
+                                << QStringLiteral("Osobnosti vědy");
 }
 
 void TestVysledky::zaznamKazdehoDruhu() {
@@ -391,7 +391,8 @@ void TestVysledky::zaznamKazdehoDruhu() {
           true}},
         // The picture exercise ends by itself: the evaluation window closes before the recap is shown.
         {ZkouseniPoznavacek,
-         {"BitBtn8", nic, [] { UkazovaniForm->Image1Click(UkazovaniForm->SpravnyObrazek == 1 ? 2 : 1); },
+         {"BitBtn8", potvrdNabidku,
+          [] { UkazovaniForm->Image1Click(UkazovaniForm->SpravnyObrazek == 1 ? 2 : 1); },
           [&] {
               zavriRekapitulaci(&radky);
               UkazovaniForm->BitBtn2Click();
@@ -443,6 +444,8 @@ void TestVysledky::jmenoZapsanePozdeji() {
     VytvorOkna();
     Form1->show();
     std::vector<Vysledek> behemRekapitulace;
+    potvrdNabidku();
+    Form1->findChild<QPushButton*>(QStringLiteral("BitBtn8"))->click();
     onNextModal([&](QWidget* w) {
         auto* rekapitulace = dynamic_cast<TSeznamChybForm*>(w);
         QVERIFY(rekapitulace);
@@ -452,7 +455,6 @@ void TestVysledky::jmenoZapsanePozdeji() {
         rekapitulace->EditTrida->insert(QStringLiteral("8.A"));
         rekapitulace->OKBitBtn->click();
     });
-    Form1->findChild<QPushButton*>(QStringLiteral("BitBtn8"))->click();
     UkazovaniForm->BitBtn2Click();
     QVERIFY(modalHandled());
     QCOMPARE(behemRekapitulace.size(), std::size_t(1));
