@@ -10,7 +10,9 @@
 #include "Kontrola.h"
 
 #include "base/DataFolders.h"
+#include "base/Cp1250.h"
 #include "base/IoError.h"
+#include "model/Nazvoslovi.h"
 #include "model/Vycislovani.h"
 
 #include <iostream>
@@ -49,6 +51,18 @@ int zeptejSe(const std::string& volba, const std::string& otazka) {
             (v.druh == Vycisleni::Druh::Jednoznacne ? std::cout : std::cerr) << PopisVycisleni(rovnice, v) << "\n";
             return v.druh == Vycisleni::Druh::Jednoznacne ? 0 : 1;
         }
+        std::string nepreveditelny;
+        const std::optional<std::string> text = utf8ToCp1250(otazka, nepreveditelny);
+        if (!text) {
+            std::cerr << "Znak " << nepreveditelny << " do názvu ani vzorce nepatří.\n";
+            return 1;
+        }
+        const Pojmenovani p = volba == "--nazev" ? NazevSloucheniny(*text) : VzorecSloucheniny(*text);
+        if (p.znamo)
+            std::cout << cp1250ToUtf8(p.text) << "\n";
+        else
+            std::cerr << "Nelze určit: " << p.duvod << ".\n";
+        return p.znamo ? 0 : 1;
     } catch (const IoError& e) {
         std::cerr << e.what() << "\n";
     }
