@@ -5,6 +5,7 @@
 #include "base/DataFile.h"
 #include "base/IoError.h"
 #include "model/Krizovky.h"
+#include "model/Nazvoslovi.h"
 #include "model/Nazvy.h"
 #include "model/Obrazky.h"
 #include "model/Poznavacky.h"
@@ -40,6 +41,21 @@ void zkontrolujJedinecnost(Hlaseni& h, const std::vector<std::pair<std::string, 
     }
 }
 
+// The name of a compound against its formula, both ways, where the naming engine knows the compound: the
+// formula must give the name, and the name a formula of the same atoms in the same ratio. Returns whether
+// the engine checked both ways.
+bool zkontrolujNazevSloucheniny(Hlaseni& h, const ZaznamNazvu& z, int radek) {
+    const Pojmenovani nazev = NazevSloucheniny(z.prvni);
+    const Pojmenovani vzorec = VzorecSloucheniny(z.druhy);
+    if (nazev.znamo && nazev.text != z.druhy)
+        h.chyba(radek + 1, "název " + Citace(z.druhy) + " nesouhlasí se vzorcem " + Citace(z.prvni) +
+                               ", podle názvosloví je to " + Citace(nazev.text));
+    else if (vzorec.znamo && !NazevOdpovidaVzorci(z.druhy, z.prvni))
+        h.chyba(radek, "vzorec " + Citace(z.prvni) + " nesouhlasí s názvem " + Citace(z.druhy) +
+                           ", podle názvosloví je to " + Citace(vzorec.text));
+    return nazev.znamo && vzorec.znamo;
+}
+
 std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
     const std::vector<ZaznamNazvu> zaznamy =
         NactiNazvy(h.soubor(), prvky ? kOblastiPrvku : kOblastiSloucenin);
@@ -48,6 +64,7 @@ std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
         h.chyba(2, "soubor nemá žádný záznam, zkoušení by nemělo na co se ptát");
     std::vector<std::pair<std::string, int>> prvni, druhe;
     int radek = 0;
+    int overeno = 0;
     for (const ZaznamNazvu& z : zaznamy) {
         radek = radky.najdi("+++", radek + 1) + 1; // a record: "+++", the two texts, three numbers
         if (prvky && !JeZnackaPrvku(z.prvni))
@@ -55,6 +72,7 @@ std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
         if (!prvky) {
             try {
                 RozeberVzorec(z.prvni);
+                overeno += zkontrolujNazevSloucheniny(h, z, radek) ? 1 : 0;
             } catch (const IoError& e) {
                 h.chyba(radek, e.what());
             }
@@ -65,7 +83,10 @@ std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
     const std::string nejednoznacna = "otázka na ně nemá jednu správnou odpověď";
     zkontrolujJedinecnost(h, prvni, prvky ? "značka" : "vzorec", nejednoznacna);
     zkontrolujJedinecnost(h, druhe, "název", nejednoznacna);
-    return (prvky ? "prvků " : "sloučenin ") + cislo(static_cast<int>(zaznamy.size()));
+    if (prvky)
+        return "prvků " + cislo(static_cast<int>(zaznamy.size()));
+    return "sloučenin " + cislo(static_cast<int>(zaznamy.size())) + ", názvoslovím ověřeno oběma směry " +
+           cislo(overeno);
 }
 
 // Whether a decoded line colours a pixel of the portrait's frame, 0 .. 99 both ways: the pixels of a line lie

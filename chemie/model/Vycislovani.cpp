@@ -441,7 +441,7 @@ Vycisleni Vycisli(const PsanaRovnice& rovnice) {
     return Vycisli(leva, prava, nazvy);
 }
 
-std::string ZapisRovnice(const PsanaRovnice& rovnice, const std::vector<long long>& koeficienty) {
+std::string TextRovnice(const PsanaRovnice& rovnice, const std::vector<long long>& koeficienty) {
     std::string text;
     std::size_t j = 0;
     for (const auto* strana : {&rovnice.leva, &rovnice.prava}) {
@@ -465,7 +465,7 @@ std::string ZapisRovnice(const PsanaRovnice& rovnice, const std::vector<long lon
 std::string PopisVycisleni(const PsanaRovnice& rovnice, const Vycisleni& v) {
     switch (v.druh) {
     case Vycisleni::Druh::Jednoznacne:
-        return cp1250ToUtf8(ZapisRovnice(rovnice, v.koeficienty));
+        return cp1250ToUtf8(TextRovnice(rovnice, v.koeficienty));
     case Vycisleni::Druh::Nelze:
         return "Rovnici nelze vyrovnat: " + v.duvod + ".";
     case Vycisleni::Druh::Vice:
@@ -475,6 +475,6 @@ std::string PopisVycisleni(const PsanaRovnice& rovnice, const Vycisleni& v) {
                        "těchto " +
                        std::to_string(v.reakce.size()) + " reakcí:";
     for (std::size_t i = 0; i < v.reakce.size(); ++i)
-        text += "\n  " + std::to_string(i + 1) + ") " + cp1250ToUtf8(ZapisRovnice(rovnice, v.reakce[i]));
+        text += "\n  " + std::to_string(i + 1) + ") " + cp1250ToUtf8(TextRovnice(rovnice, v.reakce[i]));
     return text;
 }

@@ -58,7 +58,7 @@ Vycisleni Vycisli(const PsanaRovnice& rovnice);
 
 // The equation with the given coefficients (left then right; members with 0 left out), in markup with
 // " + " and " -> ": "2H2 + O2 -> 2H2O".
-std::string ZapisRovnice(const PsanaRovnice& rovnice, const std::vector<long long>& koeficienty);
+std::string TextRovnice(const PsanaRovnice& rovnice, const std::vector<long long>& koeficienty);
 
 // The answer as a teacher reads it (UTF-8): the balanced equation, the reason it cannot be balanced, or the
 // independent reactions.
