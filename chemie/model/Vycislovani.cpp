@@ -286,9 +286,10 @@ std::vector<Vektor> elementarniReakce(const Matice& m, std::size_t n, int hodnos
     return reakce;
 }
 
-// Why no positive coefficients balance the members, where the null space has no positive vector.
-std::string proc(const Matice& m, const std::vector<std::string>& radky, const std::vector<Vektor>& reakce,
-                 const std::vector<std::string>& nazvy) {
+// Why no positive coefficients balance the members, where the null space (basis baze) has no positive
+// vector; reakce are the elementary reactions where it has more than one dimension.
+std::string proc(const Matice& m, const std::vector<std::string>& radky, const std::vector<Vektor>& baze,
+                 const std::vector<Vektor>& reakce, const std::vector<std::string>& nazvy) {
     for (std::size_t r = 0; r < m.size(); ++r) {
         const bool kladny = std::any_of(m[r].begin(), m[r].end(), [](const Cele& c) { return c > 0; });
         const bool zaporny = std::any_of(m[r].begin(), m[r].end(), [](const Cele& c) { return c < 0; });
@@ -300,7 +301,20 @@ std::string proc(const Matice& m, const std::vector<std::string>& radky, const s
         return "prvek " + radky[r] + " je jen na " + (kladny ? "levé" : "pravé") + " straně";
     }
     const std::size_t n = m.front().size();
-    if (!reakce.empty() || jadro(m, vsechnySloupce(n)).size() > 0) {
+    if (baze.size() == 1) {
+        // One ratio: the members it leaves out or puts on the other side, turned with the most positive.
+        Vektor v = baze.front();
+        const auto kladnych = std::count_if(v.begin(), v.end(), [](const Cele& c) { return c > 0; });
+        const auto zapornych = std::count_if(v.begin(), v.end(), [](const Cele& c) { return c < 0; });
+        const int znamenko = kladnych >= zapornych ? 1 : -1;
+        for (std::size_t j = 0; j < n; ++j)
+            if (v[j] == 0)
+                return "člen " + nazvy[j] + " by musel mít koeficient 0; bez něj je rovnice vyrovnaná";
+        for (std::size_t j = 0; j < n; ++j)
+            if (v[j] * znamenko < 0)
+                return "člen " + nazvy[j] + " by musel stát na druhé straně rovnice";
+    }
+    if (baze.size() > 1) {
         for (std::size_t j = 0; j < n; ++j)
             if (std::none_of(reakce.begin(), reakce.end(), [j](const Vektor& v) { return v[j] != 0; }))
                 return "člen " + nazvy[j] +
@@ -400,11 +414,12 @@ Vycisleni Vycisli(const std::vector<Slozeni>& leva, const std::vector<Slozeni>& 
     }
     const std::vector<Vektor> reakce =
         baze.size() >= 2 ? elementarniReakce(m, n, hodnost) : std::vector<Vektor>{};
-    const bool kazdyClen = std::all_of(vsechnySloupce(n).begin(), vsechnySloupce(n).end(), [&](std::size_t j) {
+    const std::vector<std::size_t> cleny = vsechnySloupce(n);
+    const bool kazdyClen = std::all_of(cleny.begin(), cleny.end(), [&](std::size_t j) {
         return std::any_of(reakce.begin(), reakce.end(), [j](const Vektor& r) { return r[j] != 0; });
     });
     if (baze.size() < 2 || !kazdyClen) {
-        v.duvod = proc(m, radky, reakce, jmena);
+        v.duvod = proc(m, radky, baze, reakce, jmena);
         return v;
     }
     // A basis of the balancings among the elementary reactions, the simplest first.
