@@ -89,6 +89,14 @@ std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
            cislo(overeno);
 }
 
+// A warning for every text among the lines od .. do that the program cuts to delka characters.
+void upozorniNaDelku(Hlaseni& h, const Radky& radky, int od, int doRadku, std::size_t delka, const std::string& co) {
+    for (int r = od; r <= doRadku; ++r)
+        if (radky[r].size() > delka)
+            h.upozorneni(r, co + " má " + cislo(static_cast<int>(radky[r].size())) + " znaků, program ukáže jen prvních " +
+                                cislo(static_cast<int>(delka)));
+}
+
 // Whether a decoded line colours a pixel of the portrait's frame, 0 .. 99 both ways: the pixels of a line lie
 // between its ends, and a line whose ends coincide colours none.
 bool barviRamecek(const CaraObrazku& cara) {
@@ -113,6 +121,7 @@ std::string ZkontrolujSloucheniny(Hlaseni& h) {
 // twice in a column.
 std::string ZkontrolujDvojice(Hlaseni& h) {
     const std::vector<SadaDvojic> sady = NactiSpojovacky(h.soubor());
+    const Radky radky(h.soubor());
     const int pocet = static_cast<int>(sady.size());
     for (int s = 1; s <= pocet; ++s) {
         const DvojiceSady& dvojice = sady[static_cast<std::size_t>(s - 1)].dvojice;
@@ -124,9 +133,27 @@ std::string ZkontrolujDvojice(Hlaseni& h) {
         }
         for (const auto* sloupec : {&leve, &prave})
             zkontrolujJedinecnost(h, *sloupec, "pojem", "dvojice sady " + cislo(s) + " nejdou rozlišit");
+        upozorniNaDelku(h, radky, nadpis + 1, nadpis + 2 * kDvojicVSade, kDelkaPojmu, "pojem");
     }
     return "sad " + cislo(pocet);
 }
+
+namespace {
+
+// A warning for every wrong answer ("*" line) of a question beyond the seven places the test has for them.
+void upozorniNaOdpovediNavic(Hlaseni& h, const Radky& radky) {
+    int spatnych = 0;
+    for (int r = 1; r <= radky.pocet(); ++r) {
+        const std::string text = BezMezer(radky[r]);
+        if (text == "+++" || text == "***")
+            spatnych = 0;
+        else if (radky[r].starts_with('*') && ++spatnych == kMistOdpovedi)
+            h.upozorneni(r, "otázka má víc než " + cislo(kMistOdpovedi - 1) +
+                                " špatných odpovědí, program nabídne jen prvních " + cislo(kMistOdpovedi - 1));
+    }
+}
+
+} // namespace
 
 // Every test and every question it promises, as the exercise reads them; the right answer (the "~" line)
 // must be one: no wrong answer may read the same.
@@ -161,6 +188,7 @@ std::string ZkontrolujTesty(Hlaseni& h) {
                 break; // no test is left: the later ones would only repeat it
         }
     }
+    upozorniNaOdpovediNavic(h, radky);
     return "testů " + cislo(testu) + ", otázek " + cislo(otazek);
 }
 
@@ -192,6 +220,8 @@ std::string ZkontrolujKrizovky(Hlaseni& h) {
                 h.chyba(radek, "ve sloupci tajenky stojí " + Citace(std::string(1, znak)) + ", ne písmeno");
             if (BezMezer(k.legenda[r]).empty())
                 h.chyba(radek + static_cast<int>(k.reseni.size()), "prázdná legenda");
+            const int legenda = radek + static_cast<int>(k.reseni.size());
+            upozorniNaDelku(h, radky, legenda, legenda, kDelkaLegendy, "legenda");
         }
     }
     return "křížovek " + cislo(pocet);

@@ -152,9 +152,12 @@ std::vector<ChybaRovnice> ChybyRovnice(const ZapisRovnice& z, bool skryte) {
         chyby.push_back(
             {z.radekNazvu, "koeficienty " + druh + nazev + " mají společného dělitele, nejsou nejmenší možné"});
     else if (!JednoznacneVyrovnani(strany[0], strany[1]))
-        chyby.push_back({z.radekNazvu, (skryte ? "reakci " : "rovnici ") + nazev +
-                                           " lze vyrovnat více poměry koeficientů, žák by mohl vyrovnat správně a "
-                                           "dostat \"Špatně\""});
+        chyby.push_back({z.radekNazvu, skryte ? "reakci " + nazev +
+                                                    " lze vyrovnat více poměry koeficientů, zapsané nejsou jediné "
+                                                    "správné"
+                                              : "rovnici " + nazev +
+                                                    " lze vyrovnat více poměry koeficientů, žák by mohl vyrovnat "
+                                                    "správně a dostat \"Špatně\""});
     return chyby;
 }
 
