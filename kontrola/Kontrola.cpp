@@ -79,6 +79,10 @@ void Hlaseni::poznamka(const std::string& text) {
     out_ << "Soubor " << soubor_ << " " << text << ".\n";
 }
 
+void Hlaseni::upozorneni(int radek, const std::string& text) {
+    out_ << lineErrorText(soubor_, radek, "upozornění: " + text) << "\n";
+}
+
 void Hlaseni::zaver(const std::string& souhrn) {
     if (chyb_ == 0)
         out_ << "Soubor " << soubor_ << ": v pořádku, " << souhrn << ".\n";

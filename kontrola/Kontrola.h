@@ -23,6 +23,9 @@ public:
     void chyba(const std::exception& e);
     // Something the teacher should know that is no fault.
     void poznamka(const std::string& text);
+    // "Soubor X, řádek N: upozornění: text." Something the program will show otherwise than written (a text
+    // cut short), which the teacher should know; no fault.
+    void upozorneni(int radek, const std::string& text);
     // The closing line: "v pořádku" with the summary, or the number of faults.
     void zaver(const std::string& souhrn);
 

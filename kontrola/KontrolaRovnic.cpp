@@ -1,6 +1,6 @@
 // The files of reactions (REAKCE.DAT) and of equations to balance (vyrov.dat): every member is read as
-// chemistry, and every reaction or equation must balance in atoms and charge with the coefficients written in
-// it.
+// chemistry, every reaction or equation must balance in atoms and charge with the coefficients written in it,
+// and the balancer, given its bare members, must find those coefficients and no other ratio.
 
 #include "Kontrola.h"
 
@@ -25,9 +25,9 @@ public:
         // The exercise's own reader: what it refuses, the pupil would never get to see.
         std::vector<std::string> nabidka;
         if (reakce_)
-            nabidka = SestavNabidku(NactiReakce(h_.soubor()).odpovedi);
+            nabidka = SestavNabidku(NactiReakce(h_.soubor(), false).odpovedi);
         else
-            NactiVyrovnavani(h_.soubor());
+            NactiVyrovnavani(h_.soubor(), false);
         const std::vector<ZapisRovnice> zapisy = NactiZapisyRovnic(h_.soubor());
         for (const ZapisRovnice& z : zapisy)
             zkontroluj(z, nabidka);
@@ -40,43 +40,13 @@ private:
     void chyba(int radek, const std::string& duvod) { h_.chyba(radek, duvod); }
 
     void zkontroluj(const ZapisRovnice& z, const std::vector<std::string>& nabidka) {
-        const std::string nazev = Citace(z.nazev);
-        std::vector<Clen> strany[2];
-        std::vector<int> koeficienty;
-        bool citelne = true;
-        int s = 0;
-        for (const auto* strana : {&z.leva, &z.prava}) {
-            for (const RadekClenu& c : *strana) {
-                std::string text = c.text;
-                if (reakce_ && text.starts_with('?')) {
-                    text.erase(0, 1);
-                    skryty(text, c.radek, nabidka);
-                }
-                try {
-                    Clen clen = OddelKoeficient(text);
-                    RozeberVzorec(text);
-                    koeficienty.push_back(clen.koeficient);
-                    strany[s].push_back(std::move(clen));
-                } catch (const IoError& e) {
-                    chyba(c.radek, e.what());
-                    citelne = false;
-                }
-            }
-            ++s;
-        }
-        if (!citelne)
-            return;
-        const std::string druh = reakce_ ? "reakce " : "rovnice ";
-        const std::string rozdil = RozdilStran(strany[0], strany[1]);
-        if (!rozdil.empty())
-            chyba(z.radekNazvu, druh + nazev + " není vyrovnaná (" + rozdil + ")");
-        else if (!NesoudelneKoeficienty(koeficienty))
-            chyba(z.radekNazvu,
-                  "koeficienty " + druh + nazev + " mají společného dělitele, nejsou nejmenší možné");
-        else if (!reakce_ && !JednoznacneVyrovnani(strany[0], strany[1]))
-            chyba(z.radekNazvu, "rovnici " + nazev +
-                                    " lze vyrovnat více poměry koeficientů, žák by mohl vyrovnat správně a "
-                                    "dostat \"Špatně\"");
+        if (reakce_)
+            for (const auto* strana : {&z.leva, &z.prava})
+                for (const RadekClenu& c : *strana)
+                    if (c.text.starts_with('?'))
+                        skryty(c.text.substr(1), c.radek, nabidka);
+        for (const ChybaRovnice& ch : ChybyRovnice(z, reakce_))
+            chyba(ch.radek, ch.duvod);
     }
 
     // A hidden formula must be answerable: the pool that the exercise offers holds it as it is, not merged

@@ -6,6 +6,7 @@
 #include "base/IoError.h"
 #include "base/Pocty.h"
 #include "model/Krizovky.h"
+#include "model/Nazvoslovi.h"
 #include "model/Nazvy.h"
 #include "model/Obrazky.h"
 #include "model/Poznavacky.h"
@@ -42,6 +43,21 @@ void zkontrolujJedinecnost(Hlaseni& h, const std::vector<std::pair<std::string, 
     }
 }
 
+// The name of a compound against its formula, both ways, where the naming engine knows the compound: the
+// formula must give the name, and the name a formula of the same atoms in the same ratio. Returns whether
+// the engine checked both ways.
+bool zkontrolujNazevSloucheniny(Hlaseni& h, const ZaznamNazvu& z, int radek) {
+    const Pojmenovani nazev = NazevSloucheniny(z.prvni);
+    const Pojmenovani vzorec = VzorecSloucheniny(z.druhy);
+    if (nazev.znamo && nazev.text != z.druhy)
+        h.chyba(radek + 1, "název " + Citace(z.druhy) + " nesouhlasí se vzorcem " + Citace(z.prvni) +
+                               ", podle názvosloví je to " + Citace(nazev.text));
+    else if (vzorec.znamo && !NazevOdpovidaVzorci(z.druhy, z.prvni))
+        h.chyba(radek, "vzorec " + Citace(z.prvni) + " nesouhlasí s názvem " + Citace(z.druhy) +
+                           ", podle názvosloví je to " + Citace(vzorec.text));
+    return nazev.znamo && vzorec.znamo;
+}
+
 std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
     const std::vector<ZaznamNazvu> zaznamy =
         NactiNazvy(h.soubor(), prvky ? kOblastiPrvku : kOblastiSloucenin);
@@ -50,6 +66,7 @@ std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
         h.chyba(2, "soubor nemá žádný záznam, zkoušení by nemělo na co se ptát");
     std::vector<std::pair<std::string, int>> prvni, druhe;
     int radek = 0;
+    int overeno = 0;
     for (const ZaznamNazvu& z : zaznamy) {
         radek = radky.najdi("+++", radek + 1) + 1; // a record: "+++", the two texts, three numbers
         if (prvky && !JeZnackaPrvku(z.prvni))
@@ -57,6 +74,7 @@ std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
         if (!prvky) {
             try {
                 RozeberVzorec(z.prvni);
+                overeno += zkontrolujNazevSloucheniny(h, z, radek) ? 1 : 0;
             } catch (const IoError& e) {
                 h.chyba(radek, e.what());
             }
@@ -68,8 +86,18 @@ std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
     zkontrolujJedinecnost(h, prvni, prvky ? "značka" : "vzorec", nejednoznacna);
     zkontrolujJedinecnost(h, druhe, "název", nejednoznacna);
     const auto pocet = static_cast<long long>(zaznamy.size());
-    return prvky ? PocetSlovem(pocet, "prvek", "prvky", "prvků")
-                 : PocetSlovem(pocet, "sloučenina", "sloučeniny", "sloučenin");
+    if (prvky)
+        return PocetSlovem(pocet, "prvek", "prvky", "prvků");
+    return PocetSlovem(pocet, "sloučenina", "sloučeniny", "sloučenin") + ", názvoslovím ověřeno oběma směry " +
+           cislo(overeno);
+}
+
+// A warning for every text among the lines od .. do that the program cuts to delka characters.
+void upozorniNaDelku(Hlaseni& h, const Radky& radky, int od, int doRadku, std::size_t delka, const std::string& co) {
+    for (int r = od; r <= doRadku; ++r)
+        if (radky[r].size() > delka)
+            h.upozorneni(r, co + " má " + cislo(static_cast<int>(radky[r].size())) + " znaků, program ukáže jen prvních " +
+                                cislo(static_cast<int>(delka)));
 }
 
 // Whether a decoded line colours a pixel of the portrait's frame, 0 .. 99 both ways: the pixels of a line lie
@@ -96,6 +124,7 @@ std::string ZkontrolujSloucheniny(Hlaseni& h) {
 // twice in a column.
 std::string ZkontrolujDvojice(Hlaseni& h) {
     const std::vector<SadaDvojic> sady = NactiSpojovacky(h.soubor());
+    const Radky radky(h.soubor());
     const int pocet = static_cast<int>(sady.size());
     for (int s = 1; s <= pocet; ++s) {
         const DvojiceSady& dvojice = sady[static_cast<std::size_t>(s - 1)].dvojice;
@@ -107,9 +136,27 @@ std::string ZkontrolujDvojice(Hlaseni& h) {
         }
         for (const auto* sloupec : {&leve, &prave})
             zkontrolujJedinecnost(h, *sloupec, "pojem", "dvojice sady " + cislo(s) + " nejdou rozlišit");
+        upozorniNaDelku(h, radky, nadpis + 1, nadpis + 2 * kDvojicVSade, kDelkaPojmu, "pojem");
     }
     return PocetSlovem(pocet, "sada", "sady", "sad");
 }
+
+namespace {
+
+// A warning for every wrong answer ("*" line) of a question beyond the seven places the test has for them.
+void upozorniNaOdpovediNavic(Hlaseni& h, const Radky& radky) {
+    int spatnych = 0;
+    for (int r = 1; r <= radky.pocet(); ++r) {
+        const std::string text = BezMezer(radky[r]);
+        if (text == "+++" || text == "***")
+            spatnych = 0;
+        else if (radky[r].starts_with('*') && ++spatnych == kMistOdpovedi)
+            h.upozorneni(r, "otázka má víc než " + cislo(kMistOdpovedi - 1) +
+                                " špatných odpovědí, program nabídne jen prvních " + cislo(kMistOdpovedi - 1));
+    }
+}
+
+} // namespace
 
 // Every test and every question it promises, as the exercise reads them; the right answer (the "~" line)
 // must be one: no wrong answer may read the same.
@@ -144,6 +191,7 @@ std::string ZkontrolujTesty(Hlaseni& h) {
                 break; // no test is left: the later ones would only repeat it
         }
     }
+    upozorniNaOdpovediNavic(h, radky);
     return PocetSlovem(testu, "test", "testy", "testů") + ", " +
            PocetSlovem(otazek, "otázka", "otázky", "otázek");
 }
@@ -176,6 +224,8 @@ std::string ZkontrolujKrizovky(Hlaseni& h) {
                 h.chyba(radek, "ve sloupci tajenky stojí " + Citace(std::string(1, znak)) + ", ne písmeno");
             if (BezMezer(k.legenda[r]).empty())
                 h.chyba(radek + static_cast<int>(k.reseni.size()), "prázdná legenda");
+            const int legenda = radek + static_cast<int>(k.reseni.size());
+            upozorniNaDelku(h, radky, legenda, legenda, kDelkaLegendy, "legenda");
         }
     }
     return PocetSlovem(pocet, "křížovka", "křížovky", "křížovek");

@@ -1,15 +1,20 @@
 // chemie-kontrola: checks the program's data files before they go to the pupils.
 //
 //   chemie-kontrola [--jako JMENO | --reakce | --vyrovnavani] [SOUBOR...]
+//   chemie-kontrola --vycislit "ROVNICE" | --nazev "VZOREC" | --vzorec "NÁZEV"
 //
 // Without files it checks every file the program would read: those of the working folder when it holds the
 // data, else in a system installation the user's own copies and the shipped files. Exit code 0 when every
-// file is sound, 1 when a fault was found, 2 for a wrong command line.
+// file is sound (or the equation balanced, the compound named), 1 when a fault was found (or the engine could
+// not answer), 2 for a wrong command line.
 
 #include "Kontrola.h"
 
 #include "base/DataFolders.h"
+#include "base/Cp1250.h"
 #include "base/IoError.h"
+#include "model/Nazvoslovi.h"
+#include "model/Vycislovani.h"
 
 #include <iostream>
 #include <string>
@@ -37,7 +42,38 @@ std::string pouziti() {
            "  --jako JMÉNO    soubory zkontrolovat jako soubor tohoto jména, např. --jako TESTY.DAT\n"
            "  --reakce        totéž co --jako REAKCE.DAT\n"
            "  --vyrovnavani   totéž co --jako vyrov.dat\n"
-           "  -h, --help      vypíše tento návod\n";
+           "  -h, --help      vypíše tento návod\n"
+           "Otázky pro výpočetní jádro (odpověď, nebo důvod, proč ji nelze dát):\n"
+           "  --vycislit \"ROVNICE\"   vyčíslí rovnici, např. \"Fe + O2 -> Fe2O3\"\n"
+           "  --nazev \"VZOREC\"       český název sloučeniny, např. \"Fe2O3\"\n"
+           "  --vzorec \"NÁZEV\"       vzorec sloučeniny, např. \"oxid železitý\"\n";
+}
+
+// A teacher's question to the engines: the answer on standard output, or the reason on standard error.
+int zeptejSe(const std::string& volba, const std::string& otazka) {
+    try {
+        if (volba == "--vycislit") {
+            const PsanaRovnice rovnice = CtiRovnici(otazka);
+            const Vycisleni v = Vycisli(rovnice);
+            (v.druh == Vycisleni::Druh::Jednoznacne ? std::cout : std::cerr) << PopisVycisleni(rovnice, v) << "\n";
+            return v.druh == Vycisleni::Druh::Jednoznacne ? 0 : 1;
+        }
+        std::string nepreveditelny;
+        const std::optional<std::string> text = utf8ToCp1250(otazka, nepreveditelny);
+        if (!text) {
+            std::cerr << "Znak " << nepreveditelny << " do názvu ani vzorce nepatří.\n";
+            return 1;
+        }
+        const Pojmenovani p = volba == "--nazev" ? NazevSloucheniny(*text) : VzorecSloucheniny(*text);
+        if (p.znamo)
+            std::cout << cp1250ToUtf8(p.text) << "\n";
+        else
+            std::cerr << "Nelze určit: " << p.duvod << ".\n";
+        return p.znamo ? 0 : 1;
+    } catch (const IoError& e) {
+        std::cerr << e.what() << "\n";
+    }
+    return 1;
 }
 
 int chybnyPrikaz(const std::string& zprava) {
@@ -52,6 +88,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> soubory;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--vycislit" || arg == "--nazev" || arg == "--vzorec") {
+            if (i + 2 != argc)
+                return chybnyPrikaz("Za volbou " + arg + " má následovat právě jeden text v uvozovkách.");
+            return zeptejSe(arg, argv[i + 1]);
+        }
         if (arg == "--reakce" || arg == "--vyrovnavani") {
             vynuceny = DruhPodleJmena(arg == "--reakce" ? "REAKCE.DAT" : "vyrov.dat");
         } else if (arg == "--jako") {

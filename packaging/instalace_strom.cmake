@@ -20,6 +20,7 @@ set(ocekavane
     ${share}/systemova-instalace ${share}/CONFIG.CFG ${share}/verze.dat ${share}/Chemical.ttf
     ${share}/PRVKY.DAT ${share}/SLOUC.DAT ${share}/REAKCE.DAT ${share}/vyrov.dat ${share}/SPOJOVAN.DAT
     ${share}/TESTY.DAT ${share}/KRIZOVKY.DAT ${share}/VEDCI.DAT ${share}/BANKA.MAP "${share}/VEDCI#1.SMP"
+    ${share}/SYMBOLY.DAT "${share}/SYMBOLY#1.SMP" ${share}/POMUCKY.DAT "${share}/POMUCKY#1.SMP"
     ${share}/TELL.MID ${share}/PETE&WLF.MID ${share}/OP6-10_4.MID
     share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
     share/man/man1/chemie.1.gz share/man/man1/chemie-kontrola.1.gz share/man/man1/aktualizace.1.gz
@@ -33,8 +34,8 @@ foreach(soubor IN LISTS ocekavane)
     endif()
 endforeach()
 
-# Every tune and every portrait file that the runtime folder has.
-foreach(vzor "*.MID" "VEDCI#*.SMP")
+# Every tune and every picture file that the runtime folder has.
+foreach(vzor "*.MID" "VEDCI#*.SMP" "SYMBOLY#*.SMP" "POMUCKY#*.SMP")
     file(GLOB v_run RELATIVE ${BUILD_DIR}/run ${BUILD_DIR}/run/${vzor})
     file(GLOB v_share RELATIVE ${PREFIX}/${share} ${PREFIX}/${share}/${vzor})
     list(SORT v_run)

@@ -18,15 +18,16 @@ struct ZaznamNazvu {
     std::uint8_t uroven = 0;
 };
 
-inline constexpr int kMaxZaznamuNazvu = 200;
+inline constexpr int kMaxZaznamuNazvu = 300;
 inline constexpr std::size_t kDelkaTextuNazvu = 40;
 
 inline constexpr int kOblastiPrvku = 4;     // s-, p-, d- and f-elements
 inline constexpr int kOblastiSloucenin = 8; // halides .. hydrogen salts
 
-// Reads the records this exercise asks (line 2 gives their number, at most 200). Refuses, at its line, a
-// count outside 0 .. 200, a separator that does not begin with "+++", an empty text, and a topic code outside
-// 1 .. oblasti or a level outside 1 .. 3 (either would leave the record never asked).
+// Reads the records this exercise asks (line 2 gives their number, at most kMaxZaznamuNazvu). Refuses, at
+// its line, a count outside 0 .. kMaxZaznamuNazvu, a separator that does not begin with "+++", an empty
+// text, and a topic code outside 1 .. oblasti or a level outside 1 .. 3 (either would leave the record never
+// asked).
 std::vector<ZaznamNazvu> NactiNazvy(const std::string& soubor, int oblasti);
 
 // The rules of one round of the quiz: which answers are offered, which records are asked, the draw of the

@@ -3,10 +3,14 @@
 #include "base/Cp1250.h"
 #include "base/DataFile.h"
 #include "base/Pocty.h"
+#include "base/IoError.h"
 #include "model/Obtiznost.h"
 #include "model/PrevPis.h"
+#include "model/Vycislovani.h"
+#include "model/Vzorec.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -118,11 +122,53 @@ void ZkontrolujSkupinu(const std::string& soubor, const ZapisRovnice& z, int sku
                    "číslo skupiny musí být 1 až " + cislo(skupin) + ", nalezeno " + cislo(z.skupina));
 }
 
+std::vector<ChybaRovnice> ChybyRovnice(const ZapisRovnice& z, bool skryte) {
+    std::vector<ChybaRovnice> chyby;
+    const std::string nazev = citace(z.nazev);
+    const std::string druh = skryte ? "reakce " : "rovnice ";
+    std::vector<Clen> strany[2];
+    std::vector<int> koeficienty;
+    bool citelne = true;
+    int s = 0;
+    for (const auto* strana : {&z.leva, &z.prava}) {
+        for (const RadekClenu& c : *strana) {
+            const std::string text = skryte && c.text.starts_with('?') ? c.text.substr(1) : c.text;
+            try {
+                Clen clen = OddelKoeficient(text);
+                RozeberVzorec(text);
+                koeficienty.push_back(clen.koeficient);
+                strany[s].push_back(std::move(clen));
+            } catch (const IoError& e) {
+                chyby.push_back({c.radek, e.what()});
+                citelne = false;
+            }
+        }
+        ++s;
+    }
+    if (!citelne)
+        return chyby;
+    const std::string rozdil = RozdilStran(strany[0], strany[1]);
+    if (!rozdil.empty())
+        chyby.push_back({z.radekNazvu, druh + nazev + " není vyrovnaná (" + rozdil + ")"});
+    else if (!NesoudelneKoeficienty(koeficienty))
+        chyby.push_back(
+            {z.radekNazvu, "koeficienty " + druh + nazev + " mají společného dělitele, nejsou nejmenší možné"});
+    else if (!JednoznacneVyrovnani(strany[0], strany[1]))
+        chyby.push_back({z.radekNazvu, skryte ? "reakci " + nazev +
+                                                    " lze vyrovnat více poměry koeficientů, zapsané nejsou jediné "
+                                                    "správné"
+                                              : "rovnici " + nazev +
+                                                    " lze vyrovnat více poměry koeficientů, žák by mohl vyrovnat "
+                                                    "správně a dostat \"Špatně\""});
+    return chyby;
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Reactions
 
-DataReakci NactiReakce(const std::string& soubor) {
+DataReakci NactiReakce(const std::string& soubor, bool soudit) {
     DataReakci data;
+    std::map<std::string, int> skryte; // converted hidden formula -> its first line
     for (const ZapisRovnice& z : NactiZapisyRovnic(soubor)) {
         ZkontrolujSkupinu(soubor, z, kSkupinReakci);
         Reakce r;
@@ -139,9 +185,16 @@ DataReakci NactiReakce(const std::string& soubor) {
             const std::string vzorec = PrevodPisma(std::string_view(radek).substr(1));
             if (jePrazdny(vzorec))
                 failAtLine(soubor, c.radek, "za \"?\" chybí skrytý vzorec");
-            if (std::none_of(data.odpovedi.begin(), data.odpovedi.end(),
-                             [&](const std::string& o) { return StejnyVzorecAzNaVelikost(o, vzorec); }))
+            const auto stejny = std::find_if(data.odpovedi.begin(), data.odpovedi.end(),
+                                             [&](const std::string& o) { return StejnyVzorecAzNaVelikost(o, vzorec); });
+            skryte.try_emplace(vzorec, c.radek);
+            if (stejny == data.odpovedi.end())
                 data.odpovedi.push_back(vzorec);
+            else if (soudit && *stejny != vzorec)
+                failAtLine(soubor, c.radek,
+                           "skrytý vzorec " + citace(radek.substr(1)) + " se od vzorce z řádku " +
+                               cislo(skryte.at(*stejny)) +
+                               " liší jen velikostí písmen; nabídka má jen jeden z nich a druhý nepůjde zodpovědět");
         });
         if (!skryty)
             failAtLine(soubor, z.radekNazvu,
@@ -169,7 +222,7 @@ int KoeficientClenu(std::string_view radek, std::string& vzorec) {
     return cislic == 0 ? 1 : static_cast<int>(hodnota);
 }
 
-std::vector<VyrovnavanaRovnice> NactiVyrovnavani(const std::string& soubor) {
+std::vector<VyrovnavanaRovnice> NactiVyrovnavani(const std::string& soubor, bool soudit) {
     std::vector<VyrovnavanaRovnice> rovnice;
     for (const ZapisRovnice& z : NactiZapisyRovnic(soubor)) {
         ZkontrolujSkupinu(soubor, z, kSkupinRovnic);
@@ -185,9 +238,16 @@ std::vector<VyrovnavanaRovnice> NactiVyrovnavani(const std::string& soubor) {
                                cislo(kNejvyssiKoeficient) + ", aby jej šlo zvolit");
             if (jePrazdny(vzorec))
                 failAtLine(soubor, c.radek, "člen " + citace(c.text) + " má jen koeficient, chybí vzorec");
+            if (vzorec.starts_with(' '))
+                failAtLine(soubor, c.radek,
+                           "člen " + citace(c.text) +
+                               " má mezi koeficientem a vzorcem mezeru, kterou by cvičení ukázalo; pište jej bez ní");
             r.cleny[misto] = prevedClen(soubor, c, vzorec, "vzorec " + citace(vzorec));
             r.koeficienty[misto] = koeficient;
         });
+        if (soudit)
+            if (const std::vector<ChybaRovnice> chyby = ChybyRovnice(z, false); !chyby.empty())
+                failAtLine(soubor, chyby.front().radek, chyby.front().duvod);
         r.skupina = z.skupina;
         r.uroven = z.uroven;
         rovnice.push_back(std::move(r));

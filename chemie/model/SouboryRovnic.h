@@ -46,6 +46,19 @@ std::vector<ZapisRovnice> NactiZapisyRovnic(const std::string& soubor);
 // Refuses, at its line, a group code outside 1 .. skupin: the exercise could never ask the block.
 void ZkontrolujSkupinu(const std::string& soubor, const ZapisRovnice& z, int skupin);
 
+// A fault of a block as chemistry, at its line; the reason in UTF-8.
+struct ChybaRovnice {
+    int radek = 0;
+    std::string duvod;
+};
+
+// What is wrong with the block as chemistry, as the checker reports it and the balancing exercise refuses it:
+// a member that is no formula, sides that do not balance with the coefficients written, coefficients with a
+// common divisor, and an equation that the balancer, given its bare members, balances in several independent
+// ratios (a pupil could balance it right and be marked wrong). skryte: the members are those of REAKCE.DAT,
+// where a leading "?" marks a hidden one.
+std::vector<ChybaRovnice> ChybyRovnice(const ZapisRovnice& z, bool skryte);
+
 // ---------------------------------------------------------------------------------------------------------------
 // Reactions with hidden members
 
@@ -69,8 +82,10 @@ struct DataReakci {
 
 // Reads the reactions. Refuses what NactiZapisyRovnic refuses, a group outside 1 .. 8, a member longer than
 // its 20-character field after conversion (a hidden one keeps its "?"), a "?" without a formula and a
-// reaction without a hidden member.
-DataReakci NactiReakce(const std::string& soubor = "REAKCE.DAT");
+// reaction without a hidden member. With soudit it also refuses a hidden formula that differs from an
+// earlier one only in the case of its letters ("CO" and "Co"): the pool holds one of them, and the other
+// could never be answered right. The checker reads without soudit and reports every such fault itself.
+DataReakci NactiReakce(const std::string& soubor = "REAKCE.DAT", bool soudit = true);
 
 // ---------------------------------------------------------------------------------------------------------------
 // Equations to balance
@@ -93,9 +108,11 @@ struct VyrovnavanaRovnice {
 };
 
 // Reads the equations. Refuses what NactiZapisyRovnic refuses, a group outside 1 .. 10, a member that is only
-// a coefficient, a formula longer than its 20-character field after conversion, and a coefficient outside
-// 1 .. 16, which no pupil could choose.
-std::vector<VyrovnavanaRovnice> NactiVyrovnavani(const std::string& soubor = "vyrov.dat");
+// a coefficient, a blank between the coefficient and the formula ("2 HCl" would show the blank), a formula
+// longer than its 20-character field after conversion, and a coefficient outside 1 .. 16, which no pupil
+// could choose. With soudit it also refuses the first fault ChybyRovnice finds. The checker reads without
+// soudit and reports every such fault itself.
+std::vector<VyrovnavanaRovnice> NactiVyrovnavani(const std::string& soubor = "vyrov.dat", bool soudit = true);
 
 // ---------------------------------------------------------------------------------------------------------------
 // A side of an equation as the exercises write it: the members joined by " + ", each a coefficient text

@@ -1,11 +1,10 @@
 #include "model/Vzorec.h"
 
 #include "base/IoError.h"
+#include "model/Vycislovani.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <cstdlib>
 #include <numeric>
 
@@ -214,69 +213,6 @@ Slozeni SlozeniStrany(const std::vector<Clen>& strana) {
     return vysledek;
 }
 
-// Primes just below 2^61: products of two residues fit in 128 bits.
-constexpr std::array<std::uint64_t, 8> kPrvocisla = {
-    (1ULL << 61) - 1,   (1ULL << 61) - 31,  (1ULL << 61) - 45,  (1ULL << 61) - 229,
-    (1ULL << 61) - 259, (1ULL << 61) - 283, (1ULL << 61) - 339, (1ULL << 61) - 391,
-};
-
-// Rank of an integer matrix over the residues modulo the prime p, by elimination without division.
-int HodnostModulo(const std::vector<std::vector<long long>>& matice, std::uint64_t p) {
-    std::vector<std::vector<std::uint64_t>> m;
-    for (const auto& radek : matice) {
-        auto& zbytky = m.emplace_back();
-        for (long long v : radek) {
-            const long long z = v % static_cast<long long>(p);
-            zbytky.push_back(static_cast<std::uint64_t>(z < 0 ? z + static_cast<long long>(p) : z));
-        }
-    }
-    const auto krat = [p](std::uint64_t a, std::uint64_t b) {
-        return static_cast<std::uint64_t>(static_cast<unsigned __int128>(a) * b % p);
-    };
-    int hodnost = 0;
-    const std::size_t sloupcu = m.empty() ? 0 : m[0].size();
-    for (std::size_t s = 0; s < sloupcu && hodnost < static_cast<int>(m.size()); ++s) {
-        auto pivot = std::find_if(m.begin() + hodnost, m.end(), [s](const auto& r) { return r[s] != 0; });
-        if (pivot == m.end())
-            continue;
-        std::iter_swap(m.begin() + hodnost, pivot);
-        const auto& q = m[static_cast<std::size_t>(hodnost)];
-        for (std::size_t r = static_cast<std::size_t>(hodnost) + 1; r < m.size(); ++r) {
-            const std::uint64_t a = q[s];
-            const std::uint64_t b = m[r][s];
-            // row r := a * row r - b * pivot row; a is not 0 modulo p, so the rank stays.
-            for (std::size_t k = 0; k < sloupcu; ++k)
-                m[r][k] = (krat(m[r][k], a) + p - krat(q[k], b)) % p;
-        }
-        ++hodnost;
-    }
-    return hodnost;
-}
-
-// Rank of an integer matrix. Elimination over the integers lets entries outgrow any machine word, so the
-// rank is taken modulo primes instead, where every step is exact. A prime lowers the rank only when it
-// divides every largest non-zero minor; by Hadamard's bound such a minor is below the product of the
-// columns' sums of absolute values, so primes whose product exceeds that bound cannot all lower it.
-int Hodnost(const std::vector<std::vector<long long>>& m) {
-    const std::size_t sloupcu = m.empty() ? 0 : m[0].size();
-    int bitu = 0; // the bound is below 2^bitu
-    for (std::size_t s = 0; s < sloupcu; ++s) {
-        unsigned long long soucet = 0;
-        for (const auto& radek : m)
-            soucet += static_cast<unsigned long long>(std::llabs(radek[s]));
-        bitu += std::bit_width(soucet);
-    }
-    int hodnost = 0;
-    int pokryto = 0; // each prime exceeds 2^60
-    for (std::uint64_t p : kPrvocisla) {
-        hodnost = std::max(hodnost, HodnostModulo(m, p));
-        pokryto += 60;
-        if (pokryto >= bitu)
-            return hodnost;
-    }
-    throw IoError("rovnice má příliš mnoho členů, než aby šlo ověřit jednoznačnost vyrovnání");
-}
-
 } // namespace
 
 bool JeZnackaPrvku(std::string_view text) {
@@ -359,25 +295,10 @@ bool NesoudelneKoeficienty(const std::vector<int>& koeficienty) {
 }
 
 bool JednoznacneVyrovnani(const std::vector<Clen>& leva, const std::vector<Clen>& prava) {
-    std::vector<Slozeni> cleny;
+    std::vector<Slozeni> l, p;
     for (const Clen& c : leva)
-        cleny.push_back(RozeberVzorec(c.vzorec));
+        l.push_back(RozeberVzorec(c.vzorec));
     for (const Clen& c : prava)
-        cleny.push_back(RozeberVzorec(c.vzorec));
-    // One row per element and one for the charge, one column per member.
-    std::map<std::string, std::vector<long long>> radky;
-    std::vector<long long> naboje(cleny.size(), 0);
-    for (std::size_t j = 0; j < cleny.size(); ++j) {
-        for (const auto& [znacka, pocet] : cleny[j].atomy) {
-            auto& radek = radky[znacka];
-            radek.resize(cleny.size(), 0);
-            radek[j] = pocet;
-        }
-        naboje[j] = cleny[j].naboj;
-    }
-    std::vector<std::vector<long long>> matice;
-    for (auto& [znacka, radek] : radky)
-        matice.push_back(std::move(radek));
-    matice.push_back(std::move(naboje));
-    return static_cast<int>(cleny.size()) - Hodnost(matice) == 1;
+        p.push_back(RozeberVzorec(c.vzorec));
+    return Vycisli(l, p).druh == Vycisleni::Druh::Jednoznacne;
 }

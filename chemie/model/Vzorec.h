@@ -51,7 +51,8 @@ bool JeVyrovnana(const std::vector<Clen>& leva, const std::vector<Clen>& prava);
 // whole numbers of their ratio.
 bool NesoudelneKoeficienty(const std::vector<int>& koeficienty);
 
-// Whether the members admit only one ratio of coefficients that balances them. Where two independent
+// Whether the members admit only one ratio of positive coefficients that balances them (the balancer of
+// model/Vycislovani.h answers Jednoznacne). Where two independent
 // reactions hide in one equation (permanganate oxidising hydrogen peroxide, which also decomposes on its
 // own), many ratios balance, and a pupil asked for the coefficients could be right and marked wrong.
 // The coefficients of the members are not used. Throws IoError when a formula cannot be read.

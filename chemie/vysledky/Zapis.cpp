@@ -128,6 +128,7 @@ QString obsahZkouseni() {
         return vybraneOblasti();
     case ZkouseniSpojovacek:
     case ZkouseniTestu:
+    case ZkouseniPoznavacek:
         return VysledekText(toCp1250(NazevVybraneSady));
     default:
         return {};

@@ -179,13 +179,13 @@ void TestNazvy::cteniSouboru() {
 }
 
 void TestNazvy::prilisMnohoZaznamu() {
-    slozka_->write("VELKY.DAT", "201\r\n201\r\n");
+    slozka_->write("VELKY.DAT", "301\r\n301\r\n");
     try {
         NactiNazvy("VELKY.DAT", kOblastiPrvku);
         QFAIL("no error");
     } catch (const IoError& chyba) {
         const QString zprava = QString::fromUtf8(chyba.what());
-        QVERIFY2(zprava.contains("VELKY.DAT") && zprava.contains("200"), chyba.what());
+        QVERIFY2(zprava.contains("VELKY.DAT") && zprava.contains("300"), chyba.what());
     }
 }
 
@@ -195,7 +195,7 @@ void TestNazvy::odmitnuti_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("zprava");
     QTest::newRow("záporný počet") << kOblastiPrvku << 2 << "-5"
-                                   << "řádek 2: počet záznamů musí být 0 až 200, nalezeno -5";
+                                   << "řádek 2: počet záznamů musí být 0 až 300, nalezeno -5";
     QTest::newRow("oblast 257") << kOblastiPrvku << 7 << "257"
                                 << "řádek 7: číslo oblasti musí být 1 až 4, nalezeno 257";
     QTest::newRow("oblast 5 u prvků") << kOblastiPrvku << 13 << "5"

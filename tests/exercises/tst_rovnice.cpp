@@ -31,15 +31,15 @@ Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
-// Six reactions; ten pool entries with "...", so the columns hold 4, 3 and 3. "CO" is hidden after "Co" and
-// differs from it only in letter case.
+// Six reactions; ten pool entries with "...", so the columns hold 4, 3 and 3. "C" is hidden twice and stands
+// in the pool once.
 std::string zakladniReakce() {
     return souborReakci({
         blokReakce("Zinek s kyselinou", {"?Zn", "?2HCl"}, {"ZnCl2", "?H2"}, 1, 1),
         blokReakce("Synteza vody", {"2H2", "?O2"}, {"?2H2O"}, 2, 2),
         blokReakce("Horeni uhliku", {"?C", "O2"}, {"?CO2"}, 2, 3),
         blokReakce("Chlorid kobaltnaty", {"?Co", "Cl2"}, {"CoCl2"}, 6, 1),
-        blokReakce("Fosgen", {"?CO", "Cl2"}, {"COCl2"}, 4, 1),
+        blokReakce("Redukce oxidu uhliciteho", {"CO2", "?C"}, {"2CO"}, 4, 1),
         blokReakce("Chlorid sodny", {"2Na", "Cl2"}, {"?2NaCl"}, 6, 1),
     });
 }
@@ -197,15 +197,24 @@ void TestRovnice::rozdeleniDoSloupcu() {
     }
 }
 
-// One entry per formula, whatever the letter case and however often it is hidden; "..." heads the pool even
-// before a formula that begins with a parenthesis.
+// One entry per formula, however often it is hidden; "..." heads the pool even before a formula that begins
+// with a parenthesis. The program refuses formulas that differ only in letter case ("CO" would never be
+// answered right beside "Co"); read as the checker reads, the first of them stands for all.
 void TestRovnice::nabidka() {
     slozka_->write("R.DAT", souborReakci({
                                 blokReakce("a", {"?Co", "?(NH4)2SO4"}, {"x"}, 1, 1),
                                 blokReakce("b", {"?CO"}, {"?co", "?Co"}, 1, 1),
                                 blokReakce("c", {"?Al"}, {"?Co"}, 1, 1),
                             }));
-    const DataReakci data = NactiReakce("R.DAT");
+    try {
+        NactiReakce("R.DAT");
+        QFAIL("CO beside Co was accepted");
+    } catch (const IoError& e) {
+        QVERIFY2(QString::fromUtf8(e.what()).contains(
+                     "R.DAT, řádek 13: skrytý vzorec \"CO\" se od vzorce z řádku 4 liší jen velikostí písmen"),
+                 e.what());
+    }
+    const DataReakci data = NactiReakce("R.DAT", false);
     QCOMPARE(data.odpovedi, (std::vector<std::string>{"Co", pis("(NH4)2SO4"), "Al"}));
 
     // The font's numerals and indices are not letters whose case could differ: Roman I and III, subscript 7
@@ -214,7 +223,7 @@ void TestRovnice::nabidka() {
                                 blokReakce("a", {"?Au^1", "?H7"}, {"?AU^3"}, 1, 1),
                                 blokReakce("b", {"?Au^3", "?H^^0"}, {"?au^1"}, 1, 1),
                             }));
-    QCOMPARE(NactiReakce("R.DAT").odpovedi,
+    QCOMPARE(NactiReakce("R.DAT", false).odpovedi,
              (std::vector<std::string>{pis("Au^1"), pis("H7"), pis("AU^3"), pis("H^^0")}));
     const auto nabidka = SestavNabidku(data.odpovedi);
     QCOMPARE(nabidka, (std::vector<std::string>{"...", pis("(NH4)2SO4"), "Al", "Co"}));

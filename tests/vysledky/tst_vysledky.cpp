@@ -568,7 +568,7 @@ void TestVysledky::zaznamKazdehoDruhu_data() {
     QTest::newRow("testy") << int(ZkouseniTestu) << QStringLiteral("Testy")
                            << QStringLiteral("Prvky a periodická soustava");
     QTest::newRow("poznavacky") << int(ZkouseniPoznavacek) << QStringLiteral("Osobnosti vědy a techniky")
-                                << QString();
+                                << QStringLiteral("Osobnosti vědy");
 }
 
 void TestVysledky::zaznamKazdehoDruhu() {
@@ -640,7 +640,8 @@ void TestVysledky::zaznamKazdehoDruhu() {
           true}},
         // The picture exercise ends by itself: the evaluation window closes before the recap is shown.
         {ZkouseniPoznavacek,
-         {"BitBtn8", nic, [] { UkazovaniForm->Image1Click(UkazovaniForm->SpravnyObrazek == 1 ? 2 : 1); },
+         {"BitBtn8", potvrdNabidku,
+          [] { UkazovaniForm->Image1Click(UkazovaniForm->SpravnyObrazek == 1 ? 2 : 1); },
           [&] {
               zavriRekapitulaci(&radky);
               UkazovaniForm->BitBtn2Click();
@@ -692,6 +693,8 @@ void TestVysledky::jmenoZapsanePozdeji() {
     VytvorOkna();
     Form1->show();
     std::vector<Vysledek> behemRekapitulace;
+    potvrdNabidku();
+    Form1->findChild<QPushButton*>(QStringLiteral("BitBtn8"))->click();
     onNextModal([&](QWidget* w) {
         auto* rekapitulace = dynamic_cast<TSeznamChybForm*>(w);
         QVERIFY(rekapitulace);
@@ -701,7 +704,6 @@ void TestVysledky::jmenoZapsanePozdeji() {
         rekapitulace->EditTrida->insert(QStringLiteral("8.A"));
         rekapitulace->OKBitBtn->click();
     });
-    Form1->findChild<QPushButton*>(QStringLiteral("BitBtn8"))->click();
     UkazovaniForm->BitBtn2Click();
     QVERIFY(modalHandled());
     QCOMPARE(behemRekapitulace.size(), std::size_t(1));
