@@ -28,13 +28,14 @@ namespace {
 
 const QString kFormFace = QStringLiteral("MS Sans Serif");
 
-// The two usual places of an installation: a program folder of the machine and the school network drive.
+// The two usual places of an installation: a program folder of the machine and the folder a school serves to
+// its computers over the network.
 #ifdef Q_OS_WIN
 const QString kTypickeMisto1 = QStringLiteral("C:\\Program Files\\Prvkovna");
 const QString kTypickeMisto2 = QStringLiteral("K:\\TARVOCH\\PRVKOV");
 #else
 const QString kTypickeMisto1 = QStringLiteral("/opt/Prvkovna");
-const QString kTypickeMisto2 = QStringLiteral("/mnt/k/TARVOCH/PRVKOV");
+const QString kTypickeMisto2 = QStringLiteral("/srv/prvkovna");
 #endif
 
 const QString kDoporuceni = QStringLiteral("Před provedením této aktualizace doporučujeme pozavírat všechny "
@@ -124,7 +125,8 @@ void TForm1::vytvorOvladani(QWidget* panel) {
     Memo1 = place(new QPlainTextEdit(panel), "Memo1", 8, 300, 185, 89);
     Memo1->hide();
 
-    auto* adresa = popisek(panel, "Label8", QStringLiteral("www.prvkovna.example"), 0, 4, 11);
+    // The project has no web address of its own; the administrator's manual is where help is.
+    auto* adresa = popisek(panel, "Label8", QStringLiteral("Návod: man aktualizace"), 0, 4, 11);
     adresa->move(472 - 6 - adresa->width(), 4);
     QPalette modra = adresa->palette();
     modra.setColor(QPalette::WindowText, Colors::Blue);

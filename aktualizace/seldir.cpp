@@ -62,7 +62,7 @@ TSelectDirForm::TSelectDirForm(QWidget* parent) : QDialog(parent) {
     DirectoryListBox1->setItemDelegate(new OdsazenePolozky(DirectoryListBox1));
     Label1 = place(new QLabel(panel), "Label1", 13, 240, 349, 17);
     Button1 = place(new QPushButton(QStringLiteral("&OK"), panel), "Button1", 104, 272, 89, 33);
-    Button2 = place(new QPushButton(QStringLiteral("&Storno"), panel), "Button2", 200, 272, 89, 33);
+    Button2 = place(new QPushButton(QStringLiteral("&Zrušit"), panel), "Button2", 200, 272, 89, 33);
     Button1->setDefault(true);
 
     connect(DriveComboBox1, &QComboBox::activated, this,

@@ -18,7 +18,7 @@ class TSelectDirForm : public QDialog {
 public:
     explicit TSelectDirForm(QWidget* parent = nullptr);
 
-    // The directory chosen with OK; empty after Storno.
+    // The directory chosen with OK; empty after "Zrušit".
     QString Adresar;
 
     // The directory that the list has open, and opening another one (as a double click does).

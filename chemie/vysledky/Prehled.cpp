@@ -26,6 +26,7 @@
 #include <QTableView>
 #include <QValueAxis>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -376,10 +377,25 @@ void TVysledkyForm::TiskChybClick() {
 // The teacher's overview of the recorded examinations.
 void ZaregistrujSpoustecVysledku() {
     ZaregistrujSpoustec(Spoustec::Vysledky, [] {
-        // Read as it is: also a file in a folder the teacher may only read, or one a pupil's PC cannot write.
-        UlozisteVysledku uloziste(NastaveniVysledkuProgramu(), UlozisteVysledku::Rezim::Cteni);
+        const NastaveniVysledku& nastaveni = NastaveniVysledkuProgramu();
+        std::optional<UlozisteVysledku> uloziste;
+        std::vector<Vysledek> vysledky;
+        try {
+            // Read as it is: also a file in a folder the teacher may only read, or one a pupil's PC cannot
+            // write.
+            uloziste.emplace(nastaveni, UlozisteVysledku::Rezim::Cteni);
+            vysledky = uloziste->nacti(UlozisteVysledku::Radky::Bez);
+        } catch (const IoError& chyba) {
+            throw IoError(std::string("Výsledky nelze zobrazit. ") + chyba.what() + "\n" +
+                          (nastaveni.sluzba.isEmpty()
+                               ? "Zkontrolujte, zda soubor " + nastaveni.soubor.toStdString() +
+                                     " existuje a zda jej smíte číst."
+                               : "Zkontrolujte spojení se serverem a službu " +
+                                     nastaveni.sluzba.toStdString() +
+                                     " v souboru vysledky.conf a v popisu služeb PostgreSQL."));
+        }
         TVysledkyForm okno(HlavniOkno());
-        okno.Zobraz(uloziste.nacti(UlozisteVysledku::Radky::Bez), &uloziste);
+        okno.Zobraz(std::move(vysledky), &*uloziste);
         okno.exec();
     });
 }

@@ -422,7 +422,7 @@ private slots:
     }
 
     // Browsing: the dialog opens at the current folder, a double click opens a folder (a subfolder or one of
-    // the parents above), OK hands the open folder to the edit box, Storno leaves the box alone.
+    // the parents above), OK hands the open folder to the edit box, "Zrušit" leaves the box alone.
     void prochazeni() {
         TemporaryWorkingDir slozka;
         const QString zacatek = QDir::currentPath();
