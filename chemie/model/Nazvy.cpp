@@ -4,6 +4,7 @@
 #include "base/Cp1250.h"
 #include "base/DataFile.h"
 #include "base/Random.h"
+#include "model/Nazvoslovi.h"
 #include "model/Obtiznost.h"
 #include "model/PrevPis.h"
 
@@ -104,6 +105,8 @@ PravidlaNazvu::Odpoved PravidlaNazvu::Odpovez(int volba) {
         return {Verdikt::Spravne, {}, {}};
     ++chyb_;
     static const std::string urceno = toCp1250(QStringLiteral(" - určeno jako - "));
+    const std::string& text = nabidka_[static_cast<std::size_t>(volba)];
+    const std::string proc = smer_ == 1 ? ProcNeniNazvem(p.otazka, text) : ProcNeniVzorcem(p.otazka, text);
     // The offer holds converted formulas when formulas are asked for, names otherwise.
-    return {Verdikt::Spatne, spravne, {{p.otazka + " = " + p.odpoved + urceno}, {zvoleno, smer_ == 2}}};
+    return {Verdikt::Spatne, spravne, proc, {{p.otazka + " = " + p.odpoved + urceno}, {zvoleno, smer_ == 2}}};
 }

@@ -40,6 +40,8 @@ public:
     struct Odpoved {
         Verdikt verdikt = Verdikt::Nic;
         std::string oprava;      // wrong: the right answer, converted for the chemical face
+        std::string proc;        // wrong: one line (UTF-8) on why the choice is wrong, where the naming
+                                 // engine knows it; empty otherwise
         RadekRekapitulace radek; // wrong: the line for the recap
     };
 
