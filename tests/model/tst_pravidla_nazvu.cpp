@@ -150,19 +150,21 @@ void TestPravidlaNazvu::procSpatne_data() {
     QTest::addColumn<int>("smer");
     QTest::addColumn<QString>("volba");
     QTest::addColumn<QString>("proc");
-    QTest::newRow("název") << 1 << "oxid železnatý" << "v Fe₂O₃ má železo oxidační číslo III → železitý, ne železnatý";
-    QTest::newRow("vzorec") << 2 << "FeO"
-                            << "FeO je oxid železnatý; v FeO má železo oxidační číslo II → železnatý, ne železitý";
-    QTest::newRow("prvek") << 1 << "vodík" << "";
+    QTest::newRow("název") << 1 << "oxid železnatý"
+                           << "v Fe₂O₃ má železo oxidační číslo III → železitý, ne železnatý";
+    QTest::newRow("vzorec")
+        << 2 << "FeO"
+        << "FeO je oxid železnatý; v FeO má železo oxidační číslo II → železnatý, ne železitý";
+    QTest::newRow("prvek") << 1 << "vodík"
+                           << "";
 }
 
 void TestPravidlaNazvu::procSpatne() {
     QFETCH(int, smer);
     QFETCH(QString, volba);
     QFETCH(QString, proc);
-    const std::vector<ZaznamNazvu> data = {{"Fe2O3", cp("oxid železitý"), 1, 1},
-                                           {"FeO", cp("oxid železnatý"), 1, 3},
-                                           {"Na", cp("vodík"), 1, 3}};
+    const std::vector<ZaznamNazvu> data = {
+        {"Fe2O3", cp("oxid železitý"), 1, 1}, {"FeO", cp("oxid železnatý"), 1, 3}, {"Na", cp("vodík"), 1, 3}};
     PravidlaNazvu p(data, smer, oblasti({1}), 1);
     QVERIFY(p.DalsiOtazka());
     const PravidlaNazvu::Odpoved o = p.Odpovez(vOferte(p, toCp1250(volba)));
