@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace aktualizace {
 
@@ -32,25 +31,6 @@ CilovySoubor naPlatforme(const QString& jmenoVManifestu) {
     }
 #endif
     return soubor;
-}
-
-bool zapisCely(const QString& cesta, const QByteArray& obsah, bool program) {
-    QSaveFile soubor(bezOhleduNaVelikost(cesta));
-    if (!soubor.open(QIODevice::WriteOnly))
-        return false;
-    if (soubor.write(obsah) != obsah.size())
-        return false; // the temporary file is dropped, the target stays as it was
-    if (program) {
-        // Whoever may read the program may run it.
-        QFileDevice::Permissions prava = soubor.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser;
-        if (prava & QFileDevice::ReadGroup)
-            prava |= QFileDevice::ExeGroup;
-        if (prava & QFileDevice::ReadOther)
-            prava |= QFileDevice::ExeOther;
-        if (!soubor.setPermissions(prava))
-            return false;
-    }
-    return soubor.commit();
 }
 
 } // namespace aktualizace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 namespace aktualizace {
@@ -23,10 +22,5 @@ struct CilovySoubor {
 };
 CilovySoubor naPlatforme(const QString& jmenoVManifestu);
 QString cestaNaPlatforme(const QString& cestaVManifestu);
-
-// Writes the whole content to the file: it goes to a temporary file next to the target first, which is
-// moved over the target only when complete, so that a failed write never leaves half a program behind.
-// Returns false when the file cannot be written.
-bool zapisCely(const QString& cesta, const QByteArray& obsah, bool program);
 
 } // namespace aktualizace

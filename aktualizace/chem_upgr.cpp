@@ -52,7 +52,11 @@ const QString kProblemSe = QStringLiteral("Problém se: ");
 const QString kUspech = QStringLiteral("AKTUALIZACE PROBĚHLA VPOŘÁDKU");
 const QString kNeuspech = QStringLiteral(
     "BĚHEM AKTUALIZACE DOŠLO K PROBLÉMŮM, pravděpodobně bylo špatně detekováno nebo zvoleno umístění "
-    "programů. Pokuste se o aktualizaci ještě jednou.");
+    "programů. Aktualizace se neprovedla: všechny soubory v adresáři zůstaly tak, jak byly před ní. "
+    "Pokuste se o aktualizaci ještě jednou.");
+const QString kNeuspechNevraceno = QStringLiteral(
+    "BĚHEM AKTUALIZACE DOŠLO K PROBLÉMŮM A NĚKTERÉ ZMĚNY SE NEPODAŘILO VRÁTIT. Adresář s programem už není "
+    "celý v původní podobě:");
 
 // The form's face at a height in pixels. The face it stands in for is narrower, so its letters are
 // narrowed to keep the designed lines inside the form.
@@ -210,9 +214,15 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Instaluj() {
-    const bool ok = instaluj(manifest_.kroky(Edit1->text()), zdroje_,
-                             [](const QString& cesta) { ShowMessage(kProblemSe + cesta); });
-    ShowMessage(ok ? kUspech : kNeuspech);
+    const std::optional<Nezdar> nezdar = instaluj(manifest_.kroky(slozkaNaDisku(Edit1->text())), zdroje_);
+    if (!nezdar) {
+        ShowMessage(kUspech);
+    } else {
+        ShowMessage(kProblemSe + nezdar->cesta + QStringLiteral(" (") + nezdar->duvod + QLatin1Char(')'));
+        ShowMessage(nezdar->nevraceno.isEmpty()
+                        ? kNeuspech
+                        : kNeuspechNevraceno + QLatin1Char('\n') + nezdar->nevraceno.join(QLatin1Char('\n')));
+    }
     close();
 }
 

@@ -19,10 +19,12 @@ namespace aktualizace {
 // and writes the carried files over it as the manifest says.
 class TForm1 : public QMainWindow {
 public:
-    // zdroje: where the manifest and the carried files are found; by default inside the program.
+    // zdroje: where the manifest and the carried files are found; by default inside the program. IoError
+    // when the manifest is refused (Manifest).
     explicit TForm1(Zdroje zdroje = Zdroje());
 
-    // Writes the carried files into the folder of Edit1 as the manifest says, then reports and closes.
+    // Brings the folder of Edit1 up to date as the manifest says, whole or not at all (instaluj), then
+    // reports and closes. IoError, and nothing written, when a carried file is missing or damaged.
     void Instaluj();
 
     void FormShow();

@@ -1,5 +1,8 @@
 // Times the results:
-//   recording one examination (the record written, then rewritten with the recap's lines and the name),
+//   recording one examination (the record written, then rewritten under its uid with the recap's lines and
+//   the name),
+//   the same while another program holds the file (the record goes to the spool after a short wait),
+//   opening a pupil's store of 100 000 records (the file checked),
 //   opening "Výsledky" over 100 000 records (the store read, the window filled and shown).
 // Usage: bench_vysledky   (in a temporary folder; run with QT_QPA_PLATFORM=offscreen where there is no
 // display)
@@ -47,16 +50,32 @@ int main(int argc, char** argv) {
     QTemporaryDir slozka;
 
     {
-        UlozisteVysledku uloziste({slozka.filePath(QStringLiteral("zapis.sqlite")), {}});
+        const QString soubor = slozka.filePath(QStringLiteral("zapis.sqlite"));
+        UlozisteVysledku uloziste({soubor, {}});
         int i = 0;
         zmer(
             "record one examination (write + rewrite)", 200, [] {},
             [&] {
-                const Vysledek v = typicky(++i);
-                const qint64 id = uloziste.zapis(v);
-                uloziste.oprav(id, v);
+                Vysledek v = typicky(++i);
+                v.uid = QString::number(i);
+                uloziste.zapis(v);
+                uloziste.zapis(v);
             });
+        QSqlDatabase zamek = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("zamek"));
+        zamek.setDatabaseName(soubor);
+        zamek.open();
+        QSqlQuery(zamek).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        zmer(
+            "  the same with the file locked by another program (to the spool)", 10, [] {},
+            [&] {
+                Vysledek v = typicky(++i);
+                v.uid = QString::number(i);
+                uloziste.zapis(v);
+            });
+        QSqlQuery(zamek).exec(QStringLiteral("ROLLBACK"));
+        zamek.close();
     }
+    QSqlDatabase::removeDatabase(QStringLiteral("zamek"));
 
     const QString velky = slozka.filePath(QStringLiteral("velky.sqlite"));
     {
@@ -83,6 +102,11 @@ int main(int argc, char** argv) {
     }
     QSqlDatabase::removeDatabase(QStringLiteral("plneni"));
 
+    zmer(
+        "open a pupil's store of 100 000 records (checked)", 5, [] {},
+        [&] {
+            UlozisteVysledku uloziste({velky, {}});
+        });
     {
         UlozisteVysledku uloziste({velky, {}});
         std::vector<Vysledek> vysledky;

@@ -48,3 +48,10 @@ void VytvorOkna() {
     VolbaPoctuOtazekForm = new TVolbaPoctuOtazekForm();
     // The balancing window is made anew for each examination by its launcher.
 }
+
+void UkonciSRelaci() {
+    if (Form1)
+        Form1->KonecRelace();
+    else
+        QCoreApplication::quit();
+}

@@ -11,3 +11,7 @@ void ZapojCasti();
 // main window is shown before the long-lived windows are made, so that it is on the screen sooner; they exist
 // before any event reaches it.
 void VytvorOkna();
+
+// What the program does when the desktop session ends under it (SIGTERM, logging out): the main window
+// records what the pupil did and the program quits.
+void UkonciSRelaci();

@@ -2,7 +2,9 @@
 
 #include "base/Cp1250.h"
 #include "base/DataFile.h"
+#include "base/DataFolders.h"
 #include "base/IoError.h"
+#include "base/Pocty.h"
 #include "model/Vzorec.h"
 
 #include <algorithm>
@@ -17,8 +19,10 @@ bool jeCislo(const std::string& text) {
     return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
 }
 
+} // namespace
+
 // What each kind looks like at its head, for a file of another name.
-const DruhSouboru* druhPodleObsahu(const std::string& soubor) {
+const DruhSouboru* DruhPodleObsahu(const std::string& soubor) {
     std::ifstream in(findDataFile(soubor), std::ios::binary);
     std::string zacatek(8, '\0');
     in.read(zacatek.data(), 8);
@@ -46,6 +50,8 @@ const DruhSouboru* druhPodleObsahu(const std::string& soubor) {
         return DruhPodleJmena("verze.dat");
     return nullptr;
 }
+
+namespace {
 
 // Text files may come from an editor that writes UTF-8; the program reads them, and the teacher should know.
 void oznamKodovani(Hlaseni& h) {
@@ -81,7 +87,7 @@ void Hlaseni::zaver(const std::string& souhrn) {
     if (chyb_ == 0)
         out_ << "Soubor " << soubor_ << ": v pořádku, " << souhrn << ".\n";
     else
-        out_ << "Soubor " << soubor_ << ": chyb " << chyb_ << ".\n";
+        out_ << "Soubor " << soubor_ << ": " << PocetSlovem(chyb_, "chyba", "chyby", "chyb") << ".\n";
 }
 
 Radky::Radky(const std::string& soubor) {
@@ -113,13 +119,27 @@ std::string Citace(const std::string& text) {
     return "\"" + cp1250ToUtf8(text) + "\"";
 }
 
+std::string VeVete(const std::exception& e) {
+    std::string text = e.what();
+    if (text.ends_with('.'))
+        text.pop_back();
+    if (text.starts_with("Soubor "))
+        text[0] = 's';
+    return text;
+}
+
 const std::vector<DruhSouboru>& DruhySouboru() {
     static const std::vector<DruhSouboru> druhy = {
-        {"PRVKY.DAT", ZkontrolujPrvky, true},       {"SLOUC.DAT", ZkontrolujSloucheniny, true},
-        {"REAKCE.DAT", ZkontrolujReakce, true},     {"vyrov.dat", ZkontrolujVyrovnavani, true},
-        {"SPOJOVAN.DAT", ZkontrolujDvojice, true},  {"TESTY.DAT", ZkontrolujTesty, true},
-        {"KRIZOVKY.DAT", ZkontrolujKrizovky, true}, {"VEDCI.DAT", ZkontrolujObrazky, true},
-        {"CONFIG.CFG", ZkontrolujStupnici, false},  {"verze.dat", ZkontrolujVerzi, false},
+        {"PRVKY.DAT", "značky a názvy prvků", ZkontrolujPrvky, true},
+        {"SLOUC.DAT", "vzorce a názvy sloučenin", ZkontrolujSloucheniny, true},
+        {"REAKCE.DAT", "reakce k doplnění", ZkontrolujReakce, true},
+        {"vyrov.dat", "rovnice k vyrovnání", ZkontrolujVyrovnavani, true},
+        {"SPOJOVAN.DAT", "spojovačky", ZkontrolujDvojice, true},
+        {"TESTY.DAT", "testy", ZkontrolujTesty, true},
+        {"KRIZOVKY.DAT", "křížovky", ZkontrolujKrizovky, true},
+        {"VEDCI.DAT", "jména k obrázkům vědců", ZkontrolujObrazky, true},
+        {"CONFIG.CFG", "známkovací stupnice", ZkontrolujStupnici, false},
+        {"verze.dat", "záznam o vydání", ZkontrolujVerzi, false},
     };
     return druhy;
 }
@@ -135,7 +155,40 @@ const DruhSouboru* DruhPodleJmena(const std::string& soubor) {
 const DruhSouboru* PoznejDruh(const std::string& soubor) {
     if (const DruhSouboru* d = DruhPodleJmena(soubor))
         return d;
-    return druhPodleObsahu(soubor);
+    return DruhPodleObsahu(soubor);
+}
+
+namespace {
+
+// NAME.DAT of the picture NAME#k.SMP (or NAMEk.SMP), in the picture's folder; empty for another name.
+std::string souborJmenSady(const std::string& obrazek) {
+    const std::filesystem::path cesta(obrazek);
+    if (!sameFileNameIgnoringCase(cesta.extension().string(), ".SMP"))
+        return {};
+    std::string jmeno = cesta.stem().string();
+    const std::size_t cislice = jmeno.find_last_not_of("0123456789");
+    if (cislice == std::string::npos || cislice + 1 == jmeno.size())
+        return {};
+    jmeno.erase(jmeno[cislice] == '#' ? cislice : cislice + 1);
+    return (cesta.parent_path() / (jmeno + ".DAT")).string();
+}
+
+} // namespace
+
+bool JeObrazekSady(const std::string& soubor) {
+    return !souborJmenSady(soubor).empty();
+}
+
+int ZkontrolujObrazekSady(const std::string& soubor, std::ostream& out) {
+    const std::string sada = findDataFile(souborJmenSady(soubor));
+    Hlaseni h(soubor, out);
+    if (!std::filesystem::exists(sada)) {
+        h.chyba(0, "je obrázek sady, ale soubor jmen sady " + sada +
+                       " chybí; obrázky se kontrolují s ním, protože udává, kolik jich má být");
+        return h.chyb();
+    }
+    h.poznamka("je obrázek sady " + sada + "; kontroluje se celá sada");
+    return ZkontrolujSoubor(sada, *DruhPodleJmena("VEDCI.DAT"), out);
 }
 
 int ZkontrolujSoubor(const std::string& soubor, const DruhSouboru& druh, std::ostream& out) {
@@ -152,11 +205,11 @@ int ZkontrolujSoubor(const std::string& soubor, const DruhSouboru& druh, std::os
     return h.chyb();
 }
 
-int ZkontrolujSlozku(const std::string& slozka, std::ostream& out) {
+int ZkontrolujCteneSoubory(std::ostream& out) {
     int chyb = 0;
     for (const DruhSouboru& d : DruhySouboru()) {
-        const std::string soubor = findDataFile(
-            slozka == "." ? std::string(d.jmeno) : (std::filesystem::path(slozka) / d.jmeno).string());
+        const std::string soubor =
+            d.zkontroluj == ZkontrolujStupnici ? findSettingsFile(d.jmeno) : findDataFile(d.jmeno);
         if (std::filesystem::exists(soubor)) {
             chyb += ZkontrolujSoubor(soubor, d, out);
         } else if (d.povinny) {

@@ -53,6 +53,7 @@ private:
 // The kinds of data file, by the name the program opens them by.
 struct DruhSouboru {
     const char* jmeno;
+    const char* popis;                   // what the file holds, for the note on a kind recognised by content
     std::string (*zkontroluj)(Hlaseni&); // returns the summary of a sound file
     bool povinny;                        // the program cannot run without it
 };
@@ -63,11 +64,20 @@ const DruhSouboru* DruhPodleJmena(const std::string& soubor);
 // The kind of a file by its name, else by its content; null when neither tells. Throws
 // IoError when the content is needed and cannot be read.
 const DruhSouboru* PoznejDruh(const std::string& soubor);
+// The kind of a file by its content alone, as PoznejDruh tells it for a file of another name.
+const DruhSouboru* DruhPodleObsahu(const std::string& soubor);
+
+// A picture of a set (NAME#1.SMP, NAME#2.SMP, ...) is checked with its set: the file of names NAME.DAT,
+// which promises the pictures and is what the program reads them by.
+bool JeObrazekSady(const std::string& soubor);
+int ZkontrolujObrazekSady(const std::string& soubor, std::ostream& out);
 
 // Checks one file as the given kind; returns the number of faults.
 int ZkontrolujSoubor(const std::string& soubor, const DruhSouboru& druh, std::ostream& out);
-// Checks every data file of the folder the program runs in; a missing file it needs is a fault.
-int ZkontrolujSlozku(const std::string& slozka, std::ostream& out);
+// Checks every file the program would read, found as it finds them: in a folder installation those of the
+// working folder, in a system installation the user's own copies and the shipped files in place of the
+// others (named by their whole path). A missing file the program needs is a fault.
+int ZkontrolujCteneSoubory(std::ostream& out);
 
 // The checks of each kind; each returns the summary of a sound file and lets a reader's refusal through.
 std::string ZkontrolujPrvky(Hlaseni& h);
@@ -85,3 +95,5 @@ std::string ZkontrolujVerzi(Hlaseni& h);
 std::string BezMezer(const std::string& text);
 // A data text (code page 1250) quoted for a message (UTF-8).
 std::string Citace(const std::string& text);
+// A reader's message ("Soubor X: ... .") inside a sentence of the checker: small first letter, no full stop.
+std::string VeVete(const std::exception& e);

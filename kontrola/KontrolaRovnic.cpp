@@ -6,6 +6,7 @@
 
 #include "base/DataFile.h"
 #include "base/IoError.h"
+#include "base/Pocty.h"
 #include "model/DoplnovaniRovnic.h"
 #include "model/PrevPis.h"
 #include "model/SouboryRovnic.h"
@@ -30,7 +31,9 @@ public:
         const std::vector<ZapisRovnice> zapisy = NactiZapisyRovnic(h_.soubor());
         for (const ZapisRovnice& z : zapisy)
             zkontroluj(z, nabidka);
-        return (reakce_ ? "reakcí " : "rovnic ") + std::to_string(zapisy.size());
+        const auto pocet = static_cast<long long>(zapisy.size());
+        return reakce_ ? PocetSlovem(pocet, "reakce", "reakce", "reakcí")
+                       : PocetSlovem(pocet, "rovnice", "rovnice", "rovnic");
     }
 
 private:

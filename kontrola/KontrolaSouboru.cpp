@@ -4,6 +4,7 @@
 
 #include "base/DataFile.h"
 #include "base/IoError.h"
+#include "base/Pocty.h"
 #include "model/Krizovky.h"
 #include "model/Nazvoslovi.h"
 #include "model/Nazvy.h"
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -83,9 +85,10 @@ std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
     const std::string nejednoznacna = "otázka na ně nemá jednu správnou odpověď";
     zkontrolujJedinecnost(h, prvni, prvky ? "značka" : "vzorec", nejednoznacna);
     zkontrolujJedinecnost(h, druhe, "název", nejednoznacna);
+    const auto pocet = static_cast<long long>(zaznamy.size());
     if (prvky)
-        return "prvků " + cislo(static_cast<int>(zaznamy.size()));
-    return "sloučenin " + cislo(static_cast<int>(zaznamy.size())) + ", názvoslovím ověřeno oběma směry " +
+        return PocetSlovem(pocet, "prvek", "prvky", "prvků");
+    return PocetSlovem(pocet, "sloučenina", "sloučeniny", "sloučenin") + ", názvoslovím ověřeno oběma směry " +
            cislo(overeno);
 }
 
@@ -136,7 +139,7 @@ std::string ZkontrolujDvojice(Hlaseni& h) {
             zkontrolujJedinecnost(h, *sloupec, "pojem", "dvojice sady " + cislo(s) + " nejdou rozlišit");
         upozorniNaDelku(h, radky, nadpis + 1, nadpis + 2 * kDvojicVSade, kDelkaPojmu, "pojem");
     }
-    return "sad " + cislo(pocet);
+    return PocetSlovem(pocet, "sada", "sady", "sad");
 }
 
 namespace {
@@ -191,7 +194,8 @@ std::string ZkontrolujTesty(Hlaseni& h) {
         }
     }
     upozorniNaOdpovediNavic(h, radky);
-    return "testů " + cislo(testu) + ", otázek " + cislo(otazek);
+    return PocetSlovem(testu, "test", "testy", "testů") + ", " +
+           PocetSlovem(otazek, "otázka", "otázky", "otázek");
 }
 
 // Every crossword the file announces, as the exercise reads it; the secret column must have a letter in every
@@ -226,7 +230,7 @@ std::string ZkontrolujKrizovky(Hlaseni& h) {
             upozorniNaDelku(h, radky, legenda, legenda, kDelkaLegendy, "legenda");
         }
     }
-    return "křížovek " + cislo(pocet);
+    return PocetSlovem(pocet, "křížovka", "křížovky", "křížovek");
 }
 
 // The names of a picture set and its pictures: the series NAME#1.SMP, NAME#2.SMP, ... must hold every picture
@@ -237,6 +241,7 @@ std::string ZkontrolujObrazky(Hlaseni& h) {
     std::filesystem::path serie(h.soubor());
     serie.replace_extension();
     std::vector<std::pair<std::string, int>> texty;
+    std::set<std::string> nahlasene;
     int kurzor = 2;
     for (std::size_t i = 0; i < jmena.size(); ++i) {
         const int radek = radky.najdi(jmena[i], kurzor + 1);
@@ -247,14 +252,16 @@ std::string ZkontrolujObrazky(Hlaseni& h) {
             CtiObrazekSerie(serie.string() + "#", static_cast<int>(i) + 1,
                             [&kresli](const CaraObrazku& cara) { kresli = kresli || barviRamecek(cara); });
         } catch (const IoError& e) {
-            h.chyba(radek, "obrázek " + cislo(static_cast<int>(i) + 1) + ": " + e.what());
+            // A missing file of the series fails every picture after it the same way: it is said once.
+            if (nahlasene.insert(e.what()).second)
+                h.chyba(radek, "obrázek " + cislo(static_cast<int>(i) + 1) + ": " + VeVete(e));
             continue;
         }
         if (!kresli)
             h.chyba(radek, "obrázek " + cislo(static_cast<int>(i) + 1) + " je prázdný");
     }
     zkontrolujJedinecnost(h, texty, "jméno", "otázka na ně nemá jeden správný obrázek");
-    return "obrázků " + cislo(static_cast<int>(jmena.size()));
+    return PocetSlovem(static_cast<long long>(jmena.size()), "obrázek", "obrázky", "obrázků");
 }
 
 // The grading scale as the program reads it (which refuses bounds that rise); each bound must also be a
@@ -267,9 +274,11 @@ std::string ZkontrolujStupnici(Hlaseni& h) {
         if (stupnice[i] < 0 || stupnice[i] > 100)
             h.chyba(0, "hranice známky " + znamka + " je " + cislo(stupnice[i]) + " %, má být 0 až 100");
         else if (i > 0 && stupnice[i] == stupnice[i - 1])
+            // A rate at the common bound earns the better grade and one below it neither, so the worse of the
+            // two is never given.
             h.chyba(0, "hranice známky " + znamka + " je stejná jako hranice známky " +
-                           cislo(static_cast<int>(i)) + " (" + cislo(stupnice[i]) + " %), známku " +
-                           cislo(static_cast<int>(i)) + " by nikdo nedostal");
+                           cislo(static_cast<int>(i)) + " (" + cislo(stupnice[i]) + " %), známku " + znamka +
+                           " by nikdo nedostal");
         vypis += (i > 0 ? ", " : "") + cislo(stupnice[i]);
     }
     return "hranice známek " + vypis + " %";

@@ -3,9 +3,10 @@
 //   chemie-kontrola [--jako JMENO | --reakce | --vyrovnavani] [SOUBOR...]
 //   chemie-kontrola --vycislit "ROVNICE" | --nazev "VZOREC" | --vzorec "NÁZEV"
 //
-// Without files it checks every data file of the working folder. Exit code 0 when every file is sound (or
-// the equation balanced, the compound named), 1 when a fault was found (or the engine could not answer), 2
-// for a wrong command line.
+// Without files it checks every file the program would read: those of the working folder when it holds the
+// data, else in a system installation the user's own copies and the shipped files. Exit code 0 when every
+// file is sound (or the equation balanced, the compound named), 1 when a fault was found (or the engine could
+// not answer), 2 for a wrong command line.
 
 #include "Kontrola.h"
 
@@ -29,13 +30,19 @@ std::string pouziti() {
     return "Použití: chemie-kontrola [--jako JMÉNO | --reakce | --vyrovnavani] [SOUBOR...]\n"
            "Zkontroluje datové soubory programu Prvkovna: přečte je stejně jako program a ověří, co mají "
            "znamenat.\n"
-           "Bez jmen souborů zkontroluje všechny datové soubory v pracovní složce.\n"
-           "Druh souboru se pozná podle jména, jinak podle obsahu. Jména souborů, které program čte:\n  " +
+           "Bez jmen souborů zkontroluje všechny soubory, které by program četl: v pracovní složce s daty\n"
+           "(se souborem PRVKY.DAT) ty její, jinak v systémové instalaci vlastní kopie uživatele\n"
+           "v ~/.local/share/prvkovna (známkovací stupnici v ~/.config/prvkovna) a za ostatní dodané "
+           "soubory.\n"
+           "Druh souboru se pozná podle jména, jinak podle obsahu (kontrola pak řekne, za jaký jej má).\n"
+           "Obrázek sady (JMÉNO#1.SMP, JMÉNO#2.SMP…) se kontroluje s celou sadou JMÉNO.DAT.\n"
+           "Jména souborů, které program čte:\n  " +
            jmena +
            "\n"
            "  --jako JMÉNO    soubory zkontrolovat jako soubor tohoto jména, např. --jako TESTY.DAT\n"
            "  --reakce        totéž co --jako REAKCE.DAT\n"
            "  --vyrovnavani   totéž co --jako vyrov.dat\n"
+           "  -h, --help      vypíše tento návod\n"
            "Otázky pro výpočetní jádro (odpověď, nebo důvod, proč ji nelze dát):\n"
            "  --vycislit \"ROVNICE\"   vyčíslí rovnici, např. \"Fe + O2 -> Fe2O3\"\n"
            "  --nazev \"VZOREC\"       český název sloučeniny, např. \"Fe2O3\"\n"
@@ -104,15 +111,23 @@ int main(int argc, char** argv) {
             soubory.push_back(arg);
         }
     }
-    // The files to check are the ones named or found here, not the installed copies the program would read.
-    openDataInWorkingFolder();
     if (soubory.empty())
-        return ZkontrolujSlozku(".", std::cout) == 0 ? 0 : 1;
+        return ZkontrolujCteneSoubory(std::cout) == 0 ? 0 : 1;
+    // The files named are the ones checked, not the installed copies the program would read by that name.
+    openDataInWorkingFolder();
     int chyb = 0;
     for (const std::string& soubor : soubory) {
         Hlaseni h(soubor, std::cout);
         try {
-            if (const DruhSouboru* druh = vynuceny ? vynuceny : PoznejDruh(soubor)) {
+            if (!vynuceny && JeObrazekSady(soubor)) {
+                chyb += ZkontrolujObrazekSady(soubor, std::cout);
+                continue;
+            }
+            const DruhSouboru* druh = vynuceny ? vynuceny : DruhPodleJmena(soubor);
+            if (!druh && (druh = DruhPodleObsahu(soubor)))
+                h.poznamka(std::string("se podle obsahu kontroluje jako ") + druh->jmeno + " (" +
+                           druh->popis + "); jiný druh určete volbou --jako");
+            if (druh) {
                 chyb += ZkontrolujSoubor(soubor, *druh, std::cout);
                 continue;
             }

@@ -20,9 +20,11 @@ set(ocekavane
     ${share}/systemova-instalace ${share}/CONFIG.CFG ${share}/verze.dat ${share}/Chemical.ttf
     ${share}/PRVKY.DAT ${share}/SLOUC.DAT ${share}/REAKCE.DAT ${share}/vyrov.dat ${share}/SPOJOVAN.DAT
     ${share}/TESTY.DAT ${share}/KRIZOVKY.DAT ${share}/VEDCI.DAT ${share}/BANKA.MAP "${share}/VEDCI#1.SMP"
+    ${share}/SYMBOLY.DAT "${share}/SYMBOLY#1.SMP" ${share}/POMUCKY.DAT "${share}/POMUCKY#1.SMP"
     ${share}/TELL.MID ${share}/PETE&WLF.MID ${share}/OP6-10_4.MID
     share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
-    share/man/man1/chemie-kontrola.1.gz share/doc/prvkovna/prirucka.md)
+    share/man/man1/chemie.1.gz share/man/man1/chemie-kontrola.1.gz share/man/man1/aktualizace.1.gz
+    share/doc/prvkovna/prirucka.md share/doc/prvkovna/copyright share/doc/prvkovna/changelog.gz)
 foreach(size 16 22 24 32 48 64 128 256)
     list(APPEND ocekavane share/icons/hicolor/${size}x${size}/apps/prvkovna.png)
 endforeach()
@@ -32,8 +34,8 @@ foreach(soubor IN LISTS ocekavane)
     endif()
 endforeach()
 
-# Every tune and every portrait file that the runtime folder has.
-foreach(vzor "*.MID" "VEDCI#*.SMP")
+# Every tune and every picture file that the runtime folder has.
+foreach(vzor "*.MID" "VEDCI#*.SMP" "SYMBOLY#*.SMP" "POMUCKY#*.SMP")
     file(GLOB v_run RELATIVE ${BUILD_DIR}/run ${BUILD_DIR}/run/${vzor})
     file(GLOB v_share RELATIVE ${PREFIX}/${share} ${PREFIX}/${share}/${vzor})
     list(SORT v_run)
@@ -54,5 +56,18 @@ spust(desktop-file-validate ${PREFIX}/share/applications/${APP_ID}.desktop)
 spust(appstreamcli validate --no-net ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml)
 # The installed checker runs and passes the installed content.
 spust(${PREFIX}/bin/chemie-kontrola ${PREFIX}/${share}/REAKCE.DAT ${PREFIX}/${share}/vyrov.dat)
+# Without file names, in a folder without data, it checks what the program reads: the user's own copy of a
+# file in place of the shipped one, named by its whole path, and the shipped files of the rest.
+set(uzivatel ${PREFIX}/../instalace-uzivatel)
+file(REMOVE_RECURSE ${uzivatel})
+file(MAKE_DIRECTORY ${uzivatel}/data/prvkovna ${uzivatel}/config ${uzivatel}/prazdna)
+file(COPY ${PREFIX}/${share}/TESTY.DAT DESTINATION ${uzivatel}/data/prvkovna)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${uzivatel}/data XDG_CONFIG_HOME=${uzivatel}/config
+                        ${PREFIX}/bin/chemie-kontrola
+                WORKING_DIRECTORY ${uzivatel}/prazdna RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Soubor ${uzivatel}/data/prvkovna/TESTY.DAT: v pořádku"
+   OR NOT out MATCHES "Soubor ${PREFIX}/${share}/REAKCE.DAT: v pořádku")
+    message(FATAL_ERROR "chemie-kontrola without files in a system installation (${rc}):\n${out}")
+endif()
 
 file(COPY ${TEST_PROGRAM} DESTINATION ${PREFIX}/bin)

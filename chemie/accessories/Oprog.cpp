@@ -37,7 +37,9 @@ QIcon fajfka() {
     return QIcon(obrazek);
 }
 
-// Whom to write to. The address is a placeholder until the team publishes one.
+// Who made the program, under which licence, and where its papers are: the texts of the installed package
+// (/usr/share/doc/prvkovna holds the licence terms and the manual). The program has no address of its own to
+// publish, so it shows none.
 struct Kontakt {
     const char* jmeno;
     const char* text;
@@ -46,11 +48,11 @@ struct Kontakt {
     bool modre;
 };
 const Kontakt kKontakty[] = {{"Label2", "Tým programu Prvkovna", 112, 79, false},
-                             {"Label3", "Chemická 1", 112, 95, false},
-                             {"Label4", "000 00 Prvkovice", 112, 111, false},
-                             {"Label5", "kontakt:", 64, 127, false},
-                             {"Label6", "prvkovna@example.org", 112, 127, true},
-                             {"Label7", "www.example.org/prvkovna", 112, 144, true}};
+                             {"Label3", "licence GNU GPL 3+", 112, 95, false},
+                             {"Label4", "příručka: klávesa F1", 112, 111, false},
+                             {"Label5", "více:", 64, 127, false},
+                             {"Label6", "/usr/share/doc/prvkovna", 112, 127, true},
+                             {"Label7", "man chemie-kontrola", 112, 144, true}};
 
 } // namespace
 

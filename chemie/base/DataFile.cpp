@@ -114,7 +114,7 @@ void TextFile::rewind() {
 void TextFile::refuseSpoiltMarker(std::string_view line, std::string_view marker) const {
     if (line.size() > marker.size() && line.starts_with(marker) &&
         line.find_first_not_of(" \t", marker.size()) == std::string_view::npos)
-        fail("značka \"" + std::string(marker) + "\" má za sebou mezery, má stát na řádku sama");
+        fail("oddělovač \"" + std::string(marker) + "\" má za sebou mezery, má stát na řádku sama");
 }
 
 std::string lineErrorText(const std::string& file, int line, const std::string& reason) {

@@ -5,6 +5,7 @@
 #include "flow/Hodnocen.h"
 #include "flow/Vol_obl.h"
 #include "flow/pocotaze.h"
+#include "model/NapsanaOdpoved.h"
 #include "model/PrevPis.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
@@ -16,10 +17,12 @@
 #include "shell/Stav.h"
 #include "text/Grafika.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -211,6 +214,18 @@ TObsahZkumavekForm::TObsahZkumavekForm(QWidget* vlastnik) : QDialog(vlastnik) {
     connect(ListBox_Odpoved, &QListWidget::itemDoubleClicked, this,
             guarded(this, &TObsahZkumavekForm::Odpovida));
 
+    // Left of the flask, where the design leaves the window empty.
+    CheckBox_Psat =
+        place(new QCheckBox(QStringLiteral("&Psát odpověď"), this), "CheckBox_Psat", 8, 8, 125, 20);
+    setPaletteColour(CheckBox_Psat, QPalette::WindowText, Colors::White);
+    connect(CheckBox_Psat, &QCheckBox::toggled, this, guarded(this, &TObsahZkumavekForm::PsaniZmena));
+    Edit_Odpoved = place(new QLineEdit(this), "Edit_Odpoved", 2, 235, 440, 32);
+    Edit_Odpoved->setFont(designFont(QStringLiteral("MS Sans Serif"), 19));
+    Edit_Odpoved->setPlaceholderText(QStringLiteral("Napište odpověď a stiskněte Enter"));
+    Edit_Odpoved->hide();
+    Edit_Odpoved->installEventFilter(this);
+    connect(Edit_Odpoved, &QLineEdit::textChanged, this, guarded(this, &TObsahZkumavekForm::ZmenaNapsaneho));
+
     auto* odpoved = place(new Panel(this), "Panel_Odpoved", 2, 164, 440, 69);
     odpoved->setColour(Colors::Teal);
     auto* panel1 = place(new Panel(odpoved, {}, Panel::Bevel::Lowered), "Panel1", 2, 2, 436, 65);
@@ -243,6 +258,7 @@ TObsahZkumavekForm::TObsahZkumavekForm(QWidget* vlastnik) : QDialog(vlastnik) {
     Label_Proc->hide();
 
     Panel_Spatne = verdikt(this, "Panel_Spatne", QStringLiteral("Špatně"), Colors::Red, 32);
+    Panel_Preklep = verdikt(this, "Panel_Preklep", QStringLiteral("Špatně – překlep?"), Colors::Red, 32);
     Panel_Spravne = verdikt(this, "Panel_Spravne", QStringLiteral("Správně"), Colors::Green, 32);
 
     Timer1 = new QTimer(this);
@@ -285,7 +301,7 @@ void TObsahZkumavekForm::PrevezmiPocitadla() {
 
 void TObsahZkumavekForm::ZahajZkouseni() {
     Label_Odpoved->clear();
-    ListBox_Odpoved->setEnabled(true);
+    PovolOdpoved(true);
     SeznamChybForm->SmazSeznam();
     ListBox_Odpoved->clear();
     KresliBanku();
@@ -312,15 +328,19 @@ void TObsahZkumavekForm::ZahajZkouseni() {
 void TObsahZkumavekForm::DalsiOtazka() {
     if (!pravidla_->DalsiOtazka()) {
         Panel_Ukonceni->show();
-        ListBox_Odpoved->setEnabled(false);
+        PovolOdpoved(false);
         return;
     }
-    ListBox_Odpoved->setEnabled(true);
+    PovolOdpoved(true);
     KresliBanku();
     NapisOtazku(pravidla_->Otazka());
     ListBox_Odpoved->setCurrentRow(0);
-    Label_Odpoved->setText(ListBox_Odpoved->item(0)->text());
-    ListBox_Odpoved->setFocus();
+    Edit_Odpoved->clear();
+    Label_Odpoved->setText(Psani() ? QString() : ListBox_Odpoved->item(0)->text());
+    if (Psani())
+        Edit_Odpoved->setFocus();
+    else
+        ListBox_Odpoved->setFocus();
 }
 
 void TObsahZkumavekForm::ZmenaUkazovatka() {
@@ -330,7 +350,41 @@ void TObsahZkumavekForm::ZmenaUkazovatka() {
 
 // Row 0 is "...", the rows after it the rules' offer in its order.
 void TObsahZkumavekForm::Odpovida() {
-    const PravidlaNazvu::Odpoved odpoved = pravidla_->Odpovez(ListBox_Odpoved->currentRow() - 1);
+    Vyhodnot(pravidla_->Odpovez(ListBox_Odpoved->currentRow() - 1));
+}
+
+void TObsahZkumavekForm::OdpovidaNapsanim() {
+    Vyhodnot(pravidla_->OdpovezNapsane(Edit_Odpoved->text().toStdString()));
+}
+
+bool TObsahZkumavekForm::Psani() const {
+    return CheckBox_Psat->isChecked();
+}
+
+void TObsahZkumavekForm::PovolOdpoved(bool povolit) {
+    ListBox_Odpoved->setEnabled(povolit);
+    Edit_Odpoved->setEnabled(povolit);
+}
+
+// The question on screen stays; only the way of answering it changes.
+void TObsahZkumavekForm::PsaniZmena() {
+    ListBox_Odpoved->setVisible(!Psani());
+    Edit_Odpoved->setVisible(Psani());
+    if (Psani()) {
+        ZmenaNapsaneho();
+        Edit_Odpoved->setFocus();
+    } else {
+        ZmenaUkazovatka();
+        ListBox_Odpoved->setFocus();
+    }
+}
+
+// The label shows the typed formula as the answer will be read, subscripts and all.
+void TObsahZkumavekForm::ZmenaNapsaneho() {
+    Label_Odpoved->setText(toQString(NapsaneKZobrazeni(Edit_Odpoved->text().toStdString(), Smer == 2)));
+}
+
+void TObsahZkumavekForm::Vyhodnot(const PravidlaNazvu::Odpoved& odpoved) {
     if (odpoved.verdikt == PravidlaNazvu::Verdikt::Nic)
         return;
     PrevezmiPocitadla();
@@ -345,15 +399,16 @@ void TObsahZkumavekForm::Odpovida() {
     SeznamChybForm->PridejRadek(odpoved.radek);
     SeznamChybForm->ZapamatujChybu(pravidla_->AktualniOtazka());
     HodnoceniForm->ObnovHodnoceni();
-    ListBox_Odpoved->setEnabled(false);
+    PovolOdpoved(false);
     Label4->setText(toQString(odpoved.oprava));
     Panel_Oprava->show();
     Panel_Oprava->raise();
     Label_Proc->setText(QString::fromStdString(odpoved.proc));
     Label_Proc->setVisible(!odpoved.proc.empty());
     Label_Proc->raise();
-    Panel_Spatne->show();
-    Panel_Spatne->raise();
+    Panel* verdikt = odpoved.preklep ? Panel_Preklep : Panel_Spatne;
+    verdikt->show();
+    verdikt->raise();
     BitBtn1->setFocus();
     Timer1->start();
 }
@@ -361,11 +416,13 @@ void TObsahZkumavekForm::Odpovida() {
 void TObsahZkumavekForm::Timer1Timer() {
     Panel_Spravne->hide();
     Panel_Spatne->hide();
+    Panel_Preklep->hide();
     Timer1->stop();
 }
 
+// Only a correction on screen can be dismissed, and only once the verdict no longer lies over it.
 void TObsahZkumavekForm::BitBtn1Click() {
-    if (!Panel_Spatne->isHidden())
+    if (Panel_Oprava->isHidden() || !Panel_Spatne->isHidden() || !Panel_Preklep->isHidden())
         return;
     Panel_Oprava->hide();
     Label_Proc->hide();
@@ -373,10 +430,10 @@ void TObsahZkumavekForm::BitBtn1Click() {
 }
 
 bool TObsahZkumavekForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ListBox_Odpoved && event->type() == QEvent::KeyPress) {
+    if ((watched == ListBox_Odpoved || watched == Edit_Odpoved) && event->type() == QEvent::KeyPress) {
         const int klavesa = static_cast<QKeyEvent*>(event)->key();
         if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
-            runGuarded([this] { Odpovida(); });
+            runGuarded([this, watched] { watched == Edit_Odpoved ? OdpovidaNapsanim() : Odpovida(); });
             return true;
         }
     }

@@ -10,7 +10,9 @@
 
 class ImageControl;
 class Panel;
+class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
@@ -25,6 +27,10 @@ public:
 
     void ZmenaUkazovatka();
     void Odpovida();
+    // "Psát odpověď": the answer is typed into an edit instead of chosen from the list, which is hidden.
+    void PsaniZmena();
+    void ZmenaNapsaneho();
+    void OdpovidaNapsanim();
     void Timer1Timer();
     void BitBtn1Click();
 
@@ -47,17 +53,25 @@ private:
     void NapisOtazku(const std::string& otazka);
     // The evaluation window reads the round's counters from the examination state.
     void PrevezmiPocitadla();
+    // Shows the verdict on an answer, chosen or typed.
+    void Vyhodnot(const PravidlaNazvu::Odpoved& odpoved);
+    bool Psani() const;
+    // The list or the edit, whichever the pupil answers with, enabled or not.
+    void PovolOdpoved(bool povolit);
 
     std::optional<PravidlaNazvu> pravidla_;
 
     ImageControl* Image1 = nullptr;
     QListWidget* ListBox_Odpoved = nullptr;
+    QCheckBox* CheckBox_Psat = nullptr;
+    QLineEdit* Edit_Odpoved = nullptr;
     QLabel* Label_Odpoved = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label_Proc = nullptr; // under the correction: why the chosen answer is wrong
     Panel* Panel_Ukonceni = nullptr;
     Panel* Panel_Oprava = nullptr;
     Panel* Panel_Spatne = nullptr;
+    Panel* Panel_Preklep = nullptr; // a wrong typed answer close to the right one
     Panel* Panel_Spravne = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QTimer* Timer1 = nullptr;

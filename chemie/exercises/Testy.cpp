@@ -115,7 +115,7 @@ void TTestyForm::ZahajZkouseni() {
     if (SeznamChybForm)
         SeznamChybForm->SmazSeznam();
     Pravidla.Zahaj(JmenoSouboru, CisloTestu);
-    setWindowTitle(QStringLiteral("Testy - ") + toQString(Pravidla.NazevTestu()));
+    setWindowTitle(QStringLiteral("Testy – ") + toQString(Pravidla.NazevTestu()));
     UkazPocitadla(Pravidla.pocitadla());
     DalsiOtazka();
 }
@@ -136,15 +136,19 @@ void TTestyForm::DalsiOtazka() {
     }
     Panel_Odpovedi->resize(Panel_Odpovedi->width(), 16 * otazka.PocetOdpovedi + 16);
     setClientSize(this, width(), Panel_Odpovedi->y() + Panel_Odpovedi->height());
-    // A highlight below the answers of this question moves up to the last of them.
-    if (Zvyraznena > otazka.PocetOdpovedi)
-        UkazujeNa(Odp[otazka.PocetOdpovedi]);
+    // Nothing is highlighted: an Enter meant for the last question must not answer this one unseen.
+    ZrusZvyrazneni();
     Panel_Odpovedi->setFocus();
 }
 
-void TTestyForm::UkazujeNa(QLabel* odpoved) {
+void TTestyForm::ZrusZvyrazneni() {
     for (int k = 1; k <= kMistOdpovedi; ++k)
         nastavPozadi(Odp[k], Colors::buttonFace());
+    Zvyraznena = 0;
+}
+
+void TTestyForm::UkazujeNa(QLabel* odpoved) {
+    ZrusZvyrazneni();
     nastavPozadi(odpoved, Colors::Teal);
     Zvyraznena = odpoved->property("Tag").toInt();
 }
@@ -206,9 +210,10 @@ void TTestyForm::PokracujNeboSkonci() {
 }
 
 // Only a correction on screen can be dismissed: the button keeps no key once its panel is hidden, so that
-// Enter never brings a question that is not counted.
+// Enter never brings a question that is not counted, and none while the verdict still lies over the
+// correction, so that the pupil has seen the right answer before going on.
 void TTestyForm::BitBtn1Click() {
-    if (Panel_Oprava->isHidden())
+    if (Panel_Oprava->isHidden() || Panel_Spatne->isVisible())
         return;
     Panel_Odpovedi->setEnabled(true);
     Panel_Odpovedi->setFocus();

@@ -55,6 +55,7 @@ protected:
 
 private:
     void PokracujNeboSkonci();
+    void ZrusZvyrazneni();
     int naStred(int vyska) const { return (height() - vyska) / 2; }
 };
 

@@ -3,6 +3,7 @@
 #include "base/Cp1250.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
+#include "flow/Nabidkat.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -133,7 +134,7 @@ void TUkazovaniForm::PrevezmiPocitadla() {
 }
 
 void TUkazovaniForm::ZahajZkouseni() {
-    setWindowTitle(QStringLiteral("Osobnosti vědy a techniky"));
+    setWindowTitle(Titulek);
     pravidla_.emplace(NactiSaduObrazku(NazevSady + ".DAT", NazevSady + "#"));
     if (const std::vector<int> opakovat = std::exchange(OpakovaneOtazky, {}); !opakovat.empty())
         pravidla_->OmezNa(opakovat);
@@ -299,7 +300,40 @@ bool TUkazovaniForm::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
+// The picture sets: the name the chooser lists, the window's caption, and the base name of the set file and
+// of its picture series.
+struct SadaObrazku {
+    const char* nazev;
+    const char* titulek;
+    const char* zaklad;
+};
+constexpr SadaObrazku kSadyObrazku[] = {
+    {"Osobnosti vědy", "Osobnosti vědy a techniky", "VEDCI"},
+    {"Výstražné symboly", "Výstražné symboly GHS", "SYMBOLY"},
+    {"Laboratorní pomůcky", "Laboratorní pomůcky", "POMUCKY"},
+};
+
+// The set chosen last: a repeat of mistakes asks its pictures again without the chooser.
+int posledniSada = 1;
+
+// The set for this start (1-based), 0 when the pupil goes back to the menu.
+int zvolSaduObrazku() {
+    if (!OpakovaneOtazky.empty())
+        return posledniSada;
+    std::vector<std::string> nazvy;
+    for (const SadaObrazku& sada : kSadyObrazku)
+        nazvy.push_back(toCp1250(QString::fromUtf8(sada.nazev)));
+    const int volba = VyberSadu(HlavniOkno(), QStringLiteral("Poznávačky"),
+                                QStringLiteral("Zvolte si sadu obrázků:"), nazvy);
+    if (volba > 0)
+        posledniSada = volba;
+    return volba;
+}
+
 void spustPoznavacky() {
+    const int sada = zvolSaduObrazku();
+    if (sada <= 0)
+        return;
     SkryjNabidku();
     DruhZkouseni = ZkouseniPoznavacek;
     HodnoceniForm = new THodnoceniForm(HlavniOkno());
@@ -309,7 +343,9 @@ void spustPoznavacky() {
     UkazovaniForm = okno;
     ZaregistrujOknoZkouseni(okno);
     okno->move(PosunX + 605 - okno->width() - HodnoceniForm->width(), PosunY + 110);
-    okno->NazevSady = "VEDCI";
+    const SadaObrazku& zvolena = kSadyObrazku[sada - 1];
+    okno->NazevSady = zvolena.zaklad;
+    okno->Titulek = QString::fromUtf8(zvolena.titulek);
     okno->ZahajZkouseni();
 
     okno->show();

@@ -16,7 +16,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-// Picture identification: six portraits of a set and a name; the pupil clicks the portrait of that name.
+// Picture identification: six pictures of a set and a name; the pupil clicks the picture of that name.
 class TUkazovaniForm : public QDialog {
 public:
     explicit TUkazovaniForm(QWidget* vlastnik);
@@ -31,6 +31,7 @@ public:
     void BitBtn2Click();
 
     std::string NazevSady;
+    QString Titulek = QStringLiteral("Osobnosti vědy a techniky"); // the caption, set by the launcher
     // What the six slots show (1-based like the slots; entry 0 unused): the picture and its name, and the
     // slot of the picture asked.
     std::int32_t SpravnyObrazek = 0;
@@ -79,5 +80,6 @@ private:
 
 extern QPointer<TUkazovaniForm> UkazovaniForm;
 
-// Puts the launcher of the scientists' pictures into the main window's table.
+// Puts the launcher of the picture sets (scientists, hazard pictograms, laboratory equipment) into the main
+// window's table.
 void ZaregistrujSpoustecPoznavacek();

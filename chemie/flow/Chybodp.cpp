@@ -23,6 +23,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -296,7 +297,52 @@ void TiskniStranky(QPrinter& tiskarna, const QString& zahlavi, const RadkyTisku&
         p.setFont(obycejne);
     };
 
-    const int radku = static_cast<int>(radky.size());
+    // A line wider than the page goes on in further lines, indented, broken between words (inside a word only
+    // when the word alone is wider): nothing is lost at the page's edge.
+    const int sirka = p.device()->width() - 2 * colUnit;
+    const int odsazeni = colUnit;
+    auto zalom = [&](const std::vector<UsekTisku>& radek) {
+        std::vector<std::vector<UsekTisku>> casti(1);
+        int x = 0;
+        auto pridej = [&](const UsekTisku& kus, int delka) {
+            if (!casti.back().empty() && casti.back().back().vzorec == kus.vzorec)
+                casti.back().back().text += kus.text;
+            else
+                casti.back().push_back(kus);
+            x += delka;
+        };
+        static const QRegularExpression slova(QStringLiteral("\\S+\\s*|\\s+"));
+        for (const UsekTisku& usek : radek) {
+            const QFontMetrics miry(usek.vzorec ? chemicke : obycejne, p.device());
+            for (const QRegularExpressionMatch& slovo : slova.globalMatch(usek.text)) {
+                QString text = slovo.captured();
+                if (x + miry.horizontalAdvance(text.trimmed()) > sirka && !casti.back().empty()) {
+                    casti.emplace_back();
+                    x = odsazeni;
+                    text = text.trimmed() + (text.back().isSpace() ? QStringLiteral(" ") : QString());
+                }
+                while (x + miry.horizontalAdvance(text.trimmed()) > sirka && text.size() > 1) {
+                    int vejde = 1;
+                    while (vejde < text.size() && x + miry.horizontalAdvance(text.left(vejde + 1)) <= sirka)
+                        ++vejde;
+                    pridej({text.left(vejde), usek.vzorec}, 0);
+                    casti.emplace_back();
+                    x = odsazeni;
+                    text = text.mid(vejde);
+                }
+                pridej({text, usek.vzorec}, miry.horizontalAdvance(text));
+            }
+        }
+        return casti;
+    };
+    std::vector<std::pair<std::vector<UsekTisku>, int>> tistene; // each printed line and its indent
+    for (const std::vector<UsekTisku>& radek : radky) {
+        const auto casti = zalom(radek);
+        for (std::size_t i = 0; i < casti.size(); ++i)
+            tistene.emplace_back(casti[i], i == 0 ? 0 : odsazeni);
+    }
+
+    const int radku = static_cast<int>(tistene.size());
     const int stranek = radku / kRadkuNaStranu + (radku % kRadkuNaStranu != 0 ? 1 : 0);
     int strana = 1;
     auto hlavicka = [&] {
@@ -309,7 +355,8 @@ void TiskniStranky(QPrinter& tiskarna, const QString& zahlavi, const RadkyTisku&
 
     hlavicka();
     for (int i = 1; i <= radku; ++i) {
-        pisRadek(colUnit, rnd((((i - 1) % kRadkuNaStranu) * 0.5 + 2) * rowUnit), radky[i - 1]);
+        const auto& [useky, odsazeniRadku] = tistene[static_cast<std::size_t>(i - 1)];
+        pisRadek(colUnit + odsazeniRadku, rnd((((i - 1) % kRadkuNaStranu) * 0.5 + 2) * rowUnit), useky);
         if (i % kRadkuNaStranu == 0 && i < radku) {
             if (!tiskarna.newPage())
                 throw std::runtime_error("Tisk se nepodařil: další stránku nelze začít.");
@@ -327,6 +374,9 @@ void TSeznamChybForm::showEvent(QShowEvent* event) {
             BitBtn_Opakovat->setVisible(!chybne_.empty());
             Zaznam().rekapitulace(radky_);
             DoplnSouhrn();
+            // Not in a name box: a key meant for the list, or still held from the exercise, would change the
+            // name or the class that the record and the printout carry.
+            OKBitBtn->setFocus();
         });
 }
 

@@ -13,9 +13,11 @@
 #include "shell/Nabidka.h"
 #include "shell/Stav.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
@@ -43,7 +45,85 @@ QLabel* radek(Panel* panel, const char* nadpisJmeno, const char* nadpis, const c
     return place(new QLabel(QString::fromUtf8(hodnota), panel), hodnotaJmeno, 88, y, 73, 16);
 }
 
+// Keeps the evaluation window clear of the exercise window whenever the exercise window is shown, moves or
+// changes its size (a test's window grows with its question).
+class HlidacPolohy : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* sledovane, QEvent* udalost) override {
+        const QEvent::Type typ = udalost->type();
+        if (typ == QEvent::Show || typ == QEvent::Move || typ == QEvent::Resize)
+            runGuarded([sledovane] { odsunHodnoceni(static_cast<QWidget*>(sledovane)); });
+        return false;
+    }
+
+private:
+    static void odsunHodnoceni(QWidget* cviceni) {
+        if (!HodnoceniForm || !cviceni->isVisible())
+            return;
+        const QScreen* obrazovka = cviceni->screen();
+        if (!obrazovka)
+            return;
+        // The frames may touch: only the windows' contents count.
+        if (!cviceni->geometry().intersects(HodnoceniForm->geometry()))
+            return;
+        HodnoceniForm->move(MistoHodnoceni(obrazovka->availableGeometry(), cviceni->frameGeometry(),
+                                           HodnoceniForm->frameGeometry()));
+    }
+};
+
+void ukonciZOknaCviceni() {
+    if (HodnoceniForm && HodnoceniForm->isVisible())
+        QMetaObject::invokeMethod(HodnoceniForm.data(),
+                                  guarded(HodnoceniForm.data(), &THodnoceniForm::UkonciZkouseni),
+                                  Qt::QueuedConnection);
+}
+
+// Alt+K of the exercise window: its own "&Konec zkoušení" where one is on the screen, else the evaluation
+// window's. The window's own buttons give up their mnemonic to this one key, which would otherwise be
+// ambiguous and press neither.
+void pripojAltK(QWidget* okno) {
+    QList<QPointer<QAbstractButton>> vlastni;
+    for (QAbstractButton* tlacitko : okno->findChildren<QAbstractButton*>())
+        if (tlacitko->shortcut() == kKlavesaKonceZkouseniAlt) {
+            tlacitko->setShortcut(QKeySequence());
+            vlastni << tlacitko;
+        }
+    auto* konec = new QShortcut(kKlavesaKonceZkouseniAlt, okno);
+    QObject::connect(konec, &QShortcut::activated, okno, [vlastni] {
+        for (const QPointer<QAbstractButton>& tlacitko : vlastni)
+            if (tlacitko && tlacitko->isVisible() && tlacitko->isEnabled()) {
+                tlacitko->click();
+                return;
+            }
+        ukonciZOknaCviceni();
+    });
+}
+
 } // namespace
+
+QPoint MistoHodnoceni(const QRect& obrazovka, const QRect& cviceni, const QRect& hodnoceni) {
+    constexpr int kMezera = 2;
+    const QSize velikost = hodnoceni.size();
+    const int y = std::clamp(hodnoceni.y(), obrazovka.top(),
+                             std::max(obrazovka.top(), obrazovka.bottom() + 1 - velikost.height()));
+    const int x = std::clamp(hodnoceni.x(), obrazovka.left(),
+                             std::max(obrazovka.left(), obrazovka.right() + 1 - velikost.width()));
+    const QPoint vpravo(cviceni.right() + 1 + kMezera, y);
+    const QPoint mista[] = {vpravo, QPoint(cviceni.left() - kMezera - velikost.width(), y),
+                            QPoint(x, cviceni.bottom() + 1 + kMezera),
+                            QPoint(x, cviceni.top() - kMezera - velikost.height())};
+    for (const QPoint& misto : mista)
+        if (obrazovka.contains(QRect(misto, velikost)))
+            return misto;
+    return {std::min(vpravo.x(), obrazovka.right() + 1 - velikost.width()), y};
+}
+
+bool ProbihaZkouseni() {
+    return HodnoceniForm && HodnoceniForm->isVisible() && RegistrovaneOknoZkouseni();
+}
 
 void ZaregistrujOknoZkouseni(QWidget* okno) {
     if (!znamyDruh(DruhZkouseni))
@@ -52,12 +132,9 @@ void ZaregistrujOknoZkouseni(QWidget* okno) {
     closeOnlyFromProgram(okno);
     // Queued: ending the examination releases the window whose shortcut fired.
     auto* konec = new QShortcut(kKlavesaKonceZkouseni, okno);
-    QObject::connect(konec, &QShortcut::activated, okno, [] {
-        if (HodnoceniForm && HodnoceniForm->isVisible())
-            QMetaObject::invokeMethod(HodnoceniForm.data(),
-                                      guarded(HodnoceniForm.data(), &THodnoceniForm::UkonciZkouseni),
-                                      Qt::QueuedConnection);
-    });
+    QObject::connect(konec, &QShortcut::activated, okno, ukonciZOknaCviceni);
+    pripojAltK(okno);
+    okno->installEventFilter(new HlidacPolohy(okno));
 }
 
 void ZrusZkouseni() {
@@ -79,6 +156,8 @@ THodnoceniForm::THodnoceniForm(QWidget* parent) : QDialog(parent) {
     // An evaluation window that an exercise ending by itself left hidden is no longer needed.
     if (HodnoceniForm && HodnoceniForm != this)
         HodnoceniForm->deleteLater();
+    if (SeznamChybForm)
+        SeznamChybForm->SmazSeznam();
 
     setObjectName(QStringLiteral("HodnoceniForm"));
     applyWindowStyle(this, WindowStyle::StaysOnTopDialog);

@@ -14,7 +14,8 @@ class QTimer;
 // and grade. Every showing reloads the grading scale from CONFIG.CFG; "&Konec zkoušení" ends the examination.
 //
 // A launcher, after it has set DruhZkouseni, opens it with ZobrazHodnoceni (below).
-// Creating a new evaluation window releases one that an exercise ending by itself only hid.
+// Creating a new evaluation window releases one that an exercise ending by itself only hid, and empties the
+// recap's list: a new examination starts with no line of the one before, whatever ended that one.
 class THodnoceniForm : public QDialog {
 public:
     explicit THodnoceniForm(QWidget* parent = nullptr);
@@ -62,8 +63,20 @@ THodnoceniForm* ZobrazHodnoceni(QWidget* vlastnik, int x, int y, RohHodnoceni ro
 void ZaregistrujOknoZkouseni(QWidget* okno);
 QWidget* RegistrovaneOknoZkouseni(); // the window registered for the current DruhZkouseni, or null
 // F10 ends the examination, as it ends the work in the programs Czech schools know; the exercises' own
-// keys are letters, digits, arrows, Enter and Alt with a letter.
+// keys are letters, digits, arrows, Enter and Alt with a letter. Alt+K, the evaluation window's "&Konec
+// zkoušení", does the same from the exercise window; where the exercise window shows a "&Konec zkoušení" of
+// its own (a test or a picture set whose questions ran out), Alt+K presses that one.
 inline const QKeySequence kKlavesaKonceZkouseni{Qt::Key_F10};
+inline const QKeySequence kKlavesaKonceZkouseniAlt{Qt::ALT | Qt::Key_K};
+
+// True from the showing of an examination's evaluation window until the examination ends: the pupil is
+// answering, and quitting the program would drop the attempt.
+bool ProbihaZkouseni();
+
+// Where the evaluation window goes when the exercise window covers it (frame rectangles, in screen
+// coordinates): beside the exercise window, to the right or to the left, else below or above it, the first
+// place that lies wholly on the screen; else to the right, pulled onto the screen.
+QPoint MistoHodnoceni(const QRect& obrazovka, const QRect& cviceni, const QRect& hodnoceni);
 
 // Ends the running examination when the program quits: the registered exercise window and the evaluation
 // window are released without their close handlers, so no recap is left waiting for the pupil.

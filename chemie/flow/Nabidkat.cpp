@@ -37,8 +37,10 @@ void TNabidkaTestuForm::FormShow() {
     Label1->setText(Vyzva);
     // A file that cannot be read leaves the list empty, and starting from it returns 0.
     ListBox1->clear();
-    NazvySad.clear();
-    NazvySad = NactiNazvySad(JmenoSouboru);
+    if (!JmenoSouboru.empty()) {
+        NazvySad.clear();
+        NazvySad = NactiNazvySad(JmenoSouboru);
+    }
     for (const std::string& nazev : NazvySad) {
         auto* polozka = new QListWidgetItem(toQString(nazev));
         polozka->setSizeHint(QSize(0, 16));
@@ -77,16 +79,31 @@ bool TNabidkaTestuForm::eventFilter(QObject* watched, QEvent* event) {
 
 QString NazevVybraneSady;
 
-std::int32_t VyberSadu(QWidget* vlastnik, const QString& titulek, const QString& vyzva,
-                       const char* jmenoSouboru) {
+namespace {
+
+std::int32_t vyber(QWidget* vlastnik, const QString& titulek, const QString& vyzva, const char* jmenoSouboru,
+                   const std::vector<std::string>& nazvySad) {
     auto* volba = new TNabidkaTestuForm(vlastnik);
     NabidkaTestuForm = volba;
     volba->Titulek = titulek;
     volba->Vyzva = vyzva;
     volba->JmenoSouboru = jmenoSouboru;
+    volba->NazvySad = nazvySad;
     volba->exec();
     const std::int32_t sada = volba->VybranaSada;
     NazevVybraneSady = sada > 0 ? toQString(volba->NazvySad[static_cast<std::size_t>(sada) - 1]) : QString();
     delete volba;
     return sada;
+}
+
+} // namespace
+
+std::int32_t VyberSadu(QWidget* vlastnik, const QString& titulek, const QString& vyzva,
+                       const char* jmenoSouboru) {
+    return vyber(vlastnik, titulek, vyzva, jmenoSouboru, {});
+}
+
+std::int32_t VyberSadu(QWidget* vlastnik, const QString& titulek, const QString& vyzva,
+                       const std::vector<std::string>& nazvySad) {
+    return vyber(vlastnik, titulek, vyzva, "", nazvySad);
 }

@@ -22,11 +22,11 @@ public:
     void BitBtn1Click(); // "Začít &zkoušení", a double click on a name, Enter in the list
     void BitBtn2Click(); // "Zpět do &menu"
 
-    std::string JmenoSouboru;
+    std::string JmenoSouboru; // empty: the names are those already in NazvySad
     QString Titulek;
     QString Vyzva;
     std::int32_t VybranaSada = 0;
-    std::vector<std::string> NazvySad; // as the list shows them, read by FormShow
+    std::vector<std::string> NazvySad; // as the list shows them, read by FormShow from JmenoSouboru
 
     QLabel* Label1 = nullptr;
     QListWidget* ListBox1 = nullptr;
@@ -44,5 +44,8 @@ extern QPointer<TNabidkaTestuForm> NabidkaTestuForm;
 // and returns the chosen set's number, or 0 for going back to the menu.
 std::int32_t VyberSadu(QWidget* vlastnik, const QString& titulek, const QString& vyzva,
                        const char* jmenoSouboru);
+// The same over sets that the program itself knows (code page 1250 names) instead of a data file's head.
+std::int32_t VyberSadu(QWidget* vlastnik, const QString& titulek, const QString& vyzva,
+                       const std::vector<std::string>& nazvySad);
 // The name of the set last chosen, as the chooser listed it; the results record it with the examination.
 extern QString NazevVybraneSady;

@@ -16,9 +16,10 @@
 
 QPointer<TZnamkovaciStupnice> ZnamkovaciStupnice;
 
+// The examination goes on with the recommended scale, so the teacher gets a notice, not an error.
 Stupnice StupniceKZobrazeni() {
     return StupniceKHodnoceni(
-        [](const std::string& zprava) { ShowErrorBox(QString::fromStdString(zprava)); });
+        [](const std::string& zprava) { ShowNoticeBox(QString::fromStdString(zprava)); });
 }
 
 TZnamkovaciStupnice::TZnamkovaciStupnice(QWidget* parent) : QDialog(parent) {

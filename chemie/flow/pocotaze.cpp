@@ -1,9 +1,11 @@
 #include "flow/pocotaze.h"
 
+#include "base/Pocty.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
+#include "shell/Spoustece.h"
 #include "shell/Stav.h"
 
 #include <QKeyEvent>
@@ -12,7 +14,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
-#include <stdexcept>
 
 QPointer<TVolbaPoctuOtazekForm> VolbaPoctuOtazekForm;
 
@@ -45,22 +46,8 @@ QToolButton* sipka(QWidget* rodic, const char* jmeno, Qt::ArrowType smer, int y)
 } // namespace
 
 QString VetaVolby(std::int32_t n) {
-    QString sloveso = QStringLiteral("Zvoleno");
-    QString otazky = QStringLiteral("otázek");
-    const int jednotky = n % 10;
-    if (jednotky == 1) {
-        sloveso = QStringLiteral("Zvolena");
-        otazky = QStringLiteral("otázka");
-    } else if (jednotky >= 2 && jednotky <= 4) {
-        sloveso = QStringLiteral("Zvoleny");
-        otazky = QStringLiteral("otázky");
-    }
-    const int desitky = n % 100;
-    if (desitky >= 11 && desitky <= 14) {
-        sloveso = QStringLiteral("Zvoleno");
-        otazky = QStringLiteral("otázek");
-    }
-    return sloveso + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + otazky;
+    const std::string sloveso = SlovoProPocet(n, "Zvolena", "Zvoleny", "Zvoleno");
+    return QString::fromUtf8(sloveso + " " + PocetSlovem(n, "otázka", "otázky", "otázek"));
 }
 
 TVolbaPoctuOtazekForm::TVolbaPoctuOtazekForm(QWidget* parent) : QDialog(parent) {
@@ -119,7 +106,7 @@ TVolbaPoctuOtazekForm::TVolbaPoctuOtazekForm(QWidget* parent) : QDialog(parent) 
 
 void TVolbaPoctuOtazekForm::NastavMaximum(std::int32_t max) {
     if (max < 1)
-        throw std::runtime_error("Zvoleným oblastem a obtížnosti neodpovídá žádná otázka.");
+        throw ZadnaOtazka();
     MaximalniPocet = max;
     if (max < ZvolenyPocet)
         ZvolenyPocet = max;

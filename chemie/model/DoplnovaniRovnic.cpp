@@ -145,6 +145,6 @@ RadekRekapitulace DoplnovaniRovnic::radekRekapitulace(const std::string& odpoved
             {strana(1, misto, spravnaOdpoved_).text(), true},
             {" ---> "},
             {strana(5, misto, spravnaOdpoved_).text(), true},
-            {toCp1250(QStringLiteral("  Odpovězeno: "))},
+            {toCp1250(QStringLiteral("  Vaše odpověď: "))},
             {odpoved, true}};
 }

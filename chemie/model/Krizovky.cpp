@@ -1,6 +1,7 @@
 #include "model/Krizovky.h"
 
 #include "base/DataFile.h"
+#include "base/Pocty.h"
 #include "model/Znaky.h"
 
 #include <algorithm>
@@ -11,6 +12,10 @@ const std::string kZacatekKrizovky = "***";
 
 std::string cislo(int n) {
     return std::to_string(n);
+}
+
+std::string znaku(std::size_t n) {
+    return PocetSlovem(static_cast<long long>(n), "znak", "znaky", "znaků");
 }
 
 // The next line of a crossword; the file must not end before it.
@@ -45,7 +50,8 @@ Krizovka NactiKrizovkuZeSouboru(const std::string& jmeno, int poradi, int& pocet
     if (zacatku != pocet) {
         soubor.rewind();
         soubor.readInt();
-        soubor.fail("ohlášeno " + cislo(pocet) + " křížovek, ale začátků \"***\" je " + cislo(zacatku));
+        soubor.fail("soubor ohlašuje " + PocetSlovem(pocet, "křížovku", "křížovky", "křížovek") +
+                    ", ale začátků \"***\" má " + cislo(zacatku));
     }
     pocetKrizovek = pocet;
 
@@ -66,10 +72,10 @@ Krizovka NactiKrizovkuZeSouboru(const std::string& jmeno, int poradi, int& pocet
         if (radek.empty())
             soubor.fail("prázdný řádek řešení");
         if (radek.size() > kDelkaRadkuKrizovky)
-            soubor.fail("řádek řešení má " + cislo(static_cast<int>(radek.size())) +
-                        " znaků, nejvýše smí mít " + cislo(static_cast<int>(kDelkaRadkuKrizovky)));
+            soubor.fail("řádek řešení má " + znaku(radek.size()) + ", nejvýše smí mít " +
+                        cislo(static_cast<int>(kDelkaRadkuKrizovky)));
         if (r > 1 && radek.size() != k.reseni.front().size())
-            soubor.fail("řádek řešení má " + cislo(static_cast<int>(radek.size())) + " znaků, první řádek " +
+            soubor.fail("řádek řešení má " + znaku(radek.size()) + ", první řádek " +
                         cislo(static_cast<int>(k.reseni.front().size())));
         if (radek.find_first_not_of('.') == std::string::npos)
             soubor.fail("řádek řešení je celý z teček, nemá žádné políčko");

@@ -4,6 +4,7 @@
 #include "base/Cp1250.h"
 #include "base/DataFile.h"
 #include "base/Random.h"
+#include "model/NapsanaOdpoved.h"
 #include "model/Nazvoslovi.h"
 #include "model/Obtiznost.h"
 #include "model/PrevPis.h"
@@ -12,6 +13,13 @@
 #include <stdexcept>
 
 namespace {
+
+std::string_view bezMezerOkolo(std::string_view text) {
+    const std::size_t zacatek = text.find_first_not_of(" \t");
+    if (zacatek == std::string_view::npos)
+        return {};
+    return text.substr(zacatek, text.find_last_not_of(" \t") - zacatek + 1);
+}
 
 std::string oriznuty(std::string text) {
     if (text.size() > kDelkaTextuNazvu)
@@ -79,7 +87,7 @@ bool PravidlaNazvu::DalsiOtazka() {
         return polozky_[static_cast<std::size_t>(j - 1)].ptat;
     });
     if (i == 0)
-        throw std::logic_error("no record is left to ask");
+        throw std::logic_error("Na všechny vybrané záznamy už byla otázka položena.");
     polozky_[static_cast<std::size_t>(i - 1)].ptat = false;
     aktualni_ = i;
     ceka_ = true;
@@ -99,14 +107,41 @@ PravidlaNazvu::Odpoved PravidlaNazvu::Odpovez(int volba) {
     ceka_ = false;
     --zbyva_;
     const Polozka& p = polozky_[static_cast<std::size_t>(aktualni_ - 1)];
-    const std::string spravne = PrevodPisma(p.odpoved);
     const std::string zvoleno = PrevodPisma(nabidka_[static_cast<std::size_t>(volba)]);
-    if (zvoleno == spravne)
+    if (zvoleno == PrevodPisma(p.odpoved))
         return {Verdikt::Spravne, {}, {}};
+    // The offer holds converted formulas when formulas are asked for, names otherwise.
+    return Chyba(p, zvoleno, nabidka_[static_cast<std::size_t>(volba)]);
+}
+
+PravidlaNazvu::Odpoved PravidlaNazvu::OdpovezNapsane(std::string_view napsano) {
+    if (!ceka_ || napsano.find_first_not_of(" \t") == std::string_view::npos)
+        return {};
+    ceka_ = false;
+    --zbyva_;
+    const Polozka& p = polozky_[static_cast<std::size_t>(aktualni_ - 1)];
+    const bool vzorec = smer_ == 2;
+    const ShodaOdpovedi shoda =
+        vzorec ? PorovnejVzorec(napsano, p.odpoved, nabidka_) : PorovnejNazev(napsano, p.odpoved, nabidka_);
+    if (shoda == ShodaOdpovedi::Spravne)
+        return {Verdikt::Spravne, {}, {}};
+    std::string nepreveditelne;
+    const std::string zapis = utf8ToCp1250(bezMezerOkolo(napsano), nepreveditelne).value_or(std::string());
+    Odpoved odpoved = Chyba(p, NapsaneKZobrazeni(napsano, vzorec), zapis);
+    odpoved.preklep = shoda == ShodaOdpovedi::Preklep;
+    return odpoved;
+}
+
+PravidlaNazvu::Odpoved PravidlaNazvu::Chyba(const Polozka& p, const std::string& dano,
+                                            const std::string& zapis) {
     ++chyb_;
     static const std::string urceno = toCp1250(QStringLiteral(" - určeno jako - "));
-    const std::string& text = nabidka_[static_cast<std::size_t>(volba)];
-    const std::string proc = smer_ == 1 ? ProcNeniNazvem(p.otazka, text) : ProcNeniVzorcem(p.otazka, text);
-    // The offer holds converted formulas when formulas are asked for, names otherwise.
-    return {Verdikt::Spatne, spravne, proc, {{p.otazka + " = " + p.odpoved + urceno}, {zvoleno, smer_ == 2}}};
+    // Why, where the naming engine knows: a compound's name against its formula, or the other way round.
+    const std::string proc = zapis.empty() ? std::string()
+                             : smer_ == 1  ? ProcNeniNazvem(p.otazka, zapis)
+                                           : ProcNeniVzorcem(p.otazka, zapis);
+    return {Verdikt::Spatne,
+            PrevodPisma(p.odpoved),
+            proc,
+            {{p.otazka + " = " + p.odpoved + urceno}, {dano, smer_ == 2}}};
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The naming quiz: element symbols and names (PRVKY.DAT), compound formulas and names (SLOUC.DAT).
@@ -17,15 +18,16 @@ struct ZaznamNazvu {
     std::uint8_t uroven = 0;
 };
 
-inline constexpr int kMaxZaznamuNazvu = 200;
+inline constexpr int kMaxZaznamuNazvu = 300;
 inline constexpr std::size_t kDelkaTextuNazvu = 40;
 
 inline constexpr int kOblastiPrvku = 4;     // s-, p-, d- and f-elements
 inline constexpr int kOblastiSloucenin = 8; // halides .. hydrogen salts
 
-// Reads the records this exercise asks (line 2 gives their number, at most 200). Refuses, at its line, a
-// count outside 0 .. 200, a separator that does not begin with "+++", an empty text, and a topic code outside
-// 1 .. oblasti or a level outside 1 .. 3 (either would leave the record never asked).
+// Reads the records this exercise asks (line 2 gives their number, at most kMaxZaznamuNazvu). Refuses, at
+// its line, a count outside 0 .. kMaxZaznamuNazvu, a separator that does not begin with "+++", an empty
+// text, and a topic code outside 1 .. oblasti or a level outside 1 .. 3 (either would leave the record never
+// asked).
 std::vector<ZaznamNazvu> NactiNazvy(const std::string& soubor, int oblasti);
 
 // The rules of one round of the quiz: which answers are offered, which records are asked, the draw of the
@@ -43,6 +45,7 @@ public:
         std::string proc;        // wrong: one line (UTF-8) on why the choice is wrong, where the naming
                                  // engine knows it; empty otherwise
         RadekRekapitulace radek; // wrong: the line for the recap
+        bool preklep = false;    // wrong, yet so close to the right answer that it may be a typo
     };
 
     // smer 1: the first text of a record is asked and the second is the answer; smer 2 the other way round.
@@ -70,6 +73,9 @@ public:
 
     // The pupil's answer: an index into Nabidka(), or -1 for none ("...").
     Odpoved Odpovez(int volba);
+    // The pupil's typed answer (UTF-8): a symbol or formula when those are asked for (smer 2), a name
+    // otherwise, compared as model/NapsanaOdpoved.h says; a blank one is none.
+    Odpoved OdpovezNapsane(std::string_view napsano);
 
     int Otazek() const { return otazek_; }
     int Zbyva() const { return zbyva_; }
@@ -80,6 +86,11 @@ private:
         std::string otazka, odpoved; // as stored
         bool ptat = false;           // still to be asked in this round
     };
+
+    // Counts the mistake and gives the correction and the recap line for the answer given: dano as the quiz
+    // shows it, zapis as the data would write it (markup or name, code page 1250; empty where it cannot be
+    // written so), for the naming engine's explanation.
+    Odpoved Chyba(const Polozka& p, const std::string& dano, const std::string& zapis);
 
     std::vector<Polozka> polozky_; // record i at index i - 1
     std::vector<std::string> nabidka_;

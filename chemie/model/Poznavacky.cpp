@@ -2,6 +2,7 @@
 
 #include "base/Cp1250.h"
 #include "base/DataFile.h"
+#include "base/Pocty.h"
 #include "base/Random.h"
 #include "model/Obrazky.h"
 
@@ -9,6 +10,14 @@
 #include <algorithm>
 
 #include <stdexcept>
+
+namespace {
+
+std::string obrazku(int n) {
+    return PocetSlovem(n, "obrázek", "obrázky", "obrázků");
+}
+
+} // namespace
 
 std::vector<std::string> NactiSaduObrazku(const std::string& jmeno, const std::string& serie) {
     TextFile soubor(jmeno);
@@ -18,16 +27,17 @@ std::vector<std::string> NactiSaduObrazku(const std::string& jmeno, const std::s
         soubor.fail("sada musí mít " + std::to_string(kMinObrazkuSady) + " až " +
                     std::to_string(kMaxObrazkuSady) + " obrázků, má " + std::to_string(pocet));
     if (!serie.empty()) {
-        const int obrazku = PocetObrazkuSerie(serie, pocet);
-        if (obrazku < pocet)
-            soubor.fail("ohlášeno " + std::to_string(pocet) + " obrázků, ale soubory obrázků " + serie +
-                        "1.SMP, " + serie + "2.SMP… jich celých obsahují jen " + std::to_string(obrazku));
+        const int celych = PocetObrazkuSerie(serie, pocet);
+        if (celych < pocet)
+            soubor.fail("sada ohlašuje " + obrazku(pocet) + ", ale soubory obrázků " + serie + "1.SMP, " +
+                        serie + "2.SMP… obsahují jen " +
+                        PocetSlovem(celych, "celý obrázek", "celé obrázky", "celých obrázků"));
     }
     std::vector<std::string> jmena;
     jmena.reserve(static_cast<std::size_t>(pocet));
     while (static_cast<int>(jmena.size()) < pocet) {
         if (soubor.atEnd())
-            soubor.fail("ohlášeno " + std::to_string(pocet) + " obrázků, ale soubor popisuje jen " +
+            soubor.fail("sada ohlašuje " + obrazku(pocet) + ", ale soubor popisuje jen " +
                         std::to_string(jmena.size()));
         std::string jmenoObrazku = soubor.readTextLine("jméno obrázku").substr(0, kDelkaJmenaObrazku);
         soubor.readInt();
@@ -41,7 +51,7 @@ OtazkaObrazku VylosujOtazku(int pocet, std::array<std::uint8_t, kMaxObrazkuSady 
     OtazkaObrazku otazka;
     const int i = NahodneVolneMisto(pocet, [&](int j) { return pouzito[static_cast<std::size_t>(j)] == 0; });
     if (i == 0)
-        throw std::logic_error("no picture is left to ask");
+        throw std::logic_error("Na všechny obrázky sady už byla otázka položena.");
     pouzito[static_cast<std::size_t>(i)] = 1;
     otazka.obrazek = i;
     otazka.slot = Random(6) + 1;

@@ -2,6 +2,7 @@
 
 #include "base/Cp1250.h"
 #include "base/DataFile.h"
+#include "base/Pocty.h"
 #include "base/IoError.h"
 #include "model/Obtiznost.h"
 #include "model/PrevPis.h"
@@ -43,8 +44,9 @@ std::string prevedClen(const std::string& soubor, const RadekClenu& c, const std
     std::string clen = PrevodPisma(text);
     if (clen.size() > kDelkaClenu)
         failAtLine(soubor, c.radek,
-                   popis + " má po převodu " + cislo(static_cast<long long>(clen.size())) +
-                       " znaků, vejde se nejvýše " + cislo(kDelkaClenu));
+                   popis + " má po převodu " +
+                       PocetSlovem(static_cast<long long>(clen.size()), "znak", "znaky", "znaků") +
+                       ", vejde se nejvýše " + cislo(kDelkaClenu));
     return clen;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Cp1250.h"
 #include "base/DataFile.h"
+#include "base/Pocty.h"
 #include "base/Random.h"
 #include "model/PrevPis.h"
 
@@ -64,7 +65,8 @@ std::string ctiOtazku(TextFile& soubor, OtazkaTestu& otazka, int cisloOtazky) {
             otazka.Odpovedi[++otazka.PocetOdpovedi] = radek.substr(1, kDelkaTextuTestu);
         } else {
             if (otazka.PocetRadku == kRadkuZadani)
-                soubor.fail(ktera + " má víc než " + cislo(kRadkuZadani) + " řádky zadání");
+                soubor.fail(ktera + " má víc než " + PocetSlovem(kRadkuZadani, "řádek", "řádky", "řádků") +
+                            " zadání");
             otazka.Zadani[++otazka.PocetRadku] = radek.substr(0, kDelkaTextuTestu);
         }
     }
@@ -115,7 +117,8 @@ HlavickaTestu NactiTest(const std::string& jmeno, int cisloTestu) {
         OtazkaTestu otazka;
         const std::string konec = ctiOtazku(soubor, otazka, i);
         if (konec == kZacatekTestu && i < test.PocetOtazek)
-            soubor.fail("test " + cislo(cisloTestu) + " má jen " + cislo(i) + " otázek, počet otázek udává " +
+            soubor.fail("test " + cislo(cisloTestu) + " má jen " +
+                        PocetSlovem(i, "otázku", "otázky", "otázek") + ", počet otázek udává " +
                         cislo(test.PocetOtazek));
         if (konec == kZacatekOtazky && i == test.PocetOtazek)
             odmitniOtazkyNavic(soubor, cisloTestu, test.PocetOtazek);
@@ -195,8 +198,8 @@ RadekRekapitulace Testovani::RadekChyby(int misto) const {
         zadani += (r > 1 ? " " : "") + otazka_.Zadani[static_cast<std::size_t>(r)];
     return {{toCp1250(QStringLiteral("Otázka: "))},
             {PrevodPisma(zadani), true},
-            {toCp1250(QStringLiteral("  Odpovězeno: "))},
+            {toCp1250(QStringLiteral("  Vaše odpověď: "))},
             {PrevodPisma(mista_.at(static_cast<std::size_t>(misto))), true},
-            {toCp1250(QStringLiteral("  Správně: "))},
+            {toCp1250(QStringLiteral("  Správná odpověď: "))},
             {PrevodPisma(Oprava()), true}};
 }

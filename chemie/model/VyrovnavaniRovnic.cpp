@@ -86,7 +86,7 @@ RadekRekapitulace VyrovnavaniRovnic::radekRekapitulace() const {
             {spravnaStrana(1), true},
             {" ---> "},
             {spravnaStrana(5), true},
-            {toCp1250(QStringLiteral("  Odpovězeno: "))},
+            {toCp1250(QStringLiteral("  Vaše odpověď: "))},
             {strana(1).text(), true},
             {" ---> "},
             {strana(5).text(), true}};

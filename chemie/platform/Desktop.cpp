@@ -2,18 +2,27 @@
 
 #include "platform/Controls.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
+#include <QSessionManager>
+#include <QSocketNotifier>
 #include <QStyleOption>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +73,39 @@ protected:
     }
 };
 
+class HeldKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() || !isAnsweringKey(key->key()) || typesText(watched))
+            return false;
+        event->accept();
+        return event->type() == QEvent::KeyPress;
+    }
+
+private:
+    static bool isAnsweringKey(int key) {
+        return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    }
+    static bool typesText(const QObject* watched) {
+        return qobject_cast<const QLineEdit*>(watched) || qobject_cast<const QPlainTextEdit*>(watched) ||
+               qobject_cast<const QTextEdit*>(watched) || qobject_cast<const QAbstractSpinBox*>(watched);
+    }
+};
+
+// A signal handler may only write to a pipe; the event loop reads it.
+int sessionEndPipe[2] = {-1, -1};
+
+void writeSessionEnd(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(sessionEndPipe[1], &byte, 1);
+}
+
 // Fusion draws the focus as a thin outline in the highlight colour, which all but vanishes on teal and olive.
 class FocusFrameStyle : public QProxyStyle {
 public:
@@ -107,6 +149,7 @@ void prepareDesktop(QApplication& app) {
     loadQtTranslations(app);
     installFocusFrameStyle(app);
     installModalStacking(app);
+    installHeldKeyFilter(app);
 }
 
 bool loadQtTranslations(QApplication& app) {
@@ -146,4 +189,35 @@ void closeOnlyFromProgram(QWidget* window) {
 
 void installFocusFrameStyle(QApplication& app) {
     app.setStyle(new FocusFrameStyle);
+}
+
+void installHeldKeyFilter(QApplication& app) {
+    app.installEventFilter(new HeldKeyFilter(&app));
+}
+
+void onSessionEnd(QApplication& app, std::function<void()> handler) {
+    auto once = std::make_shared<bool>(false);
+    auto run = [once, handler = std::move(handler)] {
+        if (std::exchange(*once, true))
+            return;
+        handler();
+    };
+    if (sessionEndPipe[0] < 0 && pipe2(sessionEndPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        sessionEndPipe[0] = sessionEndPipe[1] = -1;
+    if (sessionEndPipe[0] >= 0) {
+        auto* notifier = new QSocketNotifier(sessionEndPipe[0], QSocketNotifier::Read, &app);
+        QObject::connect(notifier, &QSocketNotifier::activated, &app, [run] {
+            char bytes[16];
+            while (read(sessionEndPipe[0], bytes, sizeof bytes) > 0) {
+            }
+            run();
+        });
+        struct sigaction action {};
+        action.sa_handler = writeSessionEnd;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+            sigaction(signal, &action, nullptr);
+    }
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [run](QSessionManager&) { run(); });
 }

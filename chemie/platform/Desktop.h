@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QApplication;
 class QWidget;
 
@@ -11,8 +13,8 @@ class QWidget;
 // record times; TZ=":/etc/localtime" names the same zone and lets the library read it once.
 void readTimeZoneOnce();
 
-// Everything below, once at start: Qt's Czech texts, the visible focus frame and modal dialogs above the
-// exercise windows.
+// Everything below, once at start: Qt's Czech texts, the visible focus frame, modal dialogs above the
+// exercise windows and held keys.
 void prepareDesktop(QApplication& app);
 
 // Loads Qt's own Czech translations ("Ano"/"Ne", the print dialog) from Qt's translations folder. False when
@@ -33,3 +35,13 @@ void closeOnlyFromProgram(QWidget* window);
 // A program-wide focus frame that stays clearly visible on the teal and olive backgrounds: a black and white
 // double line around the control that has the focus.
 void installFocusFrameStyle(QApplication& app);
+
+// A key held down repeats, and its repeats would answer the question or press the button that appears under
+// it before the pupil has seen either. The repeats of Enter and Space are dropped program-wide, except in a
+// text field, where they type.
+void installHeldKeyFilter(QApplication& app);
+
+// The desktop session ends under the program: SIGTERM, SIGHUP or SIGINT, or the session manager asking the
+// program to save its data as the user logs out. `handler` then runs once on the event loop, before the
+// program is gone; it is expected to save what must not be lost and to quit.
+void onSessionEnd(QApplication& app, std::function<void()> handler);

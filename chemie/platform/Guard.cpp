@@ -3,15 +3,20 @@
 #include <QMessageBox>
 
 namespace {
+void showBox(QMessageBox::Icon icon, const char* name, const QString& message) {
+    QMessageBox box(icon, QStringLiteral("Prvkovna"), message, QMessageBox::Ok, QApplication::activeWindow());
+    box.setObjectName(QString::fromLatin1(name));
+    box.exec();
+}
+
 ErrorBoxHandler& errorBox() {
     static ErrorBoxHandler handler = [](const QString& message) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Prvkovna"), message, QMessageBox::Ok,
-                        QApplication::activeWindow());
-        box.setObjectName(QStringLiteral("ErrorBox"));
-        box.exec();
+        showBox(QMessageBox::Critical, "ErrorBox", message);
     };
     return handler;
 }
+
+bool errorBoxReplaced = false;
 } // namespace
 
 void ShowErrorBox(const QString& message) {
@@ -19,7 +24,15 @@ void ShowErrorBox(const QString& message) {
 }
 
 ErrorBoxHandler setErrorBoxHandler(ErrorBoxHandler handler) {
+    errorBoxReplaced = true;
     return std::exchange(errorBox(), std::move(handler));
+}
+
+void ShowNoticeBox(const QString& message) {
+    if (errorBoxReplaced)
+        errorBox()(message);
+    else
+        showBox(QMessageBox::Information, "NoticeBox", message);
 }
 
 void reportCurrentException() {

@@ -12,6 +12,10 @@ void ShowErrorBox(const QString& message);
 using ErrorBoxHandler = std::function<void(const QString&)>;
 ErrorBoxHandler setErrorBoxHandler(ErrorBoxHandler handler); // returns the previous one
 
+// A notice of something the program has dealt with by itself, which the user should know of but need not
+// fear: an information box instead of the error box, and the same recorder in the tests.
+void ShowNoticeBox(const QString& message);
+
 // Shows whatever exception is in flight in the error box. Call only from a catch block.
 void reportCurrentException();
 

@@ -2,10 +2,13 @@
 
 #include "Sestava.h"
 #include "base/Random.h"
+#include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
+#include "flow/ZaznamZkouseni.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
+#include "platform/Dotaz.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "shell/Pozadi.h"
@@ -248,11 +251,28 @@ void TForm1::BitBtn_KonecClick() {
 }
 
 bool TForm1::PotvrdKonec() {
-    QMessageBox dotaz(QMessageBox::Question, QStringLiteral("Prvkovna"),
-                      QStringLiteral("Přejete si ukončit program?"), QMessageBox::Yes | QMessageBox::No,
-                      this);
-    dotaz.setObjectName(QStringLiteral("KonecDotaz"));
-    return dotaz.exec() == QMessageBox::Yes;
+    const PopisCviceni* cviceni = SpusteneCviceni();
+    const QString otazka =
+        ProbihaZkouseni() && cviceni
+            ? QStringLiteral("Probíhá zkoušení (%1). Ukončit program a zapsat zkoušení jako přerušené?")
+                  .arg(QString::fromUtf8(cviceni->nazev))
+            : QStringLiteral("Přejete si ukončit program?");
+    return ZeptejSeAnoNe(this, otazka, QStringLiteral("KonecDotaz"));
+}
+
+// An examination that the end of the program cuts short is recorded as interrupted, with the counts so far;
+// one whose recap is open has its record already and only closes it.
+void TForm1::UlozZkouseniPredKoncem() {
+    if (SeznamChybForm && SeznamChybForm->isVisible())
+        Zaznam().uzavreni();
+    else if (ProbihaZkouseni())
+        Zaznam().preruseni();
+}
+
+void TForm1::KonecRelace() {
+    bezDotazu_ = true;
+    close();
+    QCoreApplication::quit();
 }
 
 // An olive image of the control's size; the brush stays olive, and the formulas are written on it.
@@ -275,8 +295,8 @@ void TForm1::RozhazejVzorce() {
     rozhazuje_ = true;
     do {
         plochaZmenena_ = false;
-        // The window's first frame (the olive, the menu and the buttons) goes out before the screen-sized image
-        // is made and the first formulas are drawn.
+        // The window's first frame (the olive, the menu and the buttons) goes out before the screen-sized
+        // image is made and the first formulas are drawn.
         QApplication::processEvents();
         if (!obraz)
             return;
@@ -338,12 +358,14 @@ void TForm1::resizeEvent(QResizeEvent* event) {
         QTimer::singleShot(0, this, guarded(this, &TForm1::RozhazejVzorce));
 }
 
-// Every way of closing the main window asks first; during an examination "Ano" ends it without a recap.
+// Every way of closing the main window asks first, but the end of the desktop session, which waits for no
+// answer.
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!PotvrdKonec()) {
+    if (!bezDotazu_ && !PotvrdKonec()) {
         event->ignore();
         return;
     }
+    runGuarded([this] { UlozZkouseniPredKoncem(); });
     ZrusZkouseni();
     unregisterChemicalFonts();
     QMainWindow::closeEvent(event);

@@ -35,8 +35,12 @@ public:
 
     // "Konec programu": closes the main window, which asks first.
     void BitBtn_KonecClick();
-    // "Přejete si ukončit program?"; true for "Ano".
+    // "Přejete si ukončit program?", or during an examination whether to end it and record it as interrupted;
+    // true for "Ano".
     bool PotvrdKonec();
+    // The desktop session ends under the program: what the pupil did is recorded without asking (a running
+    // examination as interrupted, one whose recap is open as it stands) and the program quits.
+    void KonecRelace();
 
     ImageControl* Image1 = nullptr;
 
@@ -63,6 +67,9 @@ private:
     QPointer<QPushButton> posledniSpoustec_; // the exercise button pressed last
     QAction* Napoveda1 = nullptr;
     QAction* Vysledky1 = nullptr;
+    void UlozZkouseniPredKoncem();
+
+    bool bezDotazu_ = false; // the session ends: closing asks nothing
     bool pozadiRozhazeno_ = false;
     bool rozhazuje_ = false;     // the formulas are being scattered
     bool plochaZmenena_ = false; // the client area changed meanwhile

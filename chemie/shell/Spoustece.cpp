@@ -1,5 +1,7 @@
 #include "shell/Spoustece.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -11,10 +13,27 @@ std::map<Spoustec, std::function<void()>>& spoustece() {
     return tabulka;
 }
 
+constexpr PopisCviceni kCviceni[] = {
+    {Spoustec::ZnackyPrvku, "Značky prvků"},
+    {Spoustec::NazvySloucenin, "Názvy sloučenin"},
+    {Spoustec::DoplnovaniRovnic, "Doplňování rovnic"},
+    {Spoustec::VyrovnavaniRovnic, "Vyrovnávání rovnic"},
+    {Spoustec::Spojovacky, "Spojovačky"},
+    {Spoustec::Poznavacky, "Poznávačky vědců"},
+    {Spoustec::Testy, "Testy"},
+};
+
+const PopisCviceni* spustene = nullptr;
+
 } // namespace
 
+const PopisCviceni* SpusteneCviceni() {
+    return spustene;
+}
+
 const char* ZadnaOtazka::what() const noexcept {
-    return "Zvoleným oblastem a obtížnosti neodpovídá žádná otázka.";
+    return "Zvoleným tématům a stupni obtížnosti neodpovídá žádná otázka. Zaškrtněte další témata nebo "
+           "zvolte vyšší stupeň.";
 }
 
 void ZaregistrujSpoustec(Spoustec id, std::function<void()> spust) {
@@ -27,5 +46,9 @@ void Spust(Spoustec id) {
         throw std::logic_error("Spouštěč " + std::to_string(static_cast<int>(id)) + " není zaregistrován.");
     // A copy: the launcher may register again while it runs.
     const std::function<void()> spust = spoustec->second;
+    const auto cviceni = std::find_if(std::begin(kCviceni), std::end(kCviceni),
+                                      [id](const PopisCviceni& c) { return c.spoustec == id; });
+    if (cviceni != std::end(kCviceni))
+        spustene = &*cviceni;
     spust();
 }

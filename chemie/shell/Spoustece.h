@@ -22,6 +22,15 @@ enum class Spoustec {
     Vysledky,
 };
 
+// The examinations among the launchers, named as the main window's buttons name them.
+struct PopisCviceni {
+    Spoustec spoustec;
+    const char* nazev; // UTF-8
+};
+// The examination started last through Spust, or null before any: launchers that start no examination
+// (crosswords, the accessories) leave it as it is.
+const PopisCviceni* SpusteneCviceni();
+
 // Thrown by a start operation when no question matches the chosen topics and difficulty: the launcher is
 // abandoned as after a failed start, and the pupil is told so in an information box.
 struct ZadnaOtazka : std::exception {

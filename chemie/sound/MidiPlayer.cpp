@@ -424,8 +424,9 @@ void MidiPlayer::prepareSynth() {
             return;
         }
     }
-    throw MediaError("Nebyl nalezen zvukový font General MIDI (hledán v " +
-                     candidates.join(QStringLiteral(", ")).toStdString() + ").");
+    throw MediaError("Hudbu nelze přehrát: nebyl nalezen zvukový font General MIDI (hledán v " +
+                     candidates.join(QStringLiteral(", ")).toStdString() +
+                     "). Nainstalujte balíček timgm6mb-soundfont.");
 }
 
 void MidiPlayer::prepareDevice() {

@@ -31,7 +31,7 @@
 namespace {
 
 const char* const kNadpisy[] = {"Datum a čas", "Žák",    "Třída",     "Cvičení", "Témata nebo sada",
-                                "Otázek",      "Chybně", "Úspěšnost", "Známka"};
+                                "Otázek",      "Chybně", "Úspěšnost", "Známka",  "Přerušeno"};
 
 QLabel* popisek(QWidget* rodic, const char* text, int x, int y, int sirka) {
     auto* label = new QLabel(QString::fromUtf8(text), rodic);
@@ -80,6 +80,8 @@ int porovnej(const Vysledek& a, const Vysledek& b, int sloupec) {
         return porovnej(a.uspesnost.value_or(-1), b.uspesnost.value_or(-1));
     case VysledkyModel::Znamka:
         return porovnej(a.znamka.value_or(6), b.znamka.value_or(6));
+    case VysledkyModel::Preruseno:
+        return porovnej(a.preruseno, b.preruseno);
     default:
         return QString::localeAwareCompare(klic(a, sloupec).toString(), klic(b, sloupec).toString());
     }
@@ -116,7 +118,7 @@ QVariant VysledkyModel::data(const QModelIndex& index, int role) const {
         return {};
     const Vysledek& v =
         (*vysledky_)[static_cast<std::size_t>(vybrane_[static_cast<std::size_t>(index.row())])];
-    if (role == Qt::TextAlignmentRole && index.column() >= Otazek)
+    if (role == Qt::TextAlignmentRole && index.column() >= Otazek && index.column() != Preruseno)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
@@ -129,6 +131,8 @@ QVariant VysledkyModel::data(const QModelIndex& index, int role) const {
         return v.uspesnost ? QStringLiteral("%1 %").arg(*v.uspesnost) : QString();
     case Znamka:
         return v.znamka ? QVariant(*v.znamka) : QVariant();
+    case Preruseno:
+        return v.preruseno ? QStringLiteral("přerušeno") : QString();
     default:
         return klic(v, index.column());
     }
@@ -175,7 +179,12 @@ TVysledkyForm::TVysledkyForm(QWidget* parent) : QDialog(parent) {
         datum->setCalendarPopup(true);
         datum->setDisplayFormat(QStringLiteral("d. M. yyyy"));
     }
-    Label_Pocet = place(new QLabel(this), "Label_Pocet", 460, 40, 330, 24);
+    popisek(this, "Zkoušení:", 336, 40, 70);
+    ComboBox_Konec = place(new QComboBox(this), "ComboBox_Konec", 410, 40, 110, 24);
+    ComboBox_Konec->addItem(QStringLiteral("(všechna)"), int(FiltrVysledku::Konec::Vse));
+    ComboBox_Konec->addItem(QStringLiteral("dokončená"), int(FiltrVysledku::Konec::Dokoncena));
+    ComboBox_Konec->addItem(QStringLiteral("přerušená"), int(FiltrVysledku::Konec::Prerusena));
+    Label_Pocet = place(new QLabel(this), "Label_Pocet", 530, 40, 260, 24);
     Label_Pocet->setStyleSheet(QStringLiteral("color: white"));
 
     TableView_Vysledky = place(new QTableView(this), "TableView_Vysledky", 8, 72, 784, 250);
@@ -189,8 +198,8 @@ TVysledkyForm::TVysledkyForm(QWidget* parent) : QDialog(parent) {
                                                                 6);
     TableView_Vysledky->setWordWrap(false);
     TableView_Vysledky->horizontalHeader()->setStretchLastSection(true);
-    const int sirky[] = {115, 120, 45, 170, 120, 55, 50, 65};
-    for (int i = 0; i < 8; ++i)
+    const int sirky[] = {110, 110, 40, 140, 90, 55, 50, 65, 50};
+    for (int i = 0; i < 9; ++i)
         TableView_Vysledky->setColumnWidth(i, sirky[i]);
 
     auto* graf = new QChart();
@@ -223,7 +232,7 @@ TVysledkyForm::TVysledkyForm(QWidget* parent) : QDialog(parent) {
     connect(BitBtn_TiskChyb, &QPushButton::clicked, this, guarded(this, &TVysledkyForm::TiskChybClick));
     connect(BitBtn_Zavrit, &QPushButton::clicked, this, &QDialog::accept);
 
-    for (QComboBox* volba : {ComboBox_Trida, ComboBox_Zak, ComboBox_Cviceni})
+    for (QComboBox* volba : {ComboBox_Trida, ComboBox_Zak, ComboBox_Cviceni, ComboBox_Konec})
         connect(volba, &QComboBox::currentIndexChanged, this, guarded(this, &TVysledkyForm::Filtruj));
     for (QDateEdit* datum : {DateEdit_Od, DateEdit_Do})
         connect(datum, &QDateEdit::dateChanged, this, guarded(this, &TVysledkyForm::Filtruj));
@@ -258,8 +267,12 @@ void TVysledkyForm::naplnVolby() {
 }
 
 FiltrVysledku TVysledkyForm::Filtr() const {
-    return {ComboBox_Trida->currentData().toString(), ComboBox_Zak->currentData().toString(),
-            ComboBox_Cviceni->currentData().toString(), DateEdit_Od->date(), DateEdit_Do->date()};
+    return {ComboBox_Trida->currentData().toString(),
+            ComboBox_Zak->currentData().toString(),
+            ComboBox_Cviceni->currentData().toString(),
+            DateEdit_Od->date(),
+            DateEdit_Do->date(),
+            FiltrVysledku::Konec(ComboBox_Konec->currentData().toInt())};
 }
 
 void TVysledkyForm::Filtruj() {
@@ -363,11 +376,10 @@ void TVysledkyForm::TiskChybClick() {
 // The teacher's overview of the recorded examinations.
 void ZaregistrujSpoustecVysledku() {
     ZaregistrujSpoustec(Spoustec::Vysledky, [] {
-        UlozisteVysledku* uloziste = UlozisteProgramu();
-        if (!uloziste)
-            throw IoError("Výsledky nelze otevřít: úložiště výsledků není k dispozici.");
+        // Read as it is: also a file in a folder the teacher may only read, or one a pupil's PC cannot write.
+        UlozisteVysledku uloziste(NastaveniVysledkuProgramu(), UlozisteVysledku::Rezim::Cteni);
         TVysledkyForm okno(HlavniOkno());
-        okno.Zobraz(uloziste->nacti(UlozisteVysledku::Radky::Bez), uloziste);
+        okno.Zobraz(uloziste.nacti(UlozisteVysledku::Radky::Bez), &uloziste);
         okno.exec();
     });
 }

@@ -19,7 +19,19 @@ class QTableView;
 // The records that pass the teacher's filter, as table rows; sorting reorders the rows, not the records.
 class VysledkyModel : public QAbstractTableModel {
 public:
-    enum Sloupec { Cas, Zak, Trida, Cviceni, Obsah, Otazek, Chyb, Uspesnost, Znamka, PocetSloupcu };
+    enum Sloupec {
+        Cas,
+        Zak,
+        Trida,
+        Cviceni,
+        Obsah,
+        Otazek,
+        Chyb,
+        Uspesnost,
+        Znamka,
+        Preruseno,
+        PocetSloupcu
+    };
 
     void nastav(const std::vector<Vysledek>* vysledky, std::vector<int> vybrane);
     const std::vector<int>& vybrane() const { return vybrane_; }
@@ -35,9 +47,9 @@ private:
     std::vector<int> vybrane_;
 };
 
-// "Výsledky": the teacher's overview of the recorded examinations, filtered by class, pupil, exercise and
-// date range, with the success rate of one pupil or class over time, the export to a spreadsheet and the
-// printed summary or list of wrong answers.
+// "Výsledky": the teacher's overview of the recorded examinations, filtered by class, pupil, exercise, date
+// range and whether the examination was interrupted, with the success rate of one pupil or class over time,
+// the export to a spreadsheet and the printed summary or list of wrong answers.
 class TVysledkyForm : public QDialog {
 public:
     explicit TVysledkyForm(QWidget* parent = nullptr);
@@ -62,6 +74,7 @@ public:
     QComboBox* ComboBox_Trida = nullptr;
     QComboBox* ComboBox_Zak = nullptr;
     QComboBox* ComboBox_Cviceni = nullptr;
+    QComboBox* ComboBox_Konec = nullptr; // every examination, the finished or the interrupted ones
     QDateEdit* DateEdit_Od = nullptr;
     QDateEdit* DateEdit_Do = nullptr;
     QLabel* Label_Pocet = nullptr;

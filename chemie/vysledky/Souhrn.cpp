@@ -11,9 +11,16 @@ QString volitelne(const std::optional<int>& hodnota) {
     return hodnota ? QString::number(*hodnota) : QString();
 }
 
+// A pupil types the name and class: "=HYPERLINK(...)" must reach the teacher's spreadsheet as text.
+bool jakoVzorec(const QString& text) {
+    static const QString kZacatkyVzorcu = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && kZacatkyVzorcu.contains(text.front());
+}
+
 QByteArray poleCsv(const QString& text) {
-    QByteArray pole = text.toUtf8();
-    if (pole.contains(';') || pole.contains('"') || pole.contains('\n') || pole.contains('\r'))
+    const bool vzorec = jakoVzorec(text);
+    QByteArray pole = (vzorec ? QStringLiteral("'") + text : text).toUtf8();
+    if (vzorec || pole.contains(';') || pole.contains('"') || pole.contains('\n') || pole.contains('\r'))
         pole = '"' + pole.replace("\"", "\"\"") + '"';
     return pole;
 }
@@ -33,7 +40,8 @@ bool FiltrVysledku::vyhovuje(const Vysledek& v) const {
     const QDate den = v.cas.date();
     return (trida.isEmpty() || v.trida == trida) && (zak.isEmpty() || v.zak == zak) &&
            (cviceni.isEmpty() || v.cviceni == cviceni) && (od.isNull() || den >= od) &&
-           (doDne.isNull() || den <= doDne);
+           (doDne.isNull() || den <= doDne) &&
+           (konec == Konec::Vse || v.preruseno == (konec == Konec::Prerusena));
 }
 
 std::vector<int> Filtruj(const std::vector<Vysledek>& vysledky, const FiltrVysledku& filtr) {
@@ -63,17 +71,18 @@ QList<QPointF> BodyGrafu(const std::vector<Vysledek>& vysledky, const std::vecto
 
 QByteArray VysledkyCsv(const std::vector<Vysledek>& vysledky, const std::vector<int>& vybrane) {
     QByteArray csv("\xEF\xBB\xBF");
-    radekCsv(csv,
-             {QStringLiteral("Datum a čas"), QStringLiteral("Žák"), QStringLiteral("Třída"),
-              QStringLiteral("Cvičení"), QStringLiteral("Témata nebo sada"), QStringLiteral("Obtížnost"),
-              QStringLiteral("Otázek"), QStringLiteral("Zodpovězeno"), QStringLiteral("Chybně"),
-              QStringLiteral("Úspěšnost %"), QStringLiteral("Známka"), QStringLiteral("Chybné odpovědi")});
+    radekCsv(csv, {QStringLiteral("Datum a čas"), QStringLiteral("Žák"), QStringLiteral("Třída"),
+                   QStringLiteral("Cvičení"), QStringLiteral("Témata nebo sada"), QStringLiteral("Obtížnost"),
+                   QStringLiteral("Otázek"), QStringLiteral("Zodpovězeno"), QStringLiteral("Chybně"),
+                   QStringLiteral("Úspěšnost %"), QStringLiteral("Známka"), QStringLiteral("Chybné odpovědi"),
+                   QStringLiteral("Přerušeno")});
     for (int i : vybrane) {
         const Vysledek& v = vysledky[static_cast<std::size_t>(i)];
-        radekCsv(csv, {v.cas.toString(kFormatCasu), v.zak, v.trida, v.cviceni, v.obsah,
-                       QString::number(v.obtiznost), QString::number(v.otazek),
-                       QString::number(v.zodpovezeno), QString::number(v.chyb), volitelne(v.uspesnost),
-                       volitelne(v.znamka), v.chyby.join(QStringLiteral(" | "))});
+        radekCsv(csv,
+                 {v.cas.toString(kFormatCasu), v.zak, v.trida, v.cviceni, v.obsah,
+                  QString::number(v.obtiznost), QString::number(v.otazek), QString::number(v.zodpovezeno),
+                  QString::number(v.chyb), volitelne(v.uspesnost), volitelne(v.znamka),
+                  v.chyby.join(QStringLiteral(" | ")), v.preruseno ? QStringLiteral("ano") : QString()});
     }
     return csv;
 }
@@ -94,6 +103,8 @@ QStringList RadkySouhrnu(const std::vector<Vysledek>& vysledky, const std::vecto
             soucet += *v.uspesnost;
             ++hodnocenych;
         }
+        if (v.preruseno)
+            radek += QStringLiteral(" (přerušeno)");
         radky << radek;
     }
     radky << QString();
@@ -115,5 +126,7 @@ QStringList RadkyChyb(const Vysledek& v) {
     radky << QStringLiteral("Chybně: %1").arg(v.chyb);
     if (v.uspesnost)
         radky << QStringLiteral("Úspěšnost: %1 %, známka %2").arg(*v.uspesnost).arg(volitelne(v.znamka));
+    if (v.preruseno)
+        radky << QStringLiteral("Zkoušení bylo přerušeno ukončením programu.");
     return radky;
 }

@@ -17,6 +17,7 @@ struct FiltrVysledku {
     QString cviceni; // empty: every exercise
     QDate od;        // null: from the first record
     QDate doDne;     // null: to the last one (inclusive)
+    enum class Konec { Vse, Dokoncena, Prerusena } konec = Konec::Vse; // by how the examination ended
 
     bool vyhovuje(const Vysledek& v) const;
 };
@@ -29,7 +30,9 @@ std::vector<int> Filtruj(const std::vector<Vysledek>& vysledky, const FiltrVysle
 QList<QPointF> BodyGrafu(const std::vector<Vysledek>& vysledky, const std::vector<int>& vybrane);
 
 // The records for a Czech spreadsheet: UTF-8 with a byte order mark, semicolons, CR LF, a header row, and
-// quotes around fields that hold a semicolon, a quote or a line break.
+// quotes around fields that hold a semicolon, a quote or a line break. A field that a spreadsheet would take
+// for a formula (one beginning with =, +, -, @, a tab or a carriage return) gets a leading apostrophe and
+// quotes, so that it is shown as the text it is.
 QByteArray VysledkyCsv(const std::vector<Vysledek>& vysledky, const std::vector<int>& vybrane);
 
 // One line per record for the printed class summary, and a closing line with the mean.

@@ -6,25 +6,43 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 #include <atomic>
+#include <libpq-fe.h>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 
 // The columns of a record but its uid, in the order every query here names them; a rewrite leaves the uid.
-constexpr const char* kUdaje = "cas, zak, trida, cviceni, obsah, obtiznost, otazek, zodpovezeno, chyb, "
-                               "uspesnost, znamka, chyby";
-constexpr const char* kParametryUdaju = "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?";
-const QString kSloupce = QStringLiteral("uid, ") + QLatin1String(kUdaje);
+const QStringList kUdaje = {"cas",         "zak",  "trida",     "cviceni", "obsah", "obtiznost", "otazek",
+                            "zodpovezeno", "chyb", "uspesnost", "znamka",  "chyby", "preruseno"};
+const QString kSloupce = QStringLiteral("uid, ") + kUdaje.join(QStringLiteral(", "));
+const QString kParametry = QStringList(kUdaje.size() + 1, QStringLiteral("?")).join(QStringLiteral(", "));
 // The same columns with the wrong-answer lines left empty: the overview reads them only for what it prints.
-const QString kSloupceBezRadku = QString(kSloupce).replace(QStringLiteral(", chyby"), QStringLiteral(", ''"));
-const QString kParametry = QStringLiteral("?, ") + QLatin1String(kParametryUdaju);
+const QString kSloupceBezRadku =
+    QString(kSloupce).replace(QStringLiteral(", chyby,"), QStringLiteral(", '',"));
+
+// A record written again under its uid takes the new values while it has not gone to the server.
+QString prikazZapisu() {
+    QStringList nove;
+    for (const QString& sloupec : kUdaje)
+        nove << QStringLiteral("excluded.") + sloupec;
+    return QStringLiteral("INSERT INTO vysledky (%1) VALUES (%2) ON CONFLICT (uid) DO UPDATE SET (%3) = (%4)"
+                          " WHERE odeslano = 0")
+        .arg(kSloupce, kParametry, kUdaje.join(QStringLiteral(", ")), nove.join(QStringLiteral(", ")));
+}
 
 // The local file's schema, one step per version; a file records the version it has in PRAGMA user_version.
 const std::vector<std::vector<const char*>> kKrokySchematu = {
@@ -38,14 +56,15 @@ const std::vector<std::vector<const char*>> kKrokySchematu = {
      "UPDATE vysledky SET uid = lower(hex(randomblob(16))) WHERE uid IS NULL",
      "ALTER TABLE vysledky ADD COLUMN odeslano INTEGER NOT NULL DEFAULT 0",
      "CREATE UNIQUE INDEX vysledky_uid ON vysledky (uid)", "CREATE INDEX vysledky_cas ON vysledky (cas)"},
+    // Version 3: an examination ended by the end of the program is marked.
+    {"ALTER TABLE vysledky ADD COLUMN preruseno INTEGER NOT NULL DEFAULT 0"},
 };
 
-const char* kSchemaServeru =
-    "CREATE TABLE vysledky (id bigserial PRIMARY KEY, uid text NOT NULL UNIQUE, cas timestamp NOT NULL,"
-    " zak text NOT NULL, trida text NOT NULL, cviceni text NOT NULL, obsah text NOT NULL,"
-    " obtiznost integer NOT NULL, otazek integer NOT NULL, zodpovezeno integer NOT NULL, chyb integer NOT "
-    "NULL,"
-    " uspesnost integer, znamka integer, chyby text NOT NULL)";
+// SQLite's result codes (QSqlError::nativeErrorCode of the SQLite driver) that say the file is damaged.
+bool poskozeni(const QSqlError& chyba) {
+    const int kod = chyba.nativeErrorCode().toInt();
+    return kod == 11 /* SQLITE_CORRUPT */ || kod == 26 /* SQLITE_NOTADB */;
+}
 
 QString novyNazevSpojeni() {
     static std::atomic<int> pocet{0};
@@ -54,6 +73,16 @@ QString novyNazevSpojeni() {
 
 [[noreturn]] void selhani(const QString& soubor, const QString& duvod, const QSqlError& chyba) {
     throw IoError(QStringLiteral("%1: %2 (%3)").arg(soubor, duvod, chyba.text()).toStdString());
+}
+
+constexpr QFileDevice::Permissions kJenVlastnik = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Pupils share the computer: their results are for them and the teacher only.
+void vytvorSoukromouSlozku(const QString& slozka) {
+    if (QFileInfo::exists(slozka))
+        return;
+    if (!QDir().mkpath(slozka) || !QFile::setPermissions(slozka, kJenVlastnik | QFileDevice::ExeOwner))
+        throw IoError(QStringLiteral("%1: složku pro výsledky nelze vytvořit").arg(slozka).toStdString());
 }
 
 QVariant volitelne(const std::optional<int>& hodnota) {
@@ -71,10 +100,10 @@ QVariant text(const QString& s) {
     return s.isNull() ? QStringLiteral("") : s;
 }
 
-void svazHodnoty(QSqlQuery& dotaz, const Vysledek& v, bool casJakoText, bool sUid = true) {
-    if (sUid)
-        dotaz.addBindValue(v.uid);
-    dotaz.addBindValue(casJakoText ? QVariant(v.cas.toString(Qt::ISODate)) : QVariant(v.cas));
+// The local file keeps the PC's wall-clock time as text; the server an instant with its zone.
+void svazHodnoty(QSqlQuery& dotaz, const Vysledek& v, bool casJakoText) {
+    dotaz.addBindValue(v.uid);
+    dotaz.addBindValue(casJakoText ? QVariant(v.cas.toLocalTime().toString(Qt::ISODate)) : QVariant(v.cas));
     dotaz.addBindValue(text(v.zak));
     dotaz.addBindValue(text(v.trida));
     dotaz.addBindValue(text(v.cviceni));
@@ -86,6 +115,58 @@ void svazHodnoty(QSqlQuery& dotaz, const Vysledek& v, bool casJakoText, bool sUi
     dotaz.addBindValue(volitelne(v.uspesnost));
     dotaz.addBindValue(volitelne(v.znamka));
     dotaz.addBindValue(text(v.chyby.join(QLatin1Char('\n'))));
+    dotaz.addBindValue(v.preruseno);
+}
+
+// How the server is reached: the service names it; a server that accepts and does not answer is given up
+// on after a few seconds, and a connection that stops answering while sending within half a minute.
+const QString kMoznostiServeru =
+    QStringLiteral("service=%1;connect_timeout=3;keepalives_idle=10;keepalives_interval=5;"
+                   "keepalives_count=3;tcp_user_timeout=30000");
+
+// A connection that failed: a server that answers (PQPING_OK) refused this role or database; one that does
+// not answer, or is starting or stopping, is unreachable for now.
+ChybaServeru druhNepripojeni(const QString& sluzba) {
+    const QByteArray spojeni = QStringLiteral("service=%1 connect_timeout=3").arg(sluzba).toUtf8();
+    switch (PQping(spojeni.constData())) {
+    case PQPING_OK:
+    case PQPING_NO_ATTEMPT: // the service is not set up on this PC
+        return ChybaServeru::Odmitnuto;
+    default:
+        return ChybaServeru::Nedostupny;
+    }
+}
+
+// By the SQLSTATE the server gave: a lost connection, a server shutting down or out of resources, and a
+// conflict with another transaction are passing; anything else is the server refusing the records.
+ChybaServeru druhChybyDotazu(const QSqlError& chyba) {
+    const QString stav = chyba.nativeErrorCode();
+    if (stav.isEmpty() || stav.startsWith(QLatin1String("08")) || stav.startsWith(QLatin1String("57P")) ||
+        stav.startsWith(QLatin1String("53")) || stav.startsWith(QLatin1String("40")))
+        return ChybaServeru::Nedostupny;
+    return ChybaServeru::Odmitnuto;
+}
+
+// The reason in Czech, and what the server's administrator must do about a refusal.
+QString popisChybyDotazu(const QSqlError& chyba) {
+    const QString stav = chyba.nativeErrorCode();
+    const QString duvod = chyba.databaseText().trimmed();
+    if (druhChybyDotazu(chyba) == ChybaServeru::Nedostupny)
+        return QStringLiteral("Spojení se serverem se přerušilo (%1).").arg(duvod);
+    QString naprava;
+    if (stav == QLatin1String("42501"))
+        naprava = QStringLiteral("roli žáků chybí právo zapisovat výsledky; správce serveru jí je přidělí "
+                                 "souborem packaging/vysledky-server.sql (viz README)");
+    else if (stav.startsWith(QLatin1String("42")))
+        naprava =
+            QStringLiteral("tabulka vysledky na serveru chybí nebo má starou podobu; správce serveru ji "
+                           "založí nebo převede podle souboru packaging/vysledky-server.sql (viz README)");
+    else if (stav.startsWith(QLatin1String("23")))
+        naprava = QStringLiteral("záznam porušuje omezení tabulky vysledky; správce serveru ji porovná se "
+                                 "souborem packaging/vysledky-server.sql (viz README)");
+    else
+        naprava = QStringLiteral("správce serveru zkontroluje nastavení podle README");
+    return QStringLiteral("Server záznam odmítl (%1): %2.").arg(duvod, naprava);
 }
 
 // The local file's "yyyy-MM-ddTHH:mm:ss", read without the general parser: a teacher's overview reads
@@ -108,7 +189,8 @@ Vysledek precti(const QSqlQuery& dotaz, int prvni) {
     Vysledek v;
     v.uid = dotaz.value(prvni).toString();
     const QVariant cas = dotaz.value(prvni + 1);
-    v.cas = cas.typeId() == QMetaType::QDateTime ? cas.toDateTime() : casZTextu(cas.toString());
+    // The server's instants are shown in this PC's time, whatever the server's zone.
+    v.cas = cas.typeId() == QMetaType::QDateTime ? cas.toDateTime().toLocalTime() : casZTextu(cas.toString());
     v.zak = dotaz.value(prvni + 2).toString();
     v.trida = dotaz.value(prvni + 3).toString();
     v.cviceni = dotaz.value(prvni + 4).toString();
@@ -122,6 +204,7 @@ Vysledek precti(const QSqlQuery& dotaz, int prvni) {
     const QString chyby = dotaz.value(prvni + 12).toString();
     if (!chyby.isEmpty())
         v.chyby = chyby.split(QLatin1Char('\n'));
+    v.preruseno = dotaz.value(prvni + 13).toBool();
     return v;
 }
 
@@ -182,9 +265,104 @@ NastaveniVysledku NastaveniVysledku::zeSouboru() {
     return nastaveni;
 }
 
-UlozisteVysledku::UlozisteVysledku(NastaveniVysledku nastaveni)
-    : nastaveni_(std::move(nastaveni)), mistni_(novyNazevSpojeni()), server_(novyNazevSpojeni()) {
+QString OdkladaciSoubor(const QString& soubor) {
+    return soubor + QStringLiteral(".cekajici");
+}
+
+namespace {
+
+QJsonObject jakoJson(const Vysledek& v) {
+    QJsonObject o;
+    o[u"uid"] = v.uid;
+    o[u"cas"] = v.cas.toLocalTime().toString(Qt::ISODate);
+    o[u"zak"] = v.zak;
+    o[u"trida"] = v.trida;
+    o[u"cviceni"] = v.cviceni;
+    o[u"obsah"] = v.obsah;
+    o[u"obtiznost"] = v.obtiznost;
+    o[u"otazek"] = v.otazek;
+    o[u"zodpovezeno"] = v.zodpovezeno;
+    o[u"chyb"] = v.chyb;
+    if (v.uspesnost)
+        o[u"uspesnost"] = *v.uspesnost;
+    if (v.znamka)
+        o[u"znamka"] = *v.znamka;
+    o[u"chyby"] = QJsonArray::fromStringList(v.chyby);
+    o[u"preruseno"] = v.preruseno;
+    return o;
+}
+
+std::optional<Vysledek> zJsonu(const QByteArray& radek) {
+    const QJsonObject o = QJsonDocument::fromJson(radek).object();
+    if (o.value(u"uid").toString().isEmpty())
+        return std::nullopt;
+    Vysledek v;
+    v.uid = o.value(u"uid").toString();
+    v.cas = casZTextu(o.value(u"cas").toString());
+    v.zak = o.value(u"zak").toString();
+    v.trida = o.value(u"trida").toString();
+    v.cviceni = o.value(u"cviceni").toString();
+    v.obsah = o.value(u"obsah").toString();
+    v.obtiznost = o.value(u"obtiznost").toInt();
+    v.otazek = o.value(u"otazek").toInt();
+    v.zodpovezeno = o.value(u"zodpovezeno").toInt();
+    v.chyb = o.value(u"chyb").toInt();
+    if (o.contains(u"uspesnost"))
+        v.uspesnost = o.value(u"uspesnost").toInt();
+    if (o.contains(u"znamka"))
+        v.znamka = o.value(u"znamka").toInt();
+    for (const QJsonValue& chyba : o.value(u"chyby").toArray())
+        v.chyby << chyba.toString();
+    v.preruseno = o.value(u"preruseno").toBool();
+    return v;
+}
+
+// A record whose wrong-answer lines outnumber its wrong answers holds lines of another examination: an error
+// of the program, reported and never written.
+void overVysledek(const Vysledek& v) {
+    if (v.chyby.size() > v.chyb)
+        throw IoError(QStringLiteral("Chyba programu: záznam zkoušení (%1) má %2 řádků chybných odpovědí, "
+                                     "ale jen %3 chyb; nebyl zapsán.")
+                          .arg(v.cviceni)
+                          .arg(v.chyby.size())
+                          .arg(v.chyb)
+                          .toStdString());
+}
+
+// The spool is shared by the programs of one user (and the sending thread): one at a time adds or empties it.
+std::unique_ptr<QLockFile> zamkniOdkladani(const QString& soubor, int cekani) {
+    auto zamek = std::make_unique<QLockFile>(OdkladaciSoubor(soubor) + QStringLiteral(".zamek"));
+    if (!zamek->tryLock(cekani))
+        return nullptr;
+    return zamek;
+}
+
+} // namespace
+
+void OdlozVysledek(const QString& soubor, Vysledek vysledek) {
+    overVysledek(vysledek);
+    if (vysledek.uid.isEmpty())
+        vysledek.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString odkladaci = OdkladaciSoubor(soubor);
+    const auto zamek = zamkniOdkladani(soubor, UlozisteVysledku::kKratkeCekani);
+    QFile vystup(odkladaci);
+    const bool nove = !vystup.exists();
+    QByteArray radek = QJsonDocument(jakoJson(vysledek)).toJson(QJsonDocument::Compact) + '\n';
+    if (!zamek || !vystup.open(QIODevice::Append, kJenVlastnik) || vystup.write(radek) != radek.size() ||
+        !vystup.flush() || ::fsync(vystup.handle()) != 0)
+        throw IoError(QStringLiteral("%1: výsledek nelze uložit ani do náhradního souboru (%2)")
+                          .arg(odkladaci, vystup.errorString())
+                          .toStdString());
+    if (nove)
+        vystup.setPermissions(kJenVlastnik);
+}
+
+UlozisteVysledku::UlozisteVysledku(NastaveniVysledku nastaveni, Rezim rezim, int cekaniNaZamek)
+    : nastaveni_(std::move(nastaveni)), rezim_(rezim), cekaniNaZamek_(cekaniNaZamek),
+      mistni_(novyNazevSpojeni()), server_(novyNazevSpojeni()) {
     otevriMistni();
+    if (rezim_ == Rezim::Zapis)
+        zapisOdlozene(); // what it cannot write now stays spooled for the next time
 }
 
 UlozisteVysledku::~UlozisteVysledku() {
@@ -197,27 +375,98 @@ UlozisteVysledku::~UlozisteVysledku() {
 }
 
 void UlozisteVysledku::otevriMistni() {
+    QString duvod;
+    if (otevriSoubor(&duvod))
+        return;
+    // A damaged file is never written into: the teacher's overview says so, a pupil's PC sets it aside
+    // with what was found and begins a new one.
+    if (rezim_ == Rezim::Cteni)
+        throw IoError(QStringLiteral("%1: soubor s výsledky je poškozený (%2)")
+                          .arg(nastaveni_.soubor, duvod)
+                          .toStdString());
+    odlozPoskozeny(duvod);
+    if (!otevriSoubor(&duvod))
+        throw IoError(QStringLiteral("%1: nový soubor s výsledky nelze založit (%2)")
+                          .arg(nastaveni_.soubor, duvod)
+                          .toStdString());
+}
+
+// Opens, checks and converts the file; false with the reason when it is damaged, IoError when it cannot be
+// used for another reason (locked, of a newer version, in a folder that cannot be written).
+bool UlozisteVysledku::otevriSoubor(QString* duvodPoskozeni) {
     const QString& soubor = nastaveni_.soubor;
-    if (!QDir().mkpath(QFileInfo(soubor).absolutePath()))
-        throw IoError(QStringLiteral("%1: složku pro výsledky nelze vytvořit").arg(soubor).toStdString());
+    const QString slozka = QFileInfo(soubor).absolutePath();
+    // The overview on a PC that has recorded nothing yet begins the file as a pupil's PC would.
+    const bool zapis = rezim_ == Rezim::Zapis || !QFileInfo::exists(soubor);
+    if (zapis) {
+        vytvorSoukromouSlozku(slozka);
+        QFile novy(soubor);
+        if (!novy.exists() && novy.open(QIODevice::NewOnly, kJenVlastnik))
+            novy.close();
+    }
+    // The overview also opens a file in a folder the teacher cannot write, reading it as it is.
+    const bool jenCteni = !zapis && !(QFileInfo(slozka).isWritable() && QFileInfo(soubor).isWritable());
+    if (QSqlDatabase::contains(mistni_))
+        QSqlDatabase::removeDatabase(mistni_);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), mistni_);
-    db.setDatabaseName(soubor);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    QString moznosti = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(cekaniNaZamek_);
+    if (jenCteni) {
+        moznosti += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        // Without its shared-memory file, which the folder cannot take, the file is read as it stands.
+        if (!QFileInfo::exists(soubor + QStringLiteral("-shm"))) {
+            moznosti += QStringLiteral(";QSQLITE_OPEN_URI");
+            db.setDatabaseName(QUrl::fromLocalFile(soubor).toString() + QStringLiteral("?immutable=1"));
+        }
+    }
+    if (db.databaseName().isEmpty())
+        db.setDatabaseName(soubor);
+    db.setConnectOptions(moznosti);
     if (!db.open())
         selhani(soubor, QStringLiteral("soubor s výsledky nelze otevřít"), db.lastError());
 
     QSqlQuery dotaz(db);
-    // Written once per examination and read by the teacher meanwhile: a journal that lets both go on.
-    dotaz.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    dotaz.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    if (!dotaz.exec(QStringLiteral("PRAGMA user_version")) || !dotaz.next())
+    const auto precti = [&](const QString& prikaz) {
+        if (dotaz.exec(prikaz) && dotaz.next())
+            return true;
+        if (poskozeni(dotaz.lastError())) {
+            *duvodPoskozeni = dotaz.lastError().databaseText();
+            return false;
+        }
         selhani(soubor, QStringLiteral("soubor s výsledky nelze číst"), dotaz.lastError());
+    };
+    if (!precti(QStringLiteral("PRAGMA user_version")))
+        return false;
     const int verze = dotaz.value(0).toInt();
+    if (verze < 0) {
+        *duvodPoskozeni = QStringLiteral("neplatná verze %1").arg(verze);
+        return false;
+    }
     if (verze > kVerzeSchematu)
         throw IoError(QStringLiteral("%1: soubor s výsledky je z novější verze programu (verze %2)")
                           .arg(soubor)
                           .arg(verze)
                           .toStdString());
+    if (!precti(QStringLiteral("PRAGMA quick_check")))
+        return false;
+    if (dotaz.value(0).toString() != QLatin1String("ok")) {
+        *duvodPoskozeni = dotaz.value(0).toString();
+        return false;
+    }
+    if (jenCteni) {
+        // A file one version old reads without the mark of interrupted examinations; older ones need
+        // converting.
+        maSloupecPreruseni_ = verze == kVerzeSchematu;
+        if (verze < kVerzeSchematu - 1)
+            throw IoError(
+                QStringLiteral("%1: soubor s výsledky je ze starší verze programu a ve složce jen pro "
+                               "čtení ho nelze převést")
+                    .arg(soubor)
+                    .toStdString());
+        return true;
+    }
+    // Written once per examination and read by the teacher meanwhile: a journal that lets both go on.
+    dotaz.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    dotaz.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     for (int krok = verze; krok < kVerzeSchematu; ++krok) {
         db.transaction();
         for (const char* prikaz : kKrokySchematu[static_cast<std::size_t>(krok)])
@@ -231,72 +480,130 @@ void UlozisteVysledku::otevriMistni() {
         if (!db.commit())
             selhani(soubor, QStringLiteral("soubor s výsledky nelze převést"), db.lastError());
     }
+    return true;
 }
 
-qint64 UlozisteVysledku::zapis(Vysledek vysledek) {
+// Moves the damaged file (and its journal) aside under a dated name, with a note beside it.
+void UlozisteVysledku::odlozPoskozeny(const QString& duvod) {
+    QSqlDatabase::database(mistni_, false).close();
+    QSqlDatabase::removeDatabase(mistni_);
+    const QString& soubor = nastaveni_.soubor;
+    const QDateTime ted = QDateTime::currentDateTime();
+    QString zaklad = soubor;
+    if (zaklad.endsWith(QStringLiteral(".sqlite")))
+        zaklad.chop(7);
+    zaklad += QStringLiteral("-poskozeny-") + ted.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    for (int i = 2; QFileInfo::exists(zaklad + QStringLiteral(".sqlite")); ++i)
+        zaklad += QStringLiteral("-%1").arg(i);
+    const QString odlozeny = zaklad + QStringLiteral(".sqlite");
+    if (!QFile::rename(soubor, odlozeny))
+        throw IoError(QStringLiteral("%1: soubor s výsledky je poškozený (%2) a nelze ho odložit")
+                          .arg(soubor, duvod)
+                          .toStdString());
+    for (const char* pripona : {"-wal", "-shm", "-journal"})
+        if (QFileInfo::exists(soubor + QLatin1String(pripona)))
+            QFile::rename(soubor + QLatin1String(pripona), odlozeny + QLatin1String(pripona));
+    QFile poznamka(zaklad + QStringLiteral(".txt"));
+    if (poznamka.open(QIODevice::WriteOnly | QIODevice::Truncate, kJenVlastnik))
+        poznamka.write(QStringLiteral("Soubor s výsledky %1 byl %2 nalezen poškozený (%3).\n"
+                                      "Byl odložen sem beze změny jako %4 a program začal nový soubor.\n"
+                                      "Záznamy z něj lze zkusit zachránit příkazem:\n"
+                                      "  sqlite3 %4 .recover | sqlite3 zachranene.sqlite\n")
+                           .arg(soubor, ted.toString(QStringLiteral("d. M. yyyy H:mm")), duvod, odlozeny)
+                           .toUtf8());
+}
+
+bool UlozisteVysledku::zapis(Vysledek vysledek) {
+    overVysledek(vysledek);
     if (vysledek.uid.isEmpty())
         vysledek.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // Behind older spooled versions of the same record, never before them.
+    if (zapisOdlozene()) {
+        try {
+            zapisDoSouboru(vysledek);
+            return true;
+        } catch (const IoError&) {
+        }
+    }
+    OdlozVysledek(nastaveni_.soubor, vysledek);
+    return false;
+}
+
+void UlozisteVysledku::zapisDoSouboru(const Vysledek& vysledek) {
     QSqlQuery dotaz(QSqlDatabase::database(mistni_));
-    dotaz.prepare(QStringLiteral("INSERT INTO vysledky (%1) VALUES (%2)").arg(kSloupce, kParametry));
+    dotaz.prepare(prikazZapisu());
     svazHodnoty(dotaz, vysledek, true);
     if (!dotaz.exec())
         selhani(nastaveni_.soubor, QStringLiteral("výsledek nelze zapsat"), dotaz.lastError());
-    return dotaz.lastInsertId().toLongLong();
 }
 
-void UlozisteVysledku::oprav(qint64 id, const Vysledek& vysledek) {
-    QSqlQuery dotaz(QSqlDatabase::database(mistni_));
-    // All but the uid, which stays what the record was first written with.
-    dotaz.prepare(QStringLiteral("UPDATE vysledky SET (%1) = (%2) WHERE id = ? AND odeslano = 0")
-                      .arg(QLatin1String(kUdaje), QLatin1String(kParametryUdaju)));
-    svazHodnoty(dotaz, vysledek, true, false);
-    dotaz.addBindValue(id);
-    if (!dotaz.exec())
-        selhani(nastaveni_.soubor, QStringLiteral("výsledek nelze opravit"), dotaz.lastError());
+bool UlozisteVysledku::zapisOdlozene() {
+    const QString odkladaci = OdkladaciSoubor(nastaveni_.soubor);
+    if (!QFileInfo::exists(odkladaci))
+        return true;
+    const auto zamek = zamkniOdkladani(nastaveni_.soubor, cekaniNaZamek_);
+    QFile vstup(odkladaci);
+    if (!zamek || !vstup.open(QIODevice::ReadOnly))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(mistni_);
+    if (!db.transaction())
+        return false;
+    try {
+        while (!vstup.atEnd())
+            // A line cut by a crash while it was added holds no record: it was never reported as kept.
+            if (const std::optional<Vysledek> v = zJsonu(vstup.readLine()))
+                zapisDoSouboru(*v);
+    } catch (const IoError&) {
+        db.rollback();
+        return false;
+    }
+    return db.commit() && vstup.remove();
 }
 
 bool UlozisteVysledku::pripojServer() {
     if (!QSqlDatabase::contains(server_)) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), server_);
         // The service file holds where and who; a password, if any, stays in the pupil's ~/.pgpass.
-        db.setConnectOptions(QStringLiteral("service=%1;connect_timeout=3").arg(nastaveni_.sluzba));
+        db.setConnectOptions(kMoznostiServeru.arg(nastaveni_.sluzba));
     }
     QSqlDatabase db = QSqlDatabase::database(server_, false);
     if (db.isOpen())
         return true;
     if (!db.open()) {
-        chybaServeru_ = db.lastError().text();
-        return false;
-    }
-    QSqlQuery dotaz(db);
-    if (!dotaz.exec(QStringLiteral("SELECT to_regclass('vysledky') IS NULL")) || !dotaz.next()) {
-        chybaServeru_ = dotaz.lastError().text();
-        db.close();
-        return false;
-    }
-    // The first program that finds no table makes it (the teacher's, as the owner); pupils only add rows.
-    if (dotaz.value(0).toBool() && !dotaz.exec(QString::fromLatin1(kSchemaServeru))) {
-        chybaServeru_ = dotaz.lastError().text();
-        db.close();
+        const QString duvod = db.lastError().databaseText().trimmed();
+        if (druhNepripojeni(nastaveni_.sluzba) == ChybaServeru::Nedostupny)
+            chybaServeru(ChybaServeru::Nedostupny, duvod);
+        else
+            chybaServeru(ChybaServeru::Odmitnuto,
+                         QStringLiteral("Server odmítl přihlášení (%1). Správce serveru povolí přihlášení "
+                                        "této role (pg_hba.conf, databáze prvkovna, služba %2) podle "
+                                        "návodu v README.")
+                             .arg(duvod, nastaveni_.sluzba));
         return false;
     }
     return true;
 }
 
+void UlozisteVysledku::chybaServeru(ChybaServeru druh, const QString& text) {
+    druhChyby_ = druh;
+    chybaServeru_ = text;
+}
+
 bool UlozisteVysledku::odesli() {
     if (!sdilene())
         return true;
+    zapisOdlozene(); // what still waits in the spool goes to the server once it is in the file
     QSqlDatabase mistni = QSqlDatabase::database(mistni_);
     QSqlQuery cekajici(mistni);
     cekajici.setForwardOnly(true);
     if (!cekajici.exec(
-            QStringLiteral("SELECT id, %1 FROM vysledky WHERE odeslano = 0 ORDER BY id").arg(kSloupce)))
+            QStringLiteral("SELECT %1 FROM vysledky WHERE odeslano = 0 ORDER BY id").arg(kSloupce)))
         selhani(nastaveni_.soubor, QStringLiteral("výsledky nelze číst"), cekajici.lastError());
-    std::vector<std::pair<qint64, Vysledek>> davka;
+    std::vector<Vysledek> davka;
     while (cekajici.next())
-        davka.emplace_back(cekajici.value(0).toLongLong(), precti(cekajici, 1));
+        davka.push_back(precti(cekajici, 0));
     if (davka.empty()) {
-        chybaServeru_.clear();
+        chybaServeru(ChybaServeru::Zadna, {});
         return true;
     }
     if (!pripojServer())
@@ -306,41 +613,45 @@ bool UlozisteVysledku::odesli() {
     QSqlQuery vloz(server);
     vloz.prepare(QStringLiteral("INSERT INTO vysledky (%1) VALUES (%2) ON CONFLICT (uid) DO NOTHING")
                      .arg(kSloupce, kParametry));
-    server.transaction();
-    for (const auto& [id, vysledek] : davka) {
-        svazHodnoty(vloz, vysledek, false);
-        if (!vloz.exec()) {
-            chybaServeru_ = vloz.lastError().text();
-            server.rollback();
-            server.close(); // the next attempt connects anew
-            return false;
-        }
-    }
-    if (!server.commit()) {
-        chybaServeru_ = server.lastError().text();
-        server.close();
+    const auto selhalo = [&](const QSqlError& chyba) {
+        chybaServeru(druhChybyDotazu(chyba), popisChybyDotazu(chyba));
+        server.rollback();
+        server.close(); // the next attempt connects anew
         return false;
+    };
+    if (!server.transaction())
+        return selhalo(server.lastError());
+    for (const Vysledek& vysledek : davka) {
+        svazHodnoty(vloz, vysledek, false);
+        if (!vloz.exec())
+            return selhalo(vloz.lastError());
     }
+    if (!server.commit())
+        return selhalo(server.lastError());
     // A failure from here on only sends these again, and the server keeps one copy of each uid.
     QSqlQuery oznac(mistni);
-    oznac.prepare(QStringLiteral("UPDATE vysledky SET odeslano = 1 WHERE id = ?"));
+    oznac.prepare(QStringLiteral("UPDATE vysledky SET odeslano = 1 WHERE uid = ?"));
     mistni.transaction();
-    for (const auto& polozka : davka) {
-        oznac.addBindValue(polozka.first);
+    for (const Vysledek& vysledek : davka) {
+        oznac.addBindValue(vysledek.uid);
         oznac.exec();
     }
     mistni.commit();
-    chybaServeru_.clear();
+    chybaServeru(ChybaServeru::Zadna, {});
     return true;
 }
 
 int UlozisteVysledku::cekajicich() const {
+    int pocet = 0;
+    QFile odlozene(OdkladaciSoubor(nastaveni_.soubor));
+    if (odlozene.open(QIODevice::ReadOnly))
+        pocet += static_cast<int>(odlozene.readAll().count('\n'));
     if (!sdilene())
-        return 0;
+        return pocet;
     QSqlQuery dotaz(QSqlDatabase::database(mistni_));
     if (!dotaz.exec(QStringLiteral("SELECT count(*) FROM vysledky WHERE odeslano = 0")) || !dotaz.next())
         selhani(nastaveni_.soubor, QStringLiteral("výsledky nelze číst"), dotaz.lastError());
-    return dotaz.value(0).toInt();
+    return pocet + dotaz.value(0).toInt();
 }
 
 // The connection records are read from: the server when there is one.
@@ -348,7 +659,7 @@ QString UlozisteVysledku::spojeniCteni() {
     if (!sdilene())
         return mistni_;
     if (!pripojServer())
-        throw IoError(QStringLiteral("Server s výsledky (služba %1) není dostupný: %2")
+        throw IoError(QStringLiteral("Server s výsledky (služba %1): %2")
                           .arg(nastaveni_.sluzba, chybaServeru_)
                           .toStdString());
     return server_;
@@ -357,7 +668,9 @@ QString UlozisteVysledku::spojeniCteni() {
 std::vector<Vysledek> UlozisteVysledku::nacti(Radky radky) {
     QSqlQuery dotaz(QSqlDatabase::database(spojeniCteni(), false));
     dotaz.setForwardOnly(true);
-    const QString& sloupce = radky == Radky::Vcetne ? kSloupce : kSloupceBezRadku;
+    QString sloupce = radky == Radky::Vcetne ? kSloupce : kSloupceBezRadku;
+    if (!maSloupecPreruseni_)
+        sloupce.replace(QStringLiteral(", preruseno"), QStringLiteral(", 0"));
     if (!dotaz.exec(QStringLiteral("SELECT %1 FROM vysledky ORDER BY cas, id").arg(sloupce)))
         selhani(sdilene() ? nastaveni_.sluzba : nastaveni_.soubor, QStringLiteral("výsledky nelze číst"),
                 dotaz.lastError());

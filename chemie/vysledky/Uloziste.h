@@ -24,6 +24,7 @@ struct Vysledek {
     std::optional<int> uspesnost; // percent; none when nothing was answered
     std::optional<int> znamka;
     QStringList chyby; // each wrong answer's recap line
+    bool preruseno = false; // the program ended during the examination: the counts are those so far
 
     bool operator==(const Vysledek&) const = default;
 };
@@ -42,22 +43,51 @@ struct NastaveniVysledku {
     static NastaveniVysledku zeSouboru();
 };
 
+// The spool beside the store (its name with ".cekajici"): records the store could not take (locked, full,
+// read-only, damaged, of a newer version), one JSON line each, written into the store when it works again.
+QString OdkladaciSoubor(const QString& soubor);
+// Adds the record to the spool (a new one gets a uid); throws IoError when not even that can be written, or
+// when the record holds more wrong-answer lines than wrong answers.
+void OdlozVysledek(const QString& soubor, Vysledek vysledek);
+
+// Why the server did not take the waiting records.
+enum class ChybaServeru {
+    Zadna,
+    Nedostupny, // cannot be reached now (no answer, connection lost, shutting down): tried again later
+    Odmitnuto,  // it answered and refused (login, permission, missing table, constraint): its administrator
+                // acts
+};
+
 // The results store. Each instance has its own connections, so threads may each use their own.
 class UlozisteVysledku {
 public:
-    // Opens (and creates or migrates) the local file; throws IoError when it cannot.
-    explicit UlozisteVysledku(NastaveniVysledku nastaveni);
+    enum class Rezim {
+        Zapis, // a pupil's PC records; a damaged file is set aside and a new one begun
+        Cteni, // the teacher's overview: also a file in a folder the teacher cannot write, left as it is
+    };
+    // How long a write waits for another program's lock on the file: the window's thread waits briefly and
+    // spools the record, the sending thread waits long.
+    static constexpr int kKratkeCekani = 200, kDlouheCekani = 10000; // ms
+
+    // Opens (and creates or migrates) the local file, and writes what waits in the spool; throws IoError
+    // when the file cannot be used (the records then go to the spool).
+    explicit UlozisteVysledku(NastaveniVysledku nastaveni, Rezim rezim = Rezim::Zapis,
+                              int cekaniNaZamek = kKratkeCekani);
     ~UlozisteVysledku();
     UlozisteVysledku(const UlozisteVysledku&) = delete;
     UlozisteVysledku& operator=(const UlozisteVysledku&) = delete;
 
-    static constexpr int kVerzeSchematu = 2;
+    static constexpr int kVerzeSchematu = 3;
 
     bool sdilene() const { return !nastaveni_.sluzba.isEmpty(); }
-    // Writes the record locally and returns its local id; a new uid is given to a record without one.
-    qint64 zapis(Vysledek vysledek);
-    // Rewrites a record that has not yet gone to the server (the name typed after it was written).
-    void oprav(qint64 id, const Vysledek& vysledek);
+    const NastaveniVysledku& nastaveni() const { return nastaveni_; }
+    // Writes the record under its uid (a new one gets one): a second write of the same uid rewrites it while
+    // it has not gone to the server (the name typed after it was written). When the file cannot take it the
+    // record goes to the spool and false is returned. A record with more wrong-answer lines than wrong
+    // answers is an error of the program: IoError, nothing written.
+    bool zapis(Vysledek vysledek);
+    // Writes the spooled records into the file; false while some still wait there.
+    bool zapisOdlozene();
     // Sends what waits to the server; true when nothing is left waiting. Without a server, always true.
     bool odesli();
     int cekajicich() const;
@@ -68,16 +98,26 @@ public:
     std::vector<Vysledek> nacti(Radky radky = Radky::Vcetne);
     // Reads the wrong-answer lines of the records of these indices that have mistakes but no lines yet.
     void doplnRadky(std::vector<Vysledek>& vysledky, const std::vector<int>& ktere);
-    // The reason the server was last unreachable; empty after a successful sending.
+    // What became of the last sending, and in Czech why (with what the administrator must do for a refusal).
+    ChybaServeru druhChybyServeru() const { return druhChyby_; }
     const QString& chybaServeru() const { return chybaServeru_; }
 
 private:
     void otevriMistni();
+    bool otevriSoubor(QString* duvodPoskozeni);
+    void odlozPoskozeny(const QString& duvod);
+    void zapisDoSouboru(const Vysledek& vysledek);
     bool pripojServer();
+    void chybaServeru(ChybaServeru druh, const QString& text);
     QString spojeniCteni();
 
     NastaveniVysledku nastaveni_;
+    Rezim rezim_;
+    int cekaniNaZamek_;
+    bool maSloupecPreruseni_ =
+        true; // false in a file of an older version that the overview could not convert
     QString mistni_;
     QString server_;
+    ChybaServeru druhChyby_ = ChybaServeru::Zadna;
     QString chybaServeru_;
 };

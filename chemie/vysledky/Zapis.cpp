@@ -14,11 +14,14 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QThread>
 #include <QTimer>
+#include <QUuid>
 #include <exception>
 #include <pwd.h>
 #include <unistd.h>
@@ -27,8 +30,7 @@ namespace {
 
 struct Probihajici {
     QPointer<THodnoceniForm> hodnoceni; // the examination this record belongs to
-    qint64 id = 0;
-    Vysledek vysledek;
+    Vysledek vysledek;                  // its uid given when it is first written
     bool uzavreno = false;
 };
 
@@ -47,6 +49,12 @@ struct Zacatek {
 Zacatek& zacatek() {
     static Zacatek zacatek;
     return zacatek;
+}
+
+// Where the store of the run is, also while it cannot be opened: its spool is beside it.
+NastaveniVysledku& nastaveniProgramu() {
+    static NastaveniVysledku nastaveni = NastaveniVysledku::zeSouboru();
+    return nastaveni;
 }
 
 std::unique_ptr<UlozisteVysledku>& uloziste() {
@@ -120,6 +128,7 @@ QString obsahZkouseni() {
         return vybraneOblasti();
     case ZkouseniSpojovacek:
     case ZkouseniTestu:
+    case ZkouseniPoznavacek:
         return VysledekText(toCp1250(NazevVybraneSady));
     default:
         return {};
@@ -185,21 +194,33 @@ template <class F> void bezChyby(F krok) {
     }
 }
 
+// Writes the record into the store of the run; while the store cannot take it, into the spool beside it
+// (throws IoError only when not even that can be written).
+void uloz(const Vysledek& v) {
+    UlozisteVysledku* ulozeni = UlozisteProgramu();
+    if (ulozeni && ulozeni->zapis(v))
+        return;
+    if (!ulozeni)
+        OdlozVysledek(nastaveniProgramu().soubor, v);
+    ukazPoznamku(QStringLiteral("Soubor s výsledky teď nelze zapsat: výsledek je odložen v %1 a zapíše se, "
+                                "až to půjde.")
+                     .arg(OdkladaciSoubor(nastaveniProgramu().soubor)));
+    naplanujOdeslani(true);
+}
+
 // Writes the record of the running examination, or rewrites it; false when there is no examination to record
 // or its record is already final.
-bool zapisProbihajici(const std::vector<std::string>* radky) {
+bool zapisProbihajici(const std::vector<std::string>* radky, bool preruseno = false) {
     if (!HodnoceniForm || DruhZkouseni < ZkouseniNazvu || DruhZkouseni > ZkouseniVyrovnavani)
         return false;
     Probihajici& zaznam = probihajici();
     const bool nove = zaznam.hodnoceni != HodnoceniForm;
     if (!nove && zaznam.uzavreno)
         return false;
-    UlozisteVysledku* ulozeni = UlozisteProgramu();
-    if (!ulozeni)
-        return false;
     if (nove) {
         // Tied to its evaluation window only once written, so that a failed write is tried again.
-        zaznam = Probihajici{nullptr, 0, Vysledek{}, false};
+        zaznam = Probihajici{nullptr, Vysledek{}, false};
+        zaznam.vysledek.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
         zaznam.vysledek.cas = QDateTime::currentDateTime();
         const bool znamyZacatek = zacatek().hodnoceni == HodnoceniForm;
         zaznam.vysledek.cviceni = znamyZacatek ? zacatek().cviceni : nazevCviceni();
@@ -214,11 +235,10 @@ bool zapisProbihajici(const std::vector<std::string>* radky) {
         for (const std::string& radek : *radky)
             v.chyby << VysledekText(radek);
     }
-    if (nove) {
-        zaznam.id = ulozeni->zapis(v);
+    v.preruseno = preruseno;
+    uloz(v);
+    if (nove)
         zaznam.hodnoceni = HodnoceniForm;
-    } else
-        ulozeni->oprav(zaznam.id, v);
     return true;
 }
 
@@ -226,6 +246,152 @@ void uzavri() {
     probihajici().uzavreno = true;
     OdesliCekajiciVysledky();
 }
+
+// What a sending found, for the note on the menu bar.
+struct StavOdeslani {
+    bool hotovo = true; // nothing waits, in the spool or for the server
+    int cekajicich = 0;
+    ChybaServeru druh = ChybaServeru::Zadna;
+    QString chyba; // the server's reason, or why the file cannot be written
+};
+
+StavOdeslani stavUloziste(UlozisteVysledku* ulozeni) {
+    StavOdeslani stav;
+    if (!ulozeni)
+        return stav;
+    stav.cekajicich = ulozeni->cekajicich();
+    stav.hotovo = stav.cekajicich == 0;
+    return stav;
+}
+
+void ukazStav(const StavOdeslani& stav) {
+    naplanujOdeslani(!stav.hotovo);
+    if (stav.hotovo)
+        ukazPoznamku({});
+    else if (stav.druh == ChybaServeru::Odmitnuto)
+        ukazPoznamku(
+            QStringLiteral("%1 Výsledky (%2) zůstávají uloženy v tomto počítači a odešlou se, až to "
+                           "správce serveru napraví.")
+                .arg(stav.chyba)
+                .arg(stav.cekajicich));
+    else if (stav.druh == ChybaServeru::Nedostupny)
+        ukazPoznamku(
+            QStringLiteral("Server s výsledky není dostupný: výsledky (%1) jsou uloženy v tomto počítači "
+                           "a odešlou se později.")
+                .arg(stav.cekajicich));
+    else
+        ukazPoznamku(
+            QStringLiteral("Soubor s výsledky teď nelze zapsat%1: výsledky čekají v %2 a zapíší se, až "
+                           "to půjde.")
+                .arg(stav.chyba.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(stav.chyba),
+                     OdkladaciSoubor(nastaveniProgramu().soubor)));
+}
+
+// Writing the spool into a locked file and sending to the server run on a thread of their own, with a store
+// of their own: a file another program holds, or a server that accepts and does not answer, never holds the
+// window. One sending at a time; one asked for meanwhile follows it.
+class Odesilani {
+public:
+    static Odesilani& instance() {
+        static Odesilani odesilani;
+        return odesilani;
+    }
+
+    // False when there is nothing to do off the window's thread (no server, nothing spooled).
+    bool spust() {
+        const NastaveniVysledku nastaveni = nastaveniProgramu();
+        if (nastaveni.sluzba.isEmpty() && !QFileInfo::exists(OdkladaciSoubor(nastaveni.soubor)))
+            return false;
+        if (bezi_) {
+            znovu_ = true;
+            return true;
+        }
+        bezi_ = true;
+        QMetaObject::invokeMethod(
+            pracovnik(),
+            [this, nastaveni] {
+                const StavOdeslani stav = odesli(nastaveni);
+                QMetaObject::invokeMethod(
+                    qApp, [this, stav] { hotovo(stav); }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+
+    bool bezi() const { return bezi_; }
+
+    // Lets the running sending end (the store of the run is about to change).
+    void pockej() {
+        while (bezi_)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+private:
+    QObject* pracovnik() {
+        if (!pracovnik_) {
+            vlakno_ = new QThread;
+            vlakno_->setObjectName(QStringLiteral("OdesilaniVysledku"));
+            pracovnik_ = new QObject;
+            pracovnik_->moveToThread(vlakno_);
+            vlakno_->start();
+            qAddPostRoutine([] { instance().zastav(); });
+        }
+        return pracovnik_;
+    }
+
+    // Runs on the sending thread.
+    StavOdeslani odesli(const NastaveniVysledku& nastaveni) {
+        StavOdeslani stav;
+        try {
+            if (!ulozeni_ || ulozeni_->nastaveni().soubor != nastaveni.soubor ||
+                ulozeni_->nastaveni().sluzba != nastaveni.sluzba)
+                ulozeni_ = std::make_unique<UlozisteVysledku>(nastaveni, UlozisteVysledku::Rezim::Zapis,
+                                                              UlozisteVysledku::kDlouheCekani);
+            ulozeni_->zapisOdlozene();
+            const bool odeslano = ulozeni_->odesli();
+            stav.druh = ulozeni_->druhChybyServeru();
+            stav.chyba = ulozeni_->chybaServeru();
+            stav.cekajicich = ulozeni_->cekajicich();
+            stav.hotovo = odeslano && stav.cekajicich == 0;
+        } catch (const std::exception& chyba) {
+            ulozeni_.reset();
+            stav.hotovo = false;
+            stav.chyba = QString::fromUtf8(chyba.what());
+        }
+        return stav;
+    }
+
+    void hotovo(const StavOdeslani& stav) {
+        bezi_ = false;
+        ukazStav(stav);
+        if (znovu_) {
+            znovu_ = false;
+            spust();
+        }
+    }
+
+    // At the end of the program: the thread's store is closed on its thread. A sending still stuck on a
+    // server that does not answer is left to the end of the process rather than holding it.
+    void zastav() {
+        QMetaObject::invokeMethod(
+            pracovnik_,
+            [this] {
+                ulozeni_.reset();
+                QThread::currentThread()->quit();
+            },
+            Qt::QueuedConnection);
+        if (vlakno_->wait(5000)) {
+            delete pracovnik_;
+            delete vlakno_;
+        }
+    }
+
+    QThread* vlakno_ = nullptr;
+    QObject* pracovnik_ = nullptr;
+    std::unique_ptr<UlozisteVysledku> ulozeni_; // used only on the sending thread
+    bool bezi_ = false;
+    bool znovu_ = false;
+};
 
 } // namespace
 
@@ -235,6 +401,7 @@ void ZaregistrujZapis() {
     zaznam.konecHodnoceni = ZaznamenejKonecHodnoceni;
     zaznam.rekapitulace = ZaznamenejRekapitulaci;
     zaznam.uzavreni = UzavriZaznam;
+    zaznam.preruseni = ZaznamenejPreruseni;
     zaznam.popis = PopisZkouseni;
 }
 
@@ -268,17 +435,23 @@ void UzavriZaznam() {
 }
 
 void OdesliCekajiciVysledky() {
+    if (!Odesilani::instance().spust())
+        bezChyby([] { ukazStav(stavUloziste(UlozisteProgramu())); });
+}
+
+bool OdesilaniVysledkuBezi() {
+    return Odesilani::instance().bezi();
+}
+
+// Written here and now, on this thread: the program ends next. A server gets the record on the next run.
+void ZaznamenejPreruseni() {
     bezChyby([] {
-        UlozisteVysledku* ulozeni = UlozisteProgramu();
-        if (!ulozeni)
-            return;
-        const bool odeslano = ulozeni->odesli();
-        naplanujOdeslani(!odeslano);
-        ukazPoznamku(odeslano
-                         ? QString()
-                         : QStringLiteral("Server s výsledky není dostupný: výsledky (%1) jsou uloženy v "
-                                          "tomto počítači a odešlou se později.")
-                               .arg(ulozeni->cekajicich()));
+        // Once the recap shows, its list also holds its summary: the record has its lines already.
+        const bool rekapitulace = SeznamChybForm && SeznamChybForm->isVisible();
+        const std::vector<std::string>* radky =
+            SeznamChybForm && !rekapitulace ? &SeznamChybForm->Radky() : nullptr;
+        if (zapisProbihajici(radky, true))
+            probihajici().uzavreno = true;
     });
 }
 
@@ -289,11 +462,17 @@ QString PopisZkouseni() {
 
 UlozisteVysledku* UlozisteProgramu() {
     if (!uloziste())
-        bezChyby([] { uloziste() = std::make_unique<UlozisteVysledku>(NastaveniVysledku::zeSouboru()); });
+        bezChyby([] { uloziste() = std::make_unique<UlozisteVysledku>(nastaveniProgramu()); });
     return uloziste().get();
 }
 
+const NastaveniVysledku& NastaveniVysledkuProgramu() {
+    return nastaveniProgramu();
+}
+
 void NastavUlozisteProgramu(std::unique_ptr<UlozisteVysledku> nove) {
+    Odesilani::instance().pockej();
+    nastaveniProgramu() = nove ? nove->nastaveni() : NastaveniVysledku::zeSouboru();
     uloziste() = std::move(nove);
     probihajici() = {};
 }

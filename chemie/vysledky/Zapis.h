@@ -6,6 +6,7 @@
 #include <vector>
 
 class UlozisteVysledku;
+struct NastaveniVysledku;
 
 // Every examination that ends leaves a record. One examination is one evaluation window: the first of the
 // hooks below that runs for it writes the record, later ones rewrite it, and it is final (and goes to a
@@ -25,8 +26,15 @@ void ZaznamenejRekapitulaci(const std::vector<std::string>& radky);
 // The recap closes: the name and class typed in it reach the record.
 void UzavriZaznam();
 
-// Sends what waits for the server and updates the note; also the handler of the retry timer.
+// The program ends during an examination: its record is written at once, marked as interrupted, with the
+// counts so far.
+void ZaznamenejPreruseni();
+
+// Writes what waits in the spool and sends what waits for the server, off the window's thread, and updates
+// the note; also the handler of the retry timer.
 void OdesliCekajiciVysledky();
+// A sending started by OdesliCekajiciVysledky has not yet ended.
+bool OdesilaniVysledkuBezi();
 
 // The date, the exercise and its topics or set of the examination recorded last, for the recap's printout;
 // empty before the first.
@@ -34,5 +42,7 @@ QString PopisZkouseni();
 
 // The store of the run, opened on first use from the settings; null while it cannot be opened.
 UlozisteVysledku* UlozisteProgramu();
+// Where the store of the run is (also while it cannot be opened).
+const NastaveniVysledku& NastaveniVysledkuProgramu();
 // Puts another store in its place (tests, the benchmark).
 void NastavUlozisteProgramu(std::unique_ptr<UlozisteVysledku> uloziste);

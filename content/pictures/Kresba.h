@@ -1,7 +1,9 @@
 #pragma once
 
-// Drawing and encoding of the program's pictures: the scientists' portraits, written as readable text files
-// and stored as a series of line records, and the flask of the naming quiz, stored as colour runs.
+// Drawing and encoding of the program's pictures: the picture sets (the scientists' portraits, the hazard
+// pictograms, the laboratory equipment), written as readable text files in one format (a "portrait" is any
+// picture of a set) and stored as series of line records, and the flask of the naming quiz, stored as colour
+// runs.
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // Writes the program's pictures from their readable sources:
 //   obrazky banka OUT.MAP                      the flask of the naming quiz
-//   obrazky vedci SOURCES BASE PER_FILE        portraits as the series BASE1.SMP, BASE2.SMP, ...
-//   obrazky nahled SOURCES OUT.png [SCALE]     contact sheet of the portraits, drawn from their records
+//   obrazky serie SOURCES BASE PER_FILE        a picture set as the series BASE1.SMP, BASE2.SMP, ...
+//   obrazky nahled SOURCES OUT.png [SCALE]     contact sheet of a picture set, drawn from its records
 //   obrazky nahledbanky OUT.png TEXT [SCALE]   the quiz's question image with the flask and a question
 
 #include "Kresba.h"
@@ -69,11 +69,11 @@ std::vector<Portret> portrety(const std::string& slozka) {
                     throw std::runtime_error(soubor + ": a stroke leaves the frame (2..98)");
     }
     if (p.empty())
-        throw std::runtime_error(slozka + ": no portraits");
+        throw std::runtime_error(slozka + ": no pictures");
     return p;
 }
 
-int vedci(const std::string& slozka, const std::string& zaklad, int naSoubor) {
+int serie(const std::string& slozka, const std::string& zaklad, int naSoubor) {
     std::vector<Bajty> obrazky;
     for (const Portret& p : portrety(slozka))
         obrazky.push_back(zaznamyCar(p.tahy));
@@ -139,8 +139,8 @@ int main(int argc, char** argv) {
             zapis(a[1], zakodujMapu(banka()));
             return 0;
         }
-        if (a.size() == 4 && a[0] == "vedci")
-            return vedci(a[1], a[2], std::stoi(a[3]));
+        if (a.size() == 4 && a[0] == "serie")
+            return serie(a[1], a[2], std::stoi(a[3]));
         if ((a.size() == 3 || a.size() == 4) && a[0] == "nahled") {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             QGuiApplication app(argc, argv);
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::fprintf(stderr,
-                 "usage: obrazky banka OUT.MAP | vedci SOURCES BASE PER_FILE | nahled SOURCES OUT.png "
+                 "usage: obrazky banka OUT.MAP | serie SOURCES BASE PER_FILE | nahled SOURCES OUT.png "
                  "[SCALE] | nahledbanky OUT.png TEXT [SCALE]\n");
     return 2;
 }

@@ -1,3 +1,4 @@
+#include "NeseneSoubory.h"
 #include "Soubory.h"
 #include "VlozeneZdroje.h"
 #include "Zdroje.h"
@@ -6,6 +7,7 @@
 #include "seldir.h"
 
 #include "base/DataFolders.h"
+#include "base/IoError.h"
 #include "common/Testing.h"
 
 #include <QComboBox>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -35,12 +38,29 @@ const QString kNerozpoznano = QStringLiteral(
 const QString kUspech = QStringLiteral("AKTUALIZACE PROBĚHLA VPOŘÁDKU");
 const QString kNeuspech = QStringLiteral(
     "BĚHEM AKTUALIZACE DOŠLO K PROBLÉMŮM, pravděpodobně bylo špatně detekováno nebo zvoleno umístění "
-    "programů. Pokuste se o aktualizaci ještě jednou.");
+    "programů. Aktualizace se neprovedla: všechny soubory v adresáři zůstaly tak, jak byly před ní. "
+    "Pokuste se o aktualizaci ještě jednou.");
 
-// The manifest the updater carries, as its lines stand.
-const QByteArray kManifest = "CHEM\r\nchemical_zal\r\nchemical.zal\r\n\r\n"
-                             "CHEM\r\nchemie_exe\r\nchemie.exe\r\n\r\n"
-                             "CHEM\r\nverze_dat\r\nverze.dat\r\n***\r\n";
+// The records of the manifest the updater carries, as its lines stand; the build adds the KONTROLA lines
+// before the end marker.
+const QByteArray kZaznamy = "CHEM\r\nchemical_zal\r\nchemical.zal\r\n\r\n"
+                            "CHEM\r\nchemie_exe\r\nchemie.exe\r\n\r\n"
+                            "CHEM\r\nverze_dat\r\nverze.dat\r\n";
+const QByteArray kManifest = kZaznamy + "***\r\n";
+// Stand-ins for the files of that manifest.
+const QMap<QString, QByteArray> kMaleNesene{{QStringLiteral("chemical_zal"), "font"},
+                                            {QStringLiteral("chemie_exe"), "program"},
+                                            {QStringLiteral("verze_dat"), "verze"}};
+
+// The main program as the build strips it for the updater to carry.
+QByteArray bezLadicichUdaju(const QString& program) {
+    QTemporaryDir slozka;
+    const QString oloupany = slozka.filePath(QStringLiteral("chemie"));
+    if (QProcess::execute(QStringLiteral(CHEMIE_STRIP),
+                          {QStringLiteral("--strip-all"), QStringLiteral("-o"), oloupany, program}) != 0)
+        return "<strip selhal>";
+    return prectiSoubor(oloupany);
+}
 
 // Records the updater's message boxes while it lives.
 class MessageRecorder {
@@ -54,43 +74,29 @@ private:
     aktualizace::MessageHandler previous_;
 };
 
-void zapis(const QString& cesta, const QByteArray& obsah) {
-    QFile soubor(cesta);
-    QVERIFY2(soubor.open(QIODevice::WriteOnly), qPrintable(cesta));
-    soubor.write(obsah);
-}
-
-QByteArray precti(const QString& cesta) {
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly))
-        return "<nelze číst: " + cesta.toUtf8() + ">";
-    return soubor.readAll();
-}
-
 // Every file below a folder, by its path relative to the folder, with its content.
 QMap<QString, QByteArray> soubory(const QString& koren) {
     QMap<QString, QByteArray> nalezene;
     QDirIterator projdi(koren, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (projdi.hasNext()) {
         const QString cesta = projdi.next();
-        nalezene.insert(QDir(koren).relativeFilePath(cesta), precti(cesta));
+        nalezene.insert(QDir(koren).relativeFilePath(cesta), prectiSoubor(cesta));
     }
     return nalezene;
 }
 
 // A folder of resources that the test gives the updater, and an earlier installation to bring up to date.
 struct Sestava {
-    QTemporaryDir zdroje;
+    NeseneSoubory nesene;
     QTemporaryDir instalace;
     MessageRecorder zpravy;
     ErrorRecorder chyby;
     std::unique_ptr<TForm1> form;
 
-    Sestava(const QByteArray& manifest, const QMap<QString, QByteArray>& zdroj) {
-        zapis(zdroje.filePath(QStringLiteral("chemakt_dat")), manifest);
-        for (auto i = zdroj.begin(); i != zdroj.end(); ++i)
-            zapis(zdroje.filePath(i.key()), i.value());
-        zapis(instalace.filePath(QStringLiteral("SPOJOVAN.DAT")), QByteArray(3001, 'x'));
+    // The resources are packed as the build packs them, and their KONTROLA lines go before the manifest's.
+    Sestava(const QByteArray& manifest, const QMap<QString, QByteArray>& zdroj) : nesene(zdroj) {
+        zapisSoubor(nesene.slozka.filePath(QStringLiteral("chemakt_dat")), nesene.manifest(manifest));
+        zapisSoubor(instalace.filePath(QStringLiteral("SPOJOVAN.DAT")), QByteArray(3001, 'x'));
     }
 
     // The form on the screen with the installation's folder typed in, its opening advice acknowledged.
@@ -102,7 +108,7 @@ struct Sestava {
         edit()->setText(instalace.path());
         return *form;
     }
-    TForm1& otevri() { return otevri(Zdroje(zdroje.path())); }
+    TForm1& otevri() { return otevri(nesene.zdroje()); }
 
     QLineEdit* edit() const { return form->findChild<QLineEdit*>(QStringLiteral("Edit1")); }
     void aktualizovat() const {
@@ -130,22 +136,26 @@ class TestAktualizace : public QObject {
 private slots:
     void initTestCase() { QVERIFY(aktualizace::zaregistrujVlozeneZdroje()); }
 
-    // The updater carries the manifest, the font, the main program and the version file, found under any
-    // case of their names; brought to an installation, they arrive byte for byte, the program executable.
+    // The updater carries the manifest, the font, the main program stripped of its debugging data and the
+    // version file, each a zstd frame found under any case of its name, and the manifest gives the size and
+    // SHA-256 of each; brought to an installation, they arrive byte for byte, the program executable.
     void neseneSoubory() {
-        const Zdroje vlozene;
-        QCOMPARE(vlozene.nacti(QStringLiteral("chemakt_dat")), kManifest);
-        QCOMPARE(kManifest.size(), 101);
         const QByteArray verze = "Aktualizace\r\n4\r\n27.5.2006\r\n";
-        QCOMPARE(vlozene.nacti(QStringLiteral("VERZE_DAT")), verze);
-        QCOMPARE(precti(QStringLiteral(CHEMIE_SOURCE_DIR "/data/verze.dat")), verze);
-        const QByteArray font = precti(QStringLiteral(CHEMICAL_FONT_FILE));
-        const QByteArray program = precti(QStringLiteral(CHEMIE_PROGRAM));
+        QCOMPARE(prectiSoubor(QStringLiteral(CHEMIE_SOURCE_DIR "/data/verze.dat")), verze);
+        const QByteArray font = prectiSoubor(QStringLiteral(CHEMICAL_FONT_FILE));
+        const QByteArray program = bezLadicichUdaju(QStringLiteral(CHEMIE_PROGRAM));
         QVERIFY(font.size() > 1000 && program.size() > 100000);
-        QCOMPARE(vlozene.nacti(QStringLiteral("Chemical_Zal")), font);
-        QCOMPARE(vlozene.nacti(QStringLiteral("CHEMIE_EXE")), program);
+        QVERIFY(program.size() < QFileInfo(QStringLiteral(CHEMIE_PROGRAM)).size());
+        QVERIFY(!program.contains(".debug_info"));
+        const Zdroje vlozene;
+        QCOMPARE(vlozene.nacti(QStringLiteral("chemakt_dat")),
+                 kZaznamy + radekKontroly(QStringLiteral("chemical_zal"), font) +
+                     radekKontroly(QStringLiteral("chemie_exe"), program) +
+                     radekKontroly(QStringLiteral("verze_dat"), verze) + "***\r\n");
+        for (const char* zdroj : {"Chemical_Zal", "CHEMIE_EXE", "verze_dat"})
+            QVERIFY(vlozene.nacti(QString::fromLatin1(zdroj)).startsWith("\x28\xB5\x2F\xFD"));
 
-        Sestava sestava(kManifest, {});
+        Sestava sestava(kManifest, kMaleNesene);
         sestava.otevri(Zdroje());
         sestava.aktualizovat();
         QCOMPARE(sestava.hlaseni(), QStringList{kUspech});
@@ -164,9 +174,9 @@ private slots:
                                     {QStringLiteral("chemie_exe"), "program"},
                                     {QStringLiteral("verze_dat"), "verze"}});
         const QString program = sestava.instalace.filePath(QStringLiteral("chemie"));
-        zapis(program, "stary program, delsi nez novy");
+        zapisSoubor(program, "stary program, delsi nez novy");
         QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-        zapis(sestava.instalace.filePath(QStringLiteral("VERZE.DAT")), "stara verze");
+        zapisSoubor(sestava.instalace.filePath(QStringLiteral("VERZE.DAT")), "stara verze");
         sestava.otevri();
         sestava.aktualizovat();
         QCOMPARE(sestava.hlaseni(), QStringList{kUspech});
@@ -205,14 +215,14 @@ private slots:
         if (velikost < 0)
             QVERIFY(QDir(sestava.instalace.path()).mkdir(jmeno));
         else
-            zapis(sestava.instalace.filePath(jmeno), QByteArray(velikost, 'x'));
+            zapisSoubor(sestava.instalace.filePath(jmeno), QByteArray(velikost, 'x'));
         sestava.otevri();
         if (koncoveLomitko)
             sestava.edit()->setText(sestava.instalace.path() + QLatin1Char('/'));
         sestava.aktualizovat();
         if (rozpoznana) {
             QCOMPARE(sestava.hlaseni(), QStringList{kUspech});
-            QCOMPARE(precti(sestava.instalace.filePath(QStringLiteral("a.dat"))), QByteArray("AAA"));
+            QCOMPARE(prectiSoubor(sestava.instalace.filePath(QStringLiteral("a.dat"))), QByteArray("AAA"));
         } else {
             QCOMPARE(sestava.hlaseni(), QStringList{kNerozpoznano});
             QVERIFY(!QFile::exists(sestava.instalace.filePath(QStringLiteral("a.dat"))));
@@ -220,17 +230,30 @@ private slots:
         }
     }
 
+    void odmitneSystemovouInstalaci_data() {
+        QTest::addColumn<QString>("znacka");
+        QTest::addColumn<bool>("jinePismo"); // the folder typed in capitals
+        const QString znacka = QString::fromLatin1(kSystemInstallationMarker);
+        QTest::newRow("as installed") << znacka << false;
+        QTest::newRow("marker in capitals") << znacka.toUpper() << false;
+        QTest::newRow("folder typed in capitals") << znacka << true;
+    }
+
     // The share folder of a system installation holds every data file, but it is the package manager's:
-    // the updater refuses it and writes nothing.
+    // the updater refuses it however it is typed and writes nothing.
     void odmitneSystemovouInstalaci() {
+        QFETCH(QString, znacka);
+        QFETCH(bool, jinePismo);
         Sestava sestava("CHEM\r\na\r\na.dat\r\n***\r\n", {{QStringLiteral("a"), "AAA"}});
-        zapis(sestava.instalace.filePath(QString::fromLatin1(kSystemInstallationMarker)), "");
+        zapisSoubor(sestava.instalace.filePath(znacka), "");
         sestava.otevri();
+        if (jinePismo)
+            sestava.edit()->setText(sestava.instalace.path().toUpper());
         sestava.aktualizovat();
         const QStringList hlaseni = sestava.hlaseni();
         QCOMPARE(hlaseni.size(), 1);
         QVERIFY2(hlaseni[0].contains(QStringLiteral("správce balíčků")), qPrintable(hlaseni[0]));
-        QVERIFY(!QFile::exists(sestava.instalace.filePath(QStringLiteral("a.dat"))));
+        QCOMPARE(sestava.zapsane().keys(), QStringList{znacka});
         QVERIFY(sestava.form->isVisible());
     }
 
@@ -301,44 +324,76 @@ private slots:
         QCOMPARE(sestava.zapsane().keys(), QStringList{QStringLiteral("SUB/a.dat")});
     }
 
-    // Targets that cannot be written: the first is announced, later records are still written, and the end
-    // reports problems. What stood at a failed target stays as it was.
-    void nezapisovatelneCile() {
+    // A target that cannot be written stops the update: it is announced with the reason, and the end says
+    // that nothing changed, which holds to the byte.
+    void nezapisovatelnyCil() {
         Sestava sestava(
-            "CHEM\r\na\r\na.dat\r\nCHEM\r\nb\r\nchybi\\b.dat\r\nCHEM\r\nc\r\nc.dat\r\n***\r\n",
+            "CHEM\r\na\r\na.dat\r\nCHEM\r\nb\r\nb.dat\r\nCHEM\r\nc\r\nc.dat\r\n***\r\n",
             {{QStringLiteral("a"), "AAA"}, {QStringLiteral("b"), "BBB"}, {QStringLiteral("c"), "CCC"}});
-        QVERIFY(QDir(sestava.instalace.path()).mkpath(QStringLiteral("a.dat/uvnitr")));
+        zapisSoubor(sestava.instalace.filePath(QStringLiteral("a.dat")), "staré");
+        QVERIFY(QDir(sestava.instalace.path()).mkpath(QStringLiteral("b.dat/uvnitr")));
+        const auto pred = stavSlozky(sestava.instalace.path());
         sestava.otevri();
         sestava.aktualizovat();
-        const QString prvni = sestava.instalace.path() + QStringLiteral("/a.dat");
-        QCOMPARE(sestava.hlaseni(), (QStringList{QStringLiteral("Problém se: ") + prvni, kNeuspech}));
-        QCOMPARE(sestava.zapsane().keys(), QStringList{QStringLiteral("c.dat")});
-        QVERIFY(QFileInfo(prvni + QStringLiteral("/uvnitr")).isDir());
+        const QString cil = sestava.instalace.path() + QStringLiteral("/b.dat");
+        QCOMPARE(
+            sestava.hlaseni(),
+            (QStringList{QStringLiteral("Problém se: %1 (na místě souboru je složka)").arg(cil), kNeuspech}));
+        QCOMPARE(stavSlozky(sestava.instalace.path()), pred);
         QVERIFY(!sestava.form->isVisible());
     }
 
-    // A resource that is not carried stops the walk at its record: the error box names it, what was written
-    // stays, nothing later is written, neither final message comes, and the form stays open.
-    void chybejiciZdroj() {
-        Sestava sestava("CHEM\r\na\r\na.dat\r\nCHEM\r\nzzz\r\nz.dat\r\nCHEM\r\nb\r\nb.dat\r\n***\r\n",
-                        {{QStringLiteral("a"), "AAA"}, {QStringLiteral("b"), "BBB"}});
+    // A resource that is not carried, or one that is damaged, stops the update before anything is written:
+    // the error box names it, neither final message comes, and the form stays open.
+    void chybnyZdroj_data() {
+        QTest::addColumn<QByteArray>("ramec"); // of the resource b; empty: not carried
+        QTest::addColumn<QString>("zprava");
+        QTest::newRow("not carried") << QByteArray()
+                                     << QStringLiteral("Zdroj b nebyl v programu aktualizace nalezen.");
+        QByteArray poskozeny = aktualizace::zabal(QByteArray(10000, 'b'));
+        poskozeny.replace(poskozeny.size() / 2, 4, "\0\0\0\0");
+        QTest::newRow("damaged") << poskozeny
+                                 << QStringLiteral("Soubor b.dat, který program aktualizace nese "
+                                                   "(zdroj b), je poškozen: ");
+    }
+
+    void chybnyZdroj() {
+        QFETCH(QByteArray, ramec);
+        QFETCH(QString, zprava);
+        Sestava sestava("CHEM\r\na\r\na.dat\r\nCHEM\r\nb\r\nb.dat\r\n***\r\n",
+                        {{QStringLiteral("a"), "AAA"}, {QStringLiteral("b"), QByteArray(10000, 'b')}});
+        const QString zdroj = sestava.nesene.slozka.filePath(QStringLiteral("b"));
+        if (ramec.isEmpty())
+            QVERIFY(QFile::remove(zdroj));
+        else
+            zapisSoubor(zdroj, ramec);
         sestava.otevri();
         sestava.aktualizovat();
         const QStringList hlaseni = sestava.hlaseni();
         QCOMPARE(hlaseni.size(), 1);
-        QVERIFY2(hlaseni[0].startsWith(QStringLiteral("chyba: ")) &&
-                     hlaseni[0].contains(QStringLiteral("zzz")),
-                 qPrintable(hlaseni[0]));
-        QCOMPARE(sestava.zapsane().keys(), QStringList{QStringLiteral("a.dat")});
+        QVERIFY2(hlaseni[0].startsWith(QStringLiteral("chyba: ") + zprava), qPrintable(hlaseni[0]));
+        QVERIFY(sestava.zapsane().isEmpty());
         QVERIFY(sestava.form->isVisible());
+    }
+
+    // A manifest that would write outside the folder is refused as the updater reads it, before its form
+    // opens.
+    void odmitnutyManifest() {
+        Sestava sestava("CHEM\r\na\r\n..\\a.dat\r\n***\r\n", {{QStringLiteral("a"), "AAA"}});
+        try {
+            TForm1 form{sestava.nesene.zdroje()};
+            QFAIL("the manifest was accepted");
+        } catch (const IoError& chyba) {
+            QVERIFY2(QString::fromUtf8(chyba.what()).contains(QStringLiteral("„..\\a.dat“")), chyba.what());
+        }
     }
 
     // The form: the advice on showing, then the focus on "Aktualizovat"; the typical places fill the edit
     // box; "Zrušit" ends without writing.
     void formular() {
-        Sestava sestava(kManifest, {});
+        Sestava sestava(kManifest, kMaleNesene);
         MessageRecorder zpravy;
-        TForm1 form{Zdroje(sestava.zdroje.path())};
+        TForm1 form{sestava.nesene.zdroje()};
         form.show();
         QCoreApplication::processEvents();
         QCOMPARE(zpravy.messages,
@@ -346,7 +401,7 @@ private slots:
                                             "pozavírat všechny ostatní aplikace a restartovat "
                                             "počítač.")});
         QCOMPARE(form.focusWidget(), form.findChild<QPushButton*>(QStringLiteral("Button1")));
-        QCOMPARE(form.radkyManifestu().size(), 12);
+        QCOMPARE(form.radkyManifestu().size(), 15);
 
         auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
         auto* misto1 = form.findChild<QRadioButton*>(QStringLiteral("RadioButton1"));
@@ -373,7 +428,7 @@ private slots:
         const QString zacatek = QDir::currentPath();
         QVERIFY(QDir().mkpath(QStringLiteral("beta/gama")));
         QVERIFY(QDir().mkdir(QStringLiteral("alfa")));
-        Sestava sestava(kManifest, {});
+        Sestava sestava(kManifest, kMaleNesene);
         sestava.otevri();
         auto* edit = sestava.edit();
         auto* prochazet = sestava.form->findChild<QToolButton*>(QStringLiteral("SpeedButton1"));

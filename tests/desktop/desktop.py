@@ -153,6 +153,12 @@ def scenario(desktop, program, workdir):
     main = desktop.window(MAIN)
     wait_for("the main window to be active", lambda: desktop.active() == main)
 
+    # The desktop entry's StartupWMClass is the main window's class, so that a dock puts the window with it.
+    window_class = desktop.run("xprop", "-id", str(main), "WM_CLASS").split(",")[-1].strip().strip('"')
+    with open(os.path.join(workdir, "prvkovna.desktop"), encoding="utf-8") as entry:
+        check(f"StartupWMClass={window_class}\n" in entry.read(),
+              f"the desktop entry's StartupWMClass is not the window class {window_class}")
+
     # Maximised within the screen, frame included, and the frame's title bar on the screen.
     wait_for("the maximised main window", lambda: desktop.frame(main)[3] > HEIGHT - 80)
     x, y, width, height, title_bar = desktop.frame(main)

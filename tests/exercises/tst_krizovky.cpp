@@ -212,14 +212,15 @@ void TestKrizovky::odmitnutiVadnehoSouboru_data() {
     QTest::newRow("mezera v řádku") << QStringLiteral("1\n***\nK\n2\nAB\nC \nl1\nl2\n1\n") << 1 << "řádek 6:";
     QTest::newRow("počet řádků není číslo") << QStringLiteral("1\n***\nK\ndva\nAB\n") << 1 << "řádek 4:";
     QTest::newRow("víc začátků než křížovek")
-        << QStringLiteral("1\n") + spravna + spravna << 1 << "řádek 1: ohlášeno 1";
+        << QStringLiteral("1\n") + spravna + spravna << 1
+        << "řádek 1: soubor ohlašuje 1 křížovku, ale začátků \"***\" má 2";
     QTest::newRow("první řádek přes 50 znaků")
         << QStringLiteral("1\n***\nK\n2\n%1\nAB\nl1\nl2\n1\n").arg(QString(51, QLatin1Char('A'))) << 1
-        << "řádek 5: řádek řešení má 51 znaků, nejvýše smí mít 50";
+        << "řádek 5: řádek řešení má 51 znak, nejvýše smí mít 50";
     QTest::newRow("tabulátor v řádku") << QStringLiteral("1\n***\nK\n2\nAB\nC\t\nl1\nl2\n1\n") << 1
                                        << "řádek 6: řádek řešení obsahuje mezeru, tabulátor";
     QTest::newRow("mezera za ***") << QStringLiteral("1\n*** \nK\n2\nAB\nCD\nl1\nl2\n1\n") << 1
-                                   << "řádek 2: značka \"***\" má za sebou mezery";
+                                   << "řádek 2: oddělovač \"***\" má za sebou mezery";
     QTest::newRow("druhá useknutá") << QStringLiteral("2\n") + spravna + QStringLiteral("***\nK2\n2\nAB\n")
                                     << 2 << "soubor končí";
 }

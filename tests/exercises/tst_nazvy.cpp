@@ -77,6 +77,7 @@ private slots:
     void seznamOdpovediASmer2();
     void odpovediSeStejnymTextem();
     void tecky_a_zapamatujiSi();
+    void psanaOdpoved();
     void celeZkouseniPresOkna();
     void opakovaniChyb();
     void zadnaOtazka();
@@ -178,13 +179,13 @@ void TestNazvy::cteniSouboru() {
 }
 
 void TestNazvy::prilisMnohoZaznamu() {
-    slozka_->write("VELKY.DAT", "201\r\n201\r\n");
+    slozka_->write("VELKY.DAT", "301\r\n301\r\n");
     try {
         NactiNazvy("VELKY.DAT", kOblastiPrvku);
         QFAIL("no error");
     } catch (const IoError& chyba) {
         const QString zprava = QString::fromUtf8(chyba.what());
-        QVERIFY2(zprava.contains("VELKY.DAT") && zprava.contains("200"), chyba.what());
+        QVERIFY2(zprava.contains("VELKY.DAT") && zprava.contains("300"), chyba.what());
     }
 }
 
@@ -194,7 +195,7 @@ void TestNazvy::odmitnuti_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("zprava");
     QTest::newRow("záporný počet") << kOblastiPrvku << 2 << "-5"
-                                   << "řádek 2: počet záznamů musí být 0 až 200, nalezeno -5";
+                                   << "řádek 2: počet záznamů musí být 0 až 300, nalezeno -5";
     QTest::newRow("oblast 257") << kOblastiPrvku << 7 << "257"
                                 << "řádek 7: číslo oblasti musí být 1 až 4, nalezeno 257";
     QTest::newRow("oblast 5 u prvků") << kOblastiPrvku << 13 << "5"
@@ -299,6 +300,41 @@ void TestNazvy::tecky_a_zapamatujiSi() {
     QVERIFY(okno->findChild<QWidget*>("Panel_Oprava")->isHidden());
     QVERIFY(okno->AktualniOtazka() != otazka);
     QVERIFY(list->isEnabled());
+}
+
+// "Psát odpověď": the list gives way to an edit; the label shows the typed formula converted; Enter answers.
+// A right formula typed with Unicode subscripts counts; a one-letter typo shows "překlep?" and counts wrong.
+void TestNazvy::psanaOdpoved() {
+    auto* okno = zahaj(2, 2, {4, 1}, 2);
+    auto* list = okno->findChild<QListWidget*>("ListBox_Odpoved");
+    auto* edit = okno->findChild<QLineEdit*>("Edit_Odpoved");
+    okno->findChild<QCheckBox*>("CheckBox_Psat")->click();
+    QVERIFY(list->isHidden());
+    QVERIFY(!edit->isHidden());
+
+    const QString spravne[] = {"", "H₂SO₄", "NaCl"};
+    const QString preklepy[] = {"", "H2S04", "NaCI"};
+    QTest::keyClicks(edit, spravne[okno->AktualniOtazka()]);
+    const std::string vzorce[] = {"", "H2SO4", "NaCl"};
+    QCOMPARE(okno->findChild<QLabel*>("Label_Odpoved")->text(),
+             toQString(PrevodPisma(vzorce[okno->AktualniOtazka()])));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(!okno->findChild<QWidget*>("Panel_Spravne")->isHidden());
+    QCOMPARE(ZbyvaOtazek, std::int16_t(1));
+    QCOMPARE(PocetChyb, std::int16_t(0));
+    QVERIFY(edit->text().isEmpty());
+
+    const int otazka = okno->AktualniOtazka();
+    QTest::keyClicks(edit, preklepy[otazka]);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(!okno->findChild<QWidget*>("Panel_Preklep")->isHidden());
+    QVERIFY(okno->findChild<QWidget*>("Panel_Spatne")->isHidden());
+    QCOMPARE(PocetChyb, std::int16_t(1));
+    QVERIFY(!edit->isEnabled());
+    QVERIFY(SeznamChybForm->Radky().front().ends_with(PrevodPisma(preklepy[otazka].toStdString())));
+    okno->Timer1Timer();
+    okno->findChild<QPushButton*>("BitBtn1")->click();
+    QVERIFY(!okno->findChild<QWidget*>("Panel_Ukonceni")->isHidden());
 }
 
 // The whole road: the button, the topic dialog, the question count, answers, the evaluation window, the end,
@@ -411,7 +447,8 @@ void TestNazvy::zadnaOtazka() {
     });
     Form1->findChild<QPushButton*>("BitBtn1")->click();
     QVERIFY(modalHandled());
-    QCOMPARE(zprava, QStringLiteral("Zvoleným oblastem a obtížnosti neodpovídá žádná otázka."));
+    QCOMPARE(zprava, QStringLiteral("Zvoleným tématům a stupni obtížnosti neodpovídá žádná otázka. "
+                                    "Zaškrtněte další témata nebo zvolte vyšší stupeň."));
     QVERIFY(!ObsahZkumavekForm);
     QVERIFY(!HodnoceniForm);
     QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());

@@ -272,9 +272,9 @@ void TestRovnice::odmitnuti_data() {
         << "2\r\n2\r\n" + reakce + "\r\n" + reakce
         << "R.DAT, řádek 11: na tomto řádku má být název záznamu 2, je prázdný";
     QTest::newRow("mezera za šipkou")
-        << hlava + "?H2\r\n--> \r\nH\r\n" + konec << "R.DAT, řádek 5: značka \"-->\" má za sebou mezery";
+        << hlava + "?H2\r\n--> \r\nH\r\n" + konec << "R.DAT, řádek 5: oddělovač \"-->\" má za sebou mezery";
     QTest::newRow("mezera za ~") << hlava + "?H2\r\n-->\r\nH\r\n~ \r\n1\r\n1\r\n1\r\n"
-                                 << "R.DAT, řádek 7: značka \"~\" má za sebou mezery";
+                                 << "R.DAT, řádek 7: oddělovač \"~\" má za sebou mezery";
     QTest::newRow("chybí ~") << hlava + "?H2\r\n-->\r\nH\r\n1\r\n1\r\n1\r\n"
                              << "R.DAT, řádek 7: očekáván člen pravé strany nebo \"~\", nalezeno číslo \"1\"";
     QTest::newRow("člen s #") << hlava + "?H2\r\n#O2\r\n-->\r\nH\r\n" + konec
@@ -283,7 +283,7 @@ void TestRovnice::odmitnuti_data() {
                                   << "R.DAT, řádek 4: za \"?\" chybí skrytý vzorec";
     QTest::newRow("skrytý vzorec přes 19 znaků") << hlava + "?Ca3(PO4)2Ca3(PO4)2Ca\r\n-->\r\nH\r\n" + konec
                                                  << "R.DAT, řádek 4: skrytý vzorec \"?Ca3(PO4)2Ca3(PO4)2Ca\" "
-                                                    "má po převodu 21 znaků, vejde se nejvýše 20";
+                                                    "má po převodu 21 znak, vejde se nejvýše 20";
     QTest::newRow("skupina 9") << "1\r\n1\r\n" + blokReakce("A", {"?H2"}, {"H"}, 9, 1)
                                << "R.DAT, řádek 9: číslo skupiny musí být 1 až 8, nalezeno 9";
     QTest::newRow("skupina 257") << "1\r\n1\r\n" + blokReakce("A", {"?H2"}, {"H"}, 257, 1)
@@ -448,7 +448,7 @@ void TestRovnice::opravaAZapamatujiSi() {
     // No recap is shown, but the line and the reaction wait in its list for the record and the repeat.
     QCOMPARE(SeznamChybForm->Radky(),
              std::vector<std::string>{"Rovnice: Zn + ... ---> " + pis("ZnCl2") + " + ..." +
-                                      toCp1250(QStringLiteral("  Odpovězeno: ")) + "C"});
+                                      toCp1250(QStringLiteral("  Vaše odpověď: ")) + "C"});
     QCOMPARE(SeznamChybForm->ChybneOtazky(), std::vector<int>{1});
 }
 
@@ -631,7 +631,8 @@ void TestRovnice::zadnaOtazka() {
     });
     Form1->findChild<QPushButton*>("BitBtn11")->click();
     QVERIFY(modalHandled());
-    QCOMPARE(zprava, QStringLiteral("Zvoleným oblastem a obtížnosti neodpovídá žádná otázka."));
+    QCOMPARE(zprava, QStringLiteral("Zvoleným tématům a stupni obtížnosti neodpovídá žádná otázka. "
+                                    "Zaškrtněte další témata nebo zvolte vyšší stupeň."));
     QVERIFY(!ChemickeRovniceForm);
     QVERIFY(!HodnoceniForm);
     QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());

@@ -10,6 +10,7 @@
 #include "model/PrevPis.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
+#include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
@@ -164,10 +165,12 @@ private slots:
     void klavesnice();
     void zaverecnyPanel_data();
     void zaverecnyPanel();
+    void drzenaKlavesa();
 
     void celyTestPresSpoustec();
     void vadnySouborPriSpusteni();
     void ukonceniZHodnoceni();
+    void altKSvymTlacitkem();
 
 private:
     TTestyForm* noveOkno(const std::vector<std::string>& radky, int test = 1);
@@ -181,6 +184,7 @@ private:
 
 void TestTesty::initTestCase() {
     SeznamChybForm = new TSeznamChybForm();
+    installHeldKeyFilter(*qApp);
 }
 
 void TestTesty::cleanupTestCase() {
@@ -320,7 +324,7 @@ void TestTesty::odmitnutiVadnehoSouboru_data() {
     QTest::newRow("prázdný řádek") << r({"1", "+++", "Z", "~ok", "", "*b", "+++"}) << 1
                                    << "řádek 8: prázdný řádek";
     QTest::newRow("méně otázek než počet")
-        << r({"3", "+++", "Z", "~a", "+++", "Z", "~b", "***"}) << 1 << "řádek 11: test 1 má jen 2 otázek";
+        << r({"3", "+++", "Z", "~a", "+++", "Z", "~b", "***"}) << 1 << "řádek 11: test 1 má jen 2 otázky";
     QTest::newRow("žádná otázka") << r({"1", "***", "+++", "Z", "~a", "+++"}) << 1
                                   << "řádek 5: test 1 nemá žádnou otázku";
     QTest::newRow("počet 501") << r({"501", "+++", "Z", "~a", "+++"}) << 1 << "řádek 4: počet otázek";
@@ -337,7 +341,7 @@ void TestTesty::odmitnutiVadnehoSouboru_data() {
     QTest::newRow("prázdná špatná odpověď")
         << r({"1", "+++", "Z", "~a", "*", "+++"}) << 1 << "řádek 8: špatná odpověď otázky 1 je prázdná";
     QTest::newRow("mezera za +++") << r({"2", "+++", "Z", "~a", "+++ ", "Z2", "~b", "***"}) << 1
-                                   << "řádek 8: značka \"+++\" má za sebou mezery";
+                                   << "řádek 8: oddělovač \"+++\" má za sebou mezery";
     QTest::newRow("chybí ***") << QStringList{"2", "T", "U", "***", "1", "+++", "Z", "~a", "+++"} << 2
                                << "řádek 9: soubor končí, chybí začátek testu 2";
 }
@@ -501,7 +505,7 @@ void TestTesty::rozvrzeniOtazky() {
     QFETCH(int, vyskaZadani);
     QFETCH(int, vyskaOdpovedi);
     auto* okno = noveOkno(jednaOtazka(radku, odpovedi));
-    QCOMPARE(okno->windowTitle(), QStringLiteral("Testy - Jedna"));
+    QCOMPARE(okno->windowTitle(), QStringLiteral("Testy – Jedna"));
     QCOMPARE(okno->Panel_Zadani->geometry(), QRect(0, 0, 521, vyskaZadani));
     QCOMPARE(okno->Panel_Odpovedi->geometry(), QRect(0, vyskaZadani + 1, 521, vyskaOdpovedi));
     QCOMPARE(okno->size(), QSize(521, vyskaZadani + 1 + vyskaOdpovedi));
@@ -569,10 +573,9 @@ void TestTesty::chybnaOdpovedAOprava() {
     QCOMPARE(ZbyvaOtazek, 3);
     QCOMPARE(PocetChyb, 1);
     // The test shows no recap; the line waits unseen in its list for the record.
-    QCOMPARE(
-        SeznamChybForm->Radky(),
-        std::vector<std::string>{toCp1250(
-            QStringLiteral("Otázka: %1  Odpovězeno: %2  Správně: %3").arg(prvni, chybnyText, spravnyText))});
+    QCOMPARE(SeznamChybForm->Radky(), std::vector<std::string>{toCp1250(
+                                          QStringLiteral("Otázka: %1  Vaše odpověď: %2  Správná odpověď: %3")
+                                              .arg(prvni, chybnyText, spravnyText))});
     QCOMPARE(okno->Label5->text(), spravnyText);
     QVERIFY(okno->Panel_Oprava->isVisible());
     QCOMPARE(okno->Panel_Oprava->geometry(), QRect(4, (okno->height() - 89) / 2, 513, 89));
@@ -635,6 +638,39 @@ void TestTesty::klavesnice() {
     QCOMPARE(ZbyvaOtazek, 2);
 }
 
+// A key held down answers nothing the pupil has not seen: the next question comes with nothing highlighted,
+// the key's repeats do nothing, and "Zapamatuji si" waits until the verdict uncovers the correction.
+void TestTesty::drzenaKlavesa() {
+    auto* okno = noveOkno(testOtazek(4));
+    auto* odpovedi = static_cast<QWidget*>(okno->Panel_Odpovedi);
+    auto opakovani = [](QWidget* kam) {
+        QKeyEvent udalost(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(kam, &udalost);
+    };
+    for (int k = 0; k < okno->Pravidla.PoziceSpravne(); ++k)
+        QTest::keyClick(odpovedi, Qt::Key_Down);
+    QTest::keyClick(odpovedi, Qt::Key_Return);
+    QCOMPARE(ZbyvaOtazek, 3);
+    QCOMPARE(okno->Zvyraznena, 0);
+    for (int k = 1; k <= kMistOdpovedi; ++k)
+        QCOMPARE(pozadi(okno->Odp[k]), Colors::buttonFace());
+    QTest::keyClick(odpovedi, Qt::Key_Down);
+    opakovani(odpovedi);
+    QCOMPARE(ZbyvaOtazek, 3);
+
+    QTest::mouseClick(chybna(), Qt::LeftButton);
+    QCOMPARE(ZbyvaOtazek, 2);
+    const QString otazka = okno->Zadani[1]->text();
+    QTest::keyClick(okno->BitBtn1, Qt::Key_Return); // "Špatně" still lies over the correction
+    QVERIFY(okno->Panel_Oprava->isVisible());
+    okno->Timer1Timer();
+    opakovani(okno->BitBtn1);
+    QVERIFY(okno->Panel_Oprava->isVisible());
+    QTest::keyClick(okno->BitBtn1, Qt::Key_Return);
+    QVERIFY(okno->Panel_Oprava->isHidden());
+    QVERIFY(okno->Zadani[1]->text() != otazka);
+}
+
 // Each question once; after the last answer the closing panel, after a wrong one only past the correction.
 void TestTesty::zaverecnyPanel_data() {
     QTest::addColumn<bool>("posledniSpravne");
@@ -653,6 +689,7 @@ void TestTesty::zaverecnyPanel() {
         QTest::mouseClick(spravne ? spravna() : chybna(), Qt::LeftButton);
         if (!spravne) {
             QVERIFY(okno->Panel_Konec->isHidden());
+            okno->Timer1Timer();
             QTest::mouseClick(okno->BitBtn1, Qt::LeftButton);
         }
     }
@@ -690,13 +727,16 @@ void TestTesty::celyTestPresSpoustec() {
     okno_ = TestyForm;
     QVERIFY(okno_ && okno_->isVisible());
     QCOMPARE(okno_->parentWidget(), static_cast<QWidget*>(&hlavni));
-    QCOMPARE(okno_->windowTitle(), QStringLiteral("Testy - ") + nazev);
+    QCOMPARE(okno_->windowTitle(), QStringLiteral("Testy – ") + nazev);
     QCOMPARE(okno_->CisloTestu, 2);
     QCOMPARE(okno_->pos(), QPoint(PosunX + 4, PosunY + 60));
     QCOMPARE(DruhZkouseni, ZkouseniTestu);
     QPointer<THodnoceniForm> hodnoceni = HodnoceniForm;
     QVERIFY(hodnoceni && hodnoceni->isVisible());
-    QCOMPARE(hodnoceni->pos(), QPoint(PosunX + 635 - hodnoceni->width(), PosunY + 60));
+    // Placed at the right edge of the design area, it would lie under the test window: it goes beside it.
+    QVERIFY(!hodnoceni->geometry().intersects(okno_->geometry()));
+    QVERIFY(hodnoceni->x() > okno_->x());
+    QCOMPARE(hodnoceni->y(), PosunY + 60);
     QVERIFY(!hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
 
     const int otazek = NactiTest("TESTY.DAT", 2).PocetOtazek;
@@ -708,6 +748,7 @@ void TestTesty::celyTestPresSpoustec() {
         QCOMPARE(okno_->height(), okno_->Panel_Odpovedi->y() + okno_->Panel_Odpovedi->height());
         if (i % 3 == 0) {
             QTest::mouseClick(chybna(), Qt::LeftButton);
+            okno_->Timer1Timer();
             QTest::mouseClick(okno_->BitBtn1, Qt::LeftButton);
         } else {
             QTest::mouseClick(spravna(), Qt::LeftButton);
@@ -775,6 +816,35 @@ void TestTesty::ukonceniZHodnoceni() {
     QVERIFY(!rekapitulace);
     QVERIFY(!okno_);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
+    Form1 = nullptr;
+}
+
+// Alt+K in the test window: the evaluation window's "Konec zkoušení" while questions are asked, the test's
+// own once its closing panel is up.
+void TestTesty::altKSvymTlacitkem() {
+    slozka_->write(QStringLiteral("TESTY.DAT"), soubor(testOtazek(1)));
+    TForm1 hlavni(QSize(640, 480));
+    Form1 = &hlavni;
+    hlavni.show();
+    // Starts the test from the menu, answers it right when asked to, then presses Alt+K in its window.
+    auto altK = [&](bool odpovedet) {
+        potvrdNabidku();
+        QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Testy"), Qt::LeftButton);
+        QVERIFY(modalHandled());
+        okno_ = TestyForm;
+        if (odpovedet)
+            QTest::mouseClick(spravna(), Qt::LeftButton);
+        QCOMPARE(okno_->Panel_Konec->isVisible(), odpovedet);
+        okno_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno_));
+        QTest::keySequence(okno_, kKlavesaKonceZkouseniAlt);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!okno_);
+        QVERIFY(!HodnoceniForm || !HodnoceniForm->isVisible());
+    };
+    altK(true);
+    altK(false);
     Form1 = nullptr;
 }
 

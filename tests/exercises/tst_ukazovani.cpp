@@ -6,6 +6,7 @@
 #include "exercises/Ukazovan.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
+#include "flow/Nabidkat.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "shell/Hla_form.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -65,12 +67,23 @@ void zapisSadu(const TemporaryWorkingDir& slozka, int pocet) {
     slozka.write(QStringLiteral("SADA#2.SMP"), souborSerie(prvniSoubor + 1, pocet));
 }
 
-// The shipped set of scientists: VEDCI.DAT and every file of its series.
-void kopirujVedce(const TemporaryWorkingDir& slozka) {
-    slozka.copyFromRuntime(QStringLiteral("VEDCI.DAT"));
+// A shipped picture set: its set file and every file of its series.
+void kopirujSadu(const TemporaryWorkingDir& slozka, const QString& sada) {
+    slozka.copyFromRuntime(sada + QStringLiteral(".DAT"));
     for (const QString& soubor :
-         QDir(QStringLiteral(CHEMIE_RUNTIME_DIR)).entryList({QStringLiteral("VEDCI#*.SMP")}))
+         QDir(QStringLiteral(CHEMIE_RUNTIME_DIR)).entryList({sada + QStringLiteral("#*.SMP")}))
         slozka.copyFromRuntime(soubor);
+}
+
+// Chooses picture set k (1-based) in the set menu when it opens.
+void zvolSaduObrazku(int k) {
+    onNextModal([k](QWidget* dialog) {
+        auto* volba = dynamic_cast<TNabidkaTestuForm*>(dialog);
+        QVERIFY(volba);
+        QCOMPARE(volba->ListBox1->count(), 3);
+        volba->ListBox1->setCurrentRow(k - 1);
+        QTest::mouseClick(volba->BitBtn1, Qt::LeftButton);
+    });
 }
 
 // The number of the fixture picture an image shows, 0 when none.
@@ -132,6 +145,7 @@ private slots:
     void odmitnutiSady();
     void celaSerie_data();
     void celaSerie();
+    void dodanaSada_data();
     void dodanaSada();
 
     void zahajeni();
@@ -144,7 +158,9 @@ private slots:
     void kresbaSeNezdari();
     void klavesnice();
 
+    void spoustec_data();
     void spoustec();
+    void spoustecZpet();
     void spoustecOdmitneSadu();
 
 private:
@@ -225,10 +241,11 @@ void TestUkazovani::odmitnutiSady_data() {
         sest += QStringLiteral("Osoba\n0\n10\n");
     QTest::newRow("pět obrázků") << QStringLiteral("T\n5\n") + sest << "S.DAT, řádek 2:";
     QTest::newRow("501 obrázků") << QStringLiteral("T\n501\n") + sest << "S.DAT, řádek 2:";
-    QTest::newRow("méně záznamů") << QStringLiteral("T\n7\n") + sest << "S.DAT, řádek 20: ohlášeno 7";
+    QTest::newRow("méně záznamů") << QStringLiteral("T\n7\n") + sest
+                                  << "S.DAT, řádek 20: sada ohlašuje 7 obrázků";
     QTest::newRow("nepočítané chybí")
         << QStringLiteral("T\n6\n") + sest.replace(QStringLiteral("\n10\n"), QStringLiteral("\n9\n"))
-        << "ohlášeno 6";
+        << "sada ohlašuje 6 obrázků";
     QTest::newRow("useknutý záznam") << QStringLiteral("T\n6\nOsoba\n0\n") << "S.DAT, řádek 4: soubor končí";
     QTest::newRow("počet není číslo") << QStringLiteral("T\nšest\n") << "S.DAT, řádek 2:";
     QTest::newRow("prázdné jméno") << QStringLiteral("T\n6\n\n0\n10\n") + sest
@@ -275,15 +292,25 @@ void TestUkazovani::celaSerie() {
     if (celych == 6)
         QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
     else
-        QVERIFY2(chyba.startsWith(QStringLiteral("Soubor SADA.DAT, řádek 2: ohlášeno 6 obrázků")) &&
-                     chyba.contains(QStringLiteral("jen %1").arg(celych)),
+        QVERIFY2(chyba.startsWith(QStringLiteral("Soubor SADA.DAT, řádek 2: sada ohlašuje 6 obrázků")) &&
+                     chyba.contains(QStringLiteral("jen %1 cel").arg(celych)),
                  qPrintable(chyba));
 }
 
+void TestUkazovani::dodanaSada_data() {
+    QTest::addColumn<QString>("sada");
+    QTest::addColumn<int>("nejmene");
+    QTest::newRow("vědci") << QStringLiteral("VEDCI") << 30;
+    QTest::newRow("výstražné symboly") << QStringLiteral("SYMBOLY") << 9;
+    QTest::newRow("laboratorní pomůcky") << QStringLiteral("POMUCKY") << 15;
+}
+
 void TestUkazovani::dodanaSada() {
-    kopirujVedce(*slozka_);
-    const std::vector<std::string> jmena = NactiSaduObrazku("VEDCI.DAT");
-    QVERIFY(jmena.size() >= 24);
+    QFETCH(QString, sada);
+    QFETCH(int, nejmene);
+    kopirujSadu(*slozka_, sada);
+    const std::vector<std::string> jmena = NactiSaduObrazku(cp(sada) + ".DAT", cp(sada) + "#");
+    QVERIFY(static_cast<int>(jmena.size()) >= nejmene);
     QCOMPARE(std::set<std::string>(jmena.begin(), jmena.end()).size(), jmena.size());
     // Every picture of the set is in the series and draws something of its own.
     QImage prazdny(100, 100, QImage::Format_RGB32);
@@ -292,7 +319,7 @@ void TestUkazovani::dodanaSada() {
     for (int n = 1; n <= static_cast<int>(jmena.size()); ++n) {
         QImage obraz = prazdny.copy();
         Canvas platno(obraz);
-        KresliSMP(platno, 0, 0, "VEDCI#", n);
+        KresliSMP(platno, 0, 0, cp(sada) + "#", n);
         QVERIFY2(obraz != prazdny, jmena[static_cast<std::size_t>(n - 1)].c_str());
         obrazky.insert(QByteArray(reinterpret_cast<const char*>(obraz.constBits()), obraz.sizeInBytes()));
     }
@@ -526,14 +553,33 @@ void TestUkazovani::klavesnice() {
     QCOMPARE(ZbyvaOtazek, 6);
 }
 
+void TestUkazovani::spoustec_data() {
+    QTest::addColumn<int>("volba");
+    QTest::addColumn<QString>("sada");
+    QTest::addColumn<QString>("titulek");
+    QTest::newRow("osobnosti vědy") << 1 << QStringLiteral("VEDCI")
+                                    << QStringLiteral("Osobnosti vědy a techniky");
+    QTest::newRow("výstražné symboly")
+        << 2 << QStringLiteral("SYMBOLY") << QStringLiteral("Výstražné symboly GHS");
+    QTest::newRow("laboratorní pomůcky")
+        << 3 << QStringLiteral("POMUCKY") << QStringLiteral("Laboratorní pomůcky");
+}
+
+// Each shipped set through the real window, from the main window's button and the set menu to the end: every
+// picture is asked once under its own name, and each slot shows the picture of the set that it stands for.
 void TestUkazovani::spoustec() {
-    kopirujVedce(*slozka_);
+    QFETCH(int, volba);
+    QFETCH(QString, sada);
+    QFETCH(QString, titulek);
+    kopirujSadu(*slozka_, sada);
     slozka_->copyFromRuntime(QStringLiteral("SLOUC.DAT")); // the main window's background
     delete HodnoceniForm.data();
     TForm1 hlavni(QSize(700, 520));
     Form1 = &hlavni;
     hlavni.show();
+    zvolSaduObrazku(volba);
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn8"), Qt::LeftButton);
+    QVERIFY(modalHandled());
     QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join(QStringLiteral(" | "))));
     okno_ = UkazovaniForm;
     QVERIFY(okno_);
@@ -542,13 +588,62 @@ void TestUkazovani::spoustec() {
     QVERIFY(HodnoceniForm->isVisible());
     QCOMPARE(DruhZkouseni, ZkouseniPoznavacek);
     QCOMPARE(RegistrovaneOknoZkouseni(), okno_.data());
-    QCOMPARE(okno_->NazevSady, "VEDCI");
-    QVERIFY(PocetOtazek >= 24);
-    QCOMPARE(HodnoceniForm->Label1->text(), QString::number(PocetOtazek));
+    QCOMPARE(okno_->NazevSady, cp(sada));
+    QCOMPARE(okno_->windowTitle(), titulek);
     QCOMPARE(HodnoceniForm->pos(), QPoint(PosunX + 635 - HodnoceniForm->width(), PosunY + 60));
     QCOMPARE(okno_->pos(), QPoint(PosunX + 605 - okno_->width() - HodnoceniForm->width(), PosunY + 110));
     QVERIFY(!hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
     QCOMPARE(HraniceZnamek[2], 80); // showing the evaluation window loaded the scale
+
+    const std::vector<std::string> jmena = NactiSaduObrazku(cp(sada) + ".DAT");
+    QCOMPARE(PocetOtazek, static_cast<int>(jmena.size()));
+    QCOMPARE(HodnoceniForm->Label1->text(), QString::number(PocetOtazek));
+    std::set<int> polozene;
+    for (std::size_t otazka = 1; otazka <= jmena.size(); ++otazka) {
+        const int spravny = okno_->SpravnyObrazek;
+        QVERIFY(polozene.insert(okno_->Vybrane[spravny]).second);
+        QCOMPARE(text("Label1"), toQString(jmena[static_cast<std::size_t>(okno_->Vybrane[spravny] - 1)]));
+        for (int j = 1; j <= 6; ++j) {
+            // Within the image's edge the slot shows exactly the frame and what the series draws over it.
+            QImage cekany(100, 100, QImage::Format_RGB32);
+            cekany.fill(Colors::Silver);
+            Canvas platno(cekany);
+            Obdelnik(platno, 1, 1, 100, 100, 12, 2, 7);
+            KresliSMP(platno, 0, 0, cp(sada) + "#", okno_->Vybrane[j]);
+            const QRect vnitrek(2, 2, 96, 96);
+            QVERIFY2(obrazek(j)->picture().copy(vnitrek).convertToFormat(QImage::Format_RGB32) ==
+                         cekany.copy(vnitrek),
+                     qPrintable(QStringLiteral("slot %1").arg(j)));
+        }
+        QTest::mouseClick(obrazek(spravny), Qt::LeftButton);
+    }
+    QCOMPARE(ZbyvaOtazek, 0);
+    QCOMPARE(PocetChyb, 0);
+    QVERIFY(prvek("Panel_OznamKonec")->isVisible());
+    ZaviracRekapitulace rekapitulace;
+    QTest::mouseClick(prvek("BitBtn2"), Qt::LeftButton);
+    QCOMPARE(rekapitulace.pocet, 1);
+    QVERIFY(rekapitulace.radky.contains(QStringLiteral("Známka: 1")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!okno_);
+    Form1 = nullptr;
+}
+
+// Going back from the set menu starts nothing: the main menu stays.
+void TestUkazovani::spoustecZpet() {
+    slozka_->copyFromRuntime(QStringLiteral("SLOUC.DAT"));
+    delete HodnoceniForm.data();
+    TForm1 hlavni(QSize(640, 480));
+    Form1 = &hlavni;
+    hlavni.show();
+    onNextModal([](QWidget* dialog) {
+        QTest::mouseClick(static_cast<TNabidkaTestuForm*>(dialog)->BitBtn2, Qt::LeftButton);
+    });
+    QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn8"), Qt::LeftButton);
+    QVERIFY(modalHandled());
+    QVERIFY(!UkazovaniForm);
+    QVERIFY(!HodnoceniForm);
+    QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
     Form1 = nullptr;
 }
 
@@ -559,6 +654,7 @@ void TestUkazovani::spoustecOdmitneSadu() {
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
+    zvolSaduObrazku(1);
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn8"), Qt::LeftButton);
     QCOMPARE(chyby_->messages.size(), 1);
     QVERIFY(chyby_->messages.front().contains(QStringLiteral("VEDCI.DAT, řádek 2")));

@@ -201,7 +201,7 @@ void TestVyrov::odmitnuti_data() {
                                 << "v.dat, řádek 9: číslo skupiny musí být 1 až 10, nalezeno 11";
     QTest::newRow("vzorec přes 20 znaků")
         << souborReakci({blokReakce("a", {"2Ca3(PO4)2Ca3(PO4)2CaO"}, {"H2"}, 1, 1)})
-        << "v.dat, řádek 4: vzorec \"Ca3(PO4)2Ca3(PO4)2CaO\" má po převodu 21 znaků";
+        << "v.dat, řádek 4: vzorec \"Ca3(PO4)2Ca3(PO4)2CaO\" má po převodu 21 znak";
 }
 
 void TestVyrov::odmitnuti() {
@@ -253,7 +253,7 @@ void TestVyrov::spatneNasobkyAOprava() {
     QVERIFY(!okno->LB[1]->isEnabled());
     QCOMPARE(SeznamChybForm->Radky(),
              std::vector<std::string>{"Rovnice: " + pis("2H2 + 1O2") + " ---> " + pis("2H2O") +
-                                      toCp1250(QStringLiteral("  Odpovězeno: ")) + pis("4H2 + 2O2") +
+                                      toCp1250(QStringLiteral("  Vaše odpověď: ")) + pis("4H2 + 2O2") +
                                       " ---> " + pis("4H2O")});
     okno->Timer1Timer();
     QVERIFY(okno->Panel_Spatne->isHidden());
@@ -504,7 +504,8 @@ void TestVyrov::zadnaOtazka() {
     onNextModal([&zprava](QWidget* box) { zprava = qobject_cast<QMessageBox*>(box)->text(); });
     Form1->findChild<QPushButton*>("BitBtn3")->click();
     QVERIFY(modalHandled());
-    QCOMPARE(zprava, QStringLiteral("Zvoleným oblastem a obtížnosti neodpovídá žádná otázka."));
+    QCOMPARE(zprava, QStringLiteral("Zvoleným tématům a stupni obtížnosti neodpovídá žádná otázka. "
+                                    "Zaškrtněte další témata nebo zvolte vyšší stupeň."));
     QVERIFY(!VyrovRovnicForm);
     QVERIFY(!HodnoceniForm);
     QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());

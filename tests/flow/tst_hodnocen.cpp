@@ -305,9 +305,16 @@ private slots:
         qDeleteAll(Form1->findChildren<Cviceni*>());
     }
 
-    // A registered exercise window refuses Escape and its frame like the evaluation, and its end key ends
+    // A registered exercise window refuses Escape and its frame like the evaluation, and its end keys end
     // the examination as the evaluation's button does.
+    void klavesaKonceZkouseni_data() {
+        QTest::addColumn<QKeySequence>("klavesa");
+        QTest::newRow("F10") << kKlavesaKonceZkouseni;
+        QTest::newRow("Alt+K") << kKlavesaKonceZkouseniAlt;
+    }
+
     void klavesaKonceZkouseni() {
+        QFETCH(QKeySequence, klavesa);
         TemporaryWorkingDir slozka;
         zapisStupnici(slozka, {95, 80, 50, 30});
         ErrorRecorder chyby;
@@ -325,13 +332,55 @@ private slots:
         QVERIFY(cviceni->isVisible());
         QCOMPARE(cviceni->zavreni, 0);
 
-        QTest::keySequence(cviceni, kKlavesaKonceZkouseni);
+        QTest::keySequence(cviceni, klavesa);
         QCoreApplication::sendPostedEvents();
         QVERIFY(!cviceni);
         QVERIFY(!hodnoceni || !hodnoceni->isVisible());
         QVERIFY(!Form1->findChild<QWidget*>(QStringLiteral("Panel_Hlavni"))->isHidden());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(chyby.messages, QStringList());
+    }
+
+    // The evaluation window goes beside an exercise window that would cover it, on the screen: the test
+    // window of 521 x 200 and the evaluation of 185 x 177 as the launcher places them in the design area,
+    // each with a frame of 1 pixel and a title bar of 20, on screens from 800 x 600 up.
+    void mistoHodnoceni_data() {
+        QTest::addColumn<QSize>("obrazovka");
+        QTest::addColumn<QRect>("cviceni");
+        QTest::addColumn<QRect>("hodnoceni");
+        QTest::addColumn<QPoint>("misto");
+        auto ramy = [](QSize obrazovka) {
+            const QPoint posun((obrazovka.width() - 640) / 2, (obrazovka.height() - 480) / 2);
+            return std::pair{QRect(posun + QPoint(4, 60), QSize(523, 222)),
+                             QRect(posun + QPoint(635 - 187, 60), QSize(187, 198))};
+        };
+        for (const QSize obrazovka :
+             {QSize(800, 600), QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
+            const auto [cviceni, hodnoceni] = ramy(obrazovka);
+            QTest::addRow("%dx%d", obrazovka.width(), obrazovka.height())
+                << obrazovka << cviceni << hodnoceni << QPoint(cviceni.right() + 3, hodnoceni.y());
+        }
+        // No room on the right: on the left; no room beside: below; nowhere: pulled onto the screen.
+        QTest::newRow("vlevo") << QSize(800, 600) << QRect(300, 60, 500, 200) << QRect(600, 60, 187, 198)
+                               << QPoint(111, 60);
+        QTest::newRow("pod") << QSize(800, 600) << QRect(100, 60, 600, 200) << QRect(600, 60, 187, 198)
+                             << QPoint(600, 262);
+        QTest::newRow("nikde") << QSize(640, 480) << QRect(0, 0, 640, 480) << QRect(455, 280, 187, 198)
+                               << QPoint(453, 280);
+    }
+
+    void mistoHodnoceni() {
+        QFETCH(QSize, obrazovka);
+        QFETCH(QRect, cviceni);
+        QFETCH(QRect, hodnoceni);
+        QFETCH(QPoint, misto);
+        const QRect plocha(QPoint(0, 0), obrazovka);
+        const QPoint vysledek = MistoHodnoceni(plocha, cviceni, hodnoceni);
+        QCOMPARE(vysledek, misto);
+        if (QTest::currentDataTag() != QByteArray("nikde")) {
+            QVERIFY(!QRect(vysledek, hodnoceni.size()).intersects(cviceni));
+            QVERIFY(plocha.contains(QRect(vysledek, hodnoceni.size())));
+        }
     }
 
     // Quitting mid-examination releases the exercise and the evaluation without the close handlers that

@@ -1,6 +1,7 @@
 // The question-count dialog: the sentence, the protocol with the exercises, and the controls kept in step.
 #include "common/Testing.h"
 #include "flow/pocotaze.h"
+#include "shell/Spoustece.h"
 #include "shell/Stav.h"
 
 #include <QLabel>
@@ -182,7 +183,7 @@ private slots:
         VolbaPoctuOtazekForm = &dialog;
         dialog.NastavMaximum(12);
         PocetOtazek = ZbyvaOtazek = 3;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, ZvolPocetOtazek(0));
+        QVERIFY_THROWS_EXCEPTION(ZadnaOtazka, ZvolPocetOtazek(0));
         QCOMPARE(PocetOtazek, std::int16_t(3));
         QCOMPARE(ZbyvaOtazek, std::int16_t(3));
         QCOMPARE(dialog.MaximalniPocet, 12);

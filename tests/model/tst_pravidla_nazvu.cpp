@@ -42,6 +42,8 @@ private slots:
     void nabidkaAOtazky();
     void odpovedi_data();
     void odpovedi();
+    void napsaneOdpovedi_data();
+    void napsaneOdpovedi();
     void viceOtazekNezZaznamu();
     void otazkaCekaNaOdpoved();
     void procSpatne_data();
@@ -170,6 +172,54 @@ void TestPravidlaNazvu::procSpatne() {
     const PravidlaNazvu::Odpoved o = p.Odpovez(vOferte(p, toCp1250(volba)));
     QCOMPARE(int(o.verdikt), int(PravidlaNazvu::Verdikt::Spatne));
     QCOMPARE(QString::fromStdString(o.proc), proc);
+    // Typed rather than chosen, the same answer has the same explanation.
+    PravidlaNazvu napsane(data, smer, oblasti({1}), 1);
+    QVERIFY(napsane.DalsiOtazka());
+    QCOMPARE(QString::fromStdString(napsane.OdpovezNapsane(volba.toStdString()).proc), proc);
+}
+
+// A typed answer: a formula when formulas are asked for, a name otherwise; a typo is wrong and says so; the
+// recap shows what was typed. A blank answer counts nothing.
+void TestPravidlaNazvu::napsaneOdpovedi_data() {
+    QTest::addColumn<int>("smer");
+    QTest::addColumn<int>("zaznam");
+    QTest::addColumn<QString>("napsano");
+    QTest::addColumn<int>("verdikt");
+    QTest::addColumn<bool>("preklep");
+    QTest::addColumn<QString>("radek");
+    using V = PravidlaNazvu::Verdikt;
+    QTest::newRow("vzorec s indexy") << 2 << 6 << "H₂SO₄" << int(V::Spravne) << false << "";
+    QTest::newRow("název s velkým") << 1 << 1 << " Vodík" << int(V::Spravne) << false << "";
+    QTest::newRow("překlep v názvu") << 1 << 5 << "uhlik" << int(V::Spatne) << true
+                                     << "C = uhlík - určeno jako - |uhlik|";
+    QTest::newRow("vzorec malými") << 2 << 6 << "h2so4" << int(V::Spatne) << false
+                                   << "kyselina sírová = H2SO4 - určeno jako - |" +
+                                          toQString(PrevodPisma("h2so4")) + "*";
+    QTest::newRow("prázdná") << 1 << 1 << "  " << int(V::Nic) << false << "";
+}
+
+void TestPravidlaNazvu::napsaneOdpovedi() {
+    QFETCH(int, smer);
+    QFETCH(int, zaznam);
+    QFETCH(QString, napsano);
+    QFETCH(int, verdikt);
+    QFETCH(bool, preklep);
+    QFETCH(QString, radek);
+    std::vector<ZaznamNazvu> data = zaznamy();
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i].uroven = static_cast<std::uint8_t>(static_cast<int>(i) + 1 == zaznam ? 1 : 3);
+    PravidlaNazvu p(data, smer, oblasti({1, 2}), 1);
+    QVERIFY(p.DalsiOtazka());
+    QCOMPARE(p.AktualniOtazka(), zaznam);
+    const PravidlaNazvu::Odpoved o = p.OdpovezNapsane(napsano.toStdString());
+    QCOMPARE(int(o.verdikt), verdikt);
+    QCOMPARE(o.preklep, preklep);
+    QString useky;
+    for (const UsekRadku& u : o.radek)
+        useky += toQString(u.text) + (u.vzorec ? "*" : "|");
+    QCOMPARE(useky, radek);
+    QCOMPARE(p.Chyb(), verdikt == int(PravidlaNazvu::Verdikt::Spatne) ? 1 : 0);
+    QCOMPARE(p.Zbyva(), verdikt == int(PravidlaNazvu::Verdikt::Nic) ? 1 : 0);
 }
 
 // The pupil may not ask for more questions than there are records to ask; the round then asks each once and

@@ -107,7 +107,7 @@ void TestVyrovnavani::radekRekapitulace() {
             vzorce += u.text + "|";
     }
     QCOMPARE(radek, "Rovnice: " + pis("2H2 + 1O2") + " ---> " + pis("2H2O") +
-                        toCp1250(QStringLiteral("  Odpovězeno: ")) + pis("4H2 + 2O2") + " ---> " +
+                        toCp1250(QStringLiteral("  Vaše odpověď: ")) + pis("4H2 + 2O2") + " ---> " +
                         pis("4H2O"));
     QCOMPARE(vzorce, pis("2H2 + 1O2") + "|" + pis("2H2O") + "|" + pis("4H2 + 2O2") + "|" + pis("4H2O") + "|");
 }

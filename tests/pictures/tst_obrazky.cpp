@@ -1,6 +1,6 @@
 // Reads the generated pictures back with a decoder of its own, written from the file formats alone, and
-// checks them against their sources: the flask run by run, the portraits record by record, and the set
-// file's names against the portraits' names.
+// checks them against their sources: the flask run by run, the pictures of each set record by record, and the
+// set file's names against the pictures' names.
 
 #include "Kresba.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 const std::string kRun = CHEMIE_RUNTIME_DIR;
-const std::string kSources = std::string(CHEMIE_SOURCE_DIR) + "/content/pictures/vedci";
+const std::string kSources = std::string(CHEMIE_SOURCE_DIR) + "/content/pictures/";
 constexpr int kSilver = 7;
 
 Bytes readFile(const std::string& path) {
@@ -160,13 +160,14 @@ std::vector<std::string> crlfLines(const Bytes& b) {
     return lines;
 }
 
-// UTF-8 to code page 1250 for the letters that scientists' names use; '?' marks anything else.
+// UTF-8 to code page 1250 for the letters that the pictures' names use; '?' marks anything else.
 std::string toCp1250(const std::string& utf8) {
     static const std::map<char32_t, unsigned char> upper = {
-        {U'á', 0xE1}, {U'č', 0xE8}, {U'ď', 0xEF}, {U'é', 0xE9}, {U'ě', 0xEC}, {U'í', 0xED}, {U'ň', 0xF2},
-        {U'ó', 0xF3}, {U'ö', 0xF6}, {U'ř', 0xF8}, {U'š', 0x9A}, {U'ť', 0x9D}, {U'ú', 0xFA}, {U'ů', 0xF9},
-        {U'ý', 0xFD}, {U'ž', 0x9E}, {U'ł', 0xB3}, {U'ü', 0xFC}, {U'ä', 0xE4}, {U'Č', 0xC8}, {U'Ř', 0xD8},
-        {U'Š', 0x8A}, {U'Ž', 0x8E}, {U'Á', 0xC1}, {U'É', 0xC9}, {U'Í', 0xCD}, {U'Ú', 0xDA}, {U'Ł', 0xA3}};
+        {U'á', 0xE1}, {U'č', 0xE8}, {U'ď', 0xEF}, {U'é', 0xE9}, {U'ě', 0xEC}, {U'í', 0xED},
+        {U'ň', 0xF2}, {U'ó', 0xF3}, {U'ö', 0xF6}, {U'ř', 0xF8}, {U'š', 0x9A}, {U'ť', 0x9D},
+        {U'ú', 0xFA}, {U'ů', 0xF9}, {U'ý', 0xFD}, {U'ž', 0x9E}, {U'ł', 0xB3}, {U'ü', 0xFC},
+        {U'ä', 0xE4}, {U'Č', 0xC8}, {U'Ř', 0xD8}, {U'Š', 0x8A}, {U'Ž', 0x8E}, {U'Á', 0xC1},
+        {U'É', 0xC9}, {U'Í', 0xCD}, {U'Ú', 0xDA}, {U'Ł', 0xA3}, {U'–', 0x96}};
     std::string out;
     for (char32_t ch : QString::fromStdString(utf8).toStdU32String()) {
         if (ch < 0x80)
@@ -177,6 +178,20 @@ std::string toCp1250(const std::string& utf8) {
             out += '?';
     }
     return out;
+}
+
+// The picture sets as test rows: the folder of their sources, the base name of the set file and of its
+// series, and how many pictures each has at least.
+void sady() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<int>("least");
+    QTest::newRow("scientists") << "vedci"
+                                << "VEDCI" << 30;
+    QTest::newRow("hazard pictograms") << "symboly"
+                                       << "SYMBOLY" << 9;
+    QTest::newRow("laboratory") << "pomucky"
+                                << "POMUCKY" << 15;
 }
 
 } // namespace
@@ -240,15 +255,19 @@ private slots:
         QVERIFY(*colours.rbegin() <= 15);
     }
 
-    // Every portrait of the series draws, as the program reads it, exactly the strokes of its source,
-    // inside the frame, and no two portraits are alike.
+    // Every picture of a series draws, as the program reads it, exactly the strokes of its source, inside
+    // the frame, and no two pictures of a set are alike.
+    void serie_data() { sady(); }
     void serie() {
-        const Series s = readSeries(kRun + "/VEDCI#");
+        QFETCH(QString, folder);
+        QFETCH(QString, base);
+        QFETCH(int, least);
+        const Series s = readSeries(kRun + "/" + base.toStdString() + "#");
         QVERIFY2(s.fault.empty(), s.fault.c_str());
-        const auto sources = obrazky::souboryPortretu(kSources);
-        QVERIFY(sources.size() >= 24);
+        const auto sources = obrazky::souboryPortretu(kSources + folder.toStdString());
+        QVERIFY(int(sources.size()) >= least);
         QCOMPARE(s.pictures.size(), sources.size());
-        QVERIFY2(s.perFile.size() >= 2, "the series should spread over several files");
+        QVERIFY2(s.perFile.size() == (sources.size() + 9) / 10, "the series should hold ten pictures a file");
         for (int c : s.perFile)
             QVERIFY(c >= 1 && c <= 255);
 
@@ -278,16 +297,19 @@ private slots:
                 for (std::size_t p = 0; p < drawn[i].px.size(); ++p)
                     differ += drawn[i].px[p] != drawn[j].px[p];
                 QVERIFY2(differ >= 500,
-                         qPrintable(QString("portraits %1 and %2 look alike").arg(i + 1).arg(j + 1)));
+                         qPrintable(QString("pictures %1 and %2 look alike").arg(i + 1).arg(j + 1)));
             }
     }
 
     // The set file names the pictures in their order and counts them all.
+    void jmena_data() { sady(); }
     void jmena() {
+        QFETCH(QString, folder);
+        QFETCH(QString, base);
         const std::vector<std::string> lines =
-            crlfLines(readFile(std::string(CHEMIE_SOURCE_DIR) + "/data/VEDCI.DAT"));
-        QVERIFY2(lines.size() >= 2, "VEDCI.DAT is missing or its lines do not end in CR LF");
-        const auto sources = obrazky::souboryPortretu(kSources);
+            crlfLines(readFile(std::string(CHEMIE_SOURCE_DIR) + "/data/" + base.toStdString() + ".DAT"));
+        QVERIFY2(lines.size() >= 2, "the set file is missing or its lines do not end in CR LF");
+        const auto sources = obrazky::souboryPortretu(kSources + folder.toStdString());
         QCOMPARE(std::stoi(lines[1]), int(sources.size()));
         std::vector<std::string> names;
         for (std::size_t r = 2; r + 2 < lines.size(); r += 3)

@@ -8,6 +8,7 @@
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
+#include "platform/Dotaz.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
 
@@ -57,6 +58,8 @@ private slots:
     void modalniOknoNadOknemNavrchu();
     void ceskeDuvodySystemu_data();
     void ceskeDuvodySystemu();
+    void dotazAnoNe_data();
+    void dotazAnoNe();
     void ceskePreklady();
     void viditelnyRamecekFokusu();
     void panelVerdiktu();
@@ -406,6 +409,42 @@ void TestPlatform::ceskeDuvodySystemu() {
     QFETCH(QString, duvod);
     QFETCH(QString, cesky);
     QCOMPARE(QString::fromStdString(czechSystemReason(duvod)), cesky);
+}
+
+// Run before Qt's translations are loaded: the buttons are Czech without them. Enter takes "Ano", Escape
+// "Ne".
+void TestPlatform::dotazAnoNe_data() {
+    QTest::addColumn<QString>("odpoved");
+    QTest::addColumn<bool>("ano");
+    QTest::newRow("Ano") << "Ano" << true;
+    QTest::newRow("Ne") << "Ne" << false;
+    QTest::newRow("Enter") << "Enter" << true;
+    QTest::newRow("Escape") << "Escape" << false;
+}
+
+void TestPlatform::dotazAnoNe() {
+    QFETCH(QString, odpoved);
+    QFETCH(bool, ano);
+    QWidget vlastnik;
+    vlastnik.show();
+    QStringList tlacitka;
+    onNextModal([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        QCOMPARE(box->objectName(), QStringLiteral("Dotaz"));
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        for (QAbstractButton* b : box->buttons())
+            tlacitka << b->text().remove(QLatin1Char('&'));
+        if (odpoved == QLatin1String("Enter") || odpoved == QLatin1String("Escape"))
+            QTest::keyClick(box, odpoved == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Escape);
+        else
+            for (QAbstractButton* b : box->buttons())
+                if (b->text().remove(QLatin1Char('&')) == odpoved)
+                    b->click();
+    });
+    QCOMPARE(ZeptejSeAnoNe(&vlastnik, QStringLiteral("Otázka?"), QStringLiteral("Dotaz")), ano);
+    QVERIFY(modalHandled());
+    tlacitka.sort();
+    QCOMPARE(tlacitka, (QStringList{QStringLiteral("Ano"), QStringLiteral("Ne")}));
 }
 
 void TestPlatform::ceskePreklady() {

@@ -73,12 +73,33 @@ bool TestovaciServer::stop() {
                 QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("stop")});
 }
 
-QString TestovaciServer::psql(const QString& sql) {
+QString TestovaciServer::psql(const QString& sql, const QString& sluzba) {
     QString vystup;
     if (run(bin_ + QStringLiteral("psql"),
             {QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-qAt"),
-             QStringLiteral("service=") + sluzba(), QStringLiteral("-c"), sql},
+             QStringLiteral("service=") + sluzba, QStringLiteral("-c"), sql},
             &vystup))
         return {};
     return vystup.isEmpty() ? QStringLiteral("psql failed") : vystup;
+}
+
+QString TestovaciServer::psqlSoubor(const QString& soubor) {
+    QString vystup;
+    if (run(bin_ + QStringLiteral("psql"),
+            {QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-q"),
+             QStringLiteral("service=") + sluzba(), QStringLiteral("-f"), soubor},
+            &vystup))
+        return {};
+    return vystup.isEmpty() ? QStringLiteral("psql failed") : vystup;
+}
+
+void TestovaciServer::pridejSluzbu(const QString& jmeno, const QString& parametry) {
+    QFile service(cesta(QStringLiteral("pg_service.conf")));
+    service.open(QIODevice::Append);
+    service.write(QStringLiteral("[%1]\n%2\n").arg(jmeno, parametry).toUtf8());
+}
+
+void TestovaciServer::pridejSluzbu(const QString& jmeno, const QString& role, const QString& databaze) {
+    pridejSluzbu(jmeno,
+                 QStringLiteral("host=%1\nport=5432\nuser=%2\ndbname=%3").arg(dir_.path(), role, databaze));
 }

@@ -16,9 +16,15 @@ public:
     const QString& why() const { return why_; }
     bool start();
     bool stop();
-    // Runs SQL as the superuser; empty on success, else the output of psql.
-    QString psql(const QString& sql);
-    // The service file (set as PGSERVICEFILE) names this server "prvkovna-test".
+    // Runs SQL through a service (the superuser's by default); empty on success, else the output of psql.
+    QString psql(const QString& sql, const QString& sluzba = QStringLiteral("prvkovna-test"));
+    // Runs a file of SQL through psql as the superuser, as an administrator would; empty on success.
+    QString psqlSoubor(const QString& soubor);
+    // Adds a service to the service file (set as PGSERVICEFILE), which names this server's superuser
+    // connection "prvkovna-test".
+    void pridejSluzbu(const QString& jmeno, const QString& parametry);
+    // A service on this server's socket as this role, to this database.
+    void pridejSluzbu(const QString& jmeno, const QString& role, const QString& databaze);
     static QString sluzba() { return QStringLiteral("prvkovna-test"); }
     QString cesta(const QString& jmeno) const { return dir_.filePath(jmeno); }
 

@@ -13,6 +13,7 @@
 #include "flow/Hodnocen.h"
 #include "flow/Nabidkat.h"
 #include "flow/Vol_obl.h"
+#include "flow/ZaznamZkouseni.h"
 #include "model/PrevPis.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
@@ -20,11 +21,13 @@
 #include "vysledky/Uloziste.h"
 #include "vysledky/Zapis.h"
 
+#include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeAxis>
-#include <QChart>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -35,11 +38,15 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <functional>
 #include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -72,6 +79,61 @@ void provedSql(const QString& soubor, const QStringList& prikazy) {
             QVERIFY2(dotaz.exec(prikaz), qPrintable(dotaz.lastError().text()));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("priprava"));
+}
+
+// The folder's mode bits, or the file's.
+int prava(const QString& cesta) {
+    struct stat udaje {};
+    return ::stat(QFile::encodeName(cesta).constData(), &udaje) == 0 ? int(udaje.st_mode & 0777) : -1;
+}
+
+// The files of a folder (and the folder itself) that nobody may write; root writes whatever the mode, but
+// not what is immutable.
+bool zakazZapis(const QString& slozka, bool zakazat, bool iSlozku = true) {
+    QStringList cesty;
+    if (iSlozku)
+        cesty << slozka;
+    for (const QString& soubor : QDir(slozka).entryList(QDir::Files))
+        cesty << QDir(slozka).filePath(soubor);
+    if (geteuid() == 0)
+        return QProcess::execute(QStringLiteral("chattr"),
+                                 QStringList{zakazat ? QStringLiteral("+i") : QStringLiteral("-i")} +
+                                     cesty) == 0;
+    for (const QString& cesta : cesty)
+        if (!QFile::setPermissions(
+                cesta, QFileDevice::ReadOwner |
+                           (zakazat ? QFileDevice::Permissions() : QFileDevice::WriteOwner) |
+                           (cesta == slozka ? QFileDevice::ExeOwner : QFileDevice::Permissions())))
+            return false;
+    return true;
+}
+
+// What a pupil's PC does at the end of an examination: into the store, or while it cannot be opened, into
+// the spool beside it. True when the record went into the file itself.
+bool zapisJakoProgram(const QString& soubor, const Vysledek& v) {
+    try {
+        UlozisteVysledku uloziste({soubor, {}});
+        return uloziste.zapis(v);
+    } catch (const IoError&) {
+        OdlozVysledek(soubor, v);
+        return false;
+    }
+}
+
+QStringList jmenaVSouboru(const QString& soubor) {
+    QStringList jmena;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("jmena"));
+        db.setDatabaseName(soubor);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.open();
+        QSqlQuery dotaz(db);
+        dotaz.exec(QStringLiteral("SELECT zak FROM vysledky ORDER BY zak"));
+        while (dotaz.next())
+            jmena << dotaz.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("jmena"));
+    return jmena;
 }
 
 Vysledek vzorovy() {
@@ -182,6 +244,12 @@ private slots:
     void zalozeniAZapis();
     void prevodZeStarsiVerze();
     void novejsiVerzeSeNemeni();
+    void soubor_data();
+    void soubor(); // damaged, cut, locked, full... : the record is kept, none is overwritten
+    void prepisPodleUid();
+    void viceRadkuNezChybSeNezapise();
+    void souboryJenProVlastnika();
+    void prehledZeSlozkyJenProCteni();
 
     void zaznamKazdehoDruhu_data();
     void zaznamKazdehoDruhu();
@@ -192,8 +260,13 @@ private slots:
     void razeniTabulky();
     void bodyGrafu();
     void csvProTabulkovyProcesor();
+    void csvBezVzorcu();
     void tiskChybZUloziste();
     void tiskSouhrnuTridy();
+    void dlouheRadkyTisku();
+    void prerusenaZkouseni();
+    void preruseniBehemZkouseni();
+    void zamcenySouborNaKonciTestu();
 
 private:
     // Prints to a PDF file of the test's folder and returns its text.
@@ -304,6 +377,182 @@ void TestVysledky::novejsiVerzeSeNemeni() {
     QCOMPARE(verzeSouboru(soubor_), 9);
 }
 
+// Each fault of the file: the pupil's record is kept (in the file, or in the spool beside it until the file
+// works again) and the records already in the file are never overwritten.
+void TestVysledky::soubor_data() {
+    QTest::addColumn<QString>("porucha");
+    QTest::addColumn<bool>("odlozitSoubor"); // the damaged file is set aside, with a note
+    QTest::newRow("poskozeny") << "poskozeny" << true;
+    QTest::newRow("useknuty") << "useknuty" << true;
+    QTest::newRow("zaporna verze") << "zaporna verze" << true;
+    QTest::newRow("novejsi verze") << "novejsi verze" << false;
+    QTest::newRow("zamceny") << "zamceny" << false;
+    QTest::newRow("plny disk") << "plny disk" << false;
+    QTest::newRow("soubor jen pro cteni") << "jen pro cteni" << false;
+}
+
+void TestVysledky::soubor() {
+    QFETCH(QString, porucha);
+    QFETCH(bool, odlozitSoubor);
+    const QString slozka = QFileInfo(soubor_).absolutePath();
+    { // forty pupils' records, on several pages of the file, and no journal beside it
+        UlozisteVysledku uloziste({soubor_, {}});
+        for (int i = 0; i < 40; ++i) {
+            Vysledek v = vzorovy();
+            v.zak = QStringLiteral("Žák %1").arg(i, 2, 10, QLatin1Char('0'));
+            v.chyby = {QString(300, QLatin1Char('x')), QStringLiteral("H₂O")};
+            uloziste.zapis(v);
+        }
+    }
+    const QStringList drivejsi = jmenaVSouboru(soubor_);
+    QCOMPARE(drivejsi.size(), 40);
+    const QByteArray obsah = QByteArray::fromStdString(readBytes(soubor_));
+
+    QSqlDatabase zamek;
+    rlimit limit{};
+    if (porucha == QLatin1String("poskozeny")) {
+        QFile f(soubor_);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(f.size() / 2);
+        f.write(QByteArray(4096, '\x5A'));
+    } else if (porucha == QLatin1String("useknuty")) {
+        QVERIFY(QFile::resize(soubor_, obsah.size() - 4096));
+    } else if (porucha == QLatin1String("zaporna verze")) {
+        provedSql(soubor_, {QStringLiteral("PRAGMA user_version = -1")});
+    } else if (porucha == QLatin1String("novejsi verze")) {
+        provedSql(soubor_, {QStringLiteral("PRAGMA user_version = 9")});
+    } else if (porucha == QLatin1String("zamceny")) {
+        // Another program writes and holds the file.
+        zamek = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("zamek"));
+        zamek.setDatabaseName(soubor_);
+        QVERIFY(zamek.open());
+        QVERIFY(QSqlQuery(zamek).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    } else if (porucha == QLatin1String("plny disk")) {
+        // No file may grow past a few kilobytes: the journal cannot take the record, a spool line can.
+        std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &limit) == 0);
+        rlimit maly = limit;
+        maly.rlim_cur = 3000;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &maly) == 0);
+    } else {
+        QVERIFY(zakazZapis(slozka, true, false));
+    }
+    const QByteArray poPoruse = QByteArray::fromStdString(readBytes(soubor_));
+
+    Vysledek eva = vzorovy();
+    eva.uid = QStringLiteral("eva");
+    eva.zak = QStringLiteral("Eva Nová");
+    const bool doSouboru = zapisJakoProgram(soubor_, eva);
+    // A second write of the same record (the name typed in the recap) rewrites only it, wherever it is.
+    eva.trida = QStringLiteral("9.C");
+    zapisJakoProgram(soubor_, eva);
+    const QString odkladaci = OdkladaciSoubor(soubor_);
+    QCOMPARE(doSouboru, odlozitSoubor);
+    QCOMPARE(QFileInfo::exists(odkladaci), !odlozitSoubor);
+
+    // The fault goes away.
+    if (porucha == QLatin1String("zamceny")) {
+        QSqlQuery(zamek).exec(QStringLiteral("ROLLBACK"));
+        zamek.close();
+        zamek = {};
+        QSqlDatabase::removeDatabase(QStringLiteral("zamek"));
+    } else if (porucha == QLatin1String("plny disk")) {
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+    } else if (porucha == QLatin1String("novejsi verze")) {
+        QCOMPARE(QByteArray::fromStdString(readBytes(soubor_)), poPoruse); // untouched
+        provedSql(soubor_, {QStringLiteral("PRAGMA user_version = 3")});
+    } else if (porucha == QLatin1String("jen pro cteni")) {
+        QCOMPARE(QByteArray::fromStdString(readBytes(soubor_)), poPoruse);
+        QVERIFY(zakazZapis(slozka, false, false));
+    }
+    UlozisteVysledku uloziste({soubor_, {}});
+    QVERIFY(!QFileInfo::exists(odkladaci));
+    QCOMPARE(uloziste.cekajicich(), 0);
+    const auto nactene = uloziste.nacti();
+    QStringList jmena;
+    for (const Vysledek& v : nactene)
+        jmena << v.zak;
+    if (odlozitSoubor) {
+        // The damaged file lies beside the new one as it was found, with a note saying why.
+        QCOMPARE(jmena, QStringList{eva.zak});
+        const QStringList odlozene =
+            QDir(slozka).entryList({QStringLiteral("vysledky-poskozeny-*.sqlite")}, QDir::Files);
+        QCOMPARE(odlozene.size(), 1);
+        QCOMPARE(QByteArray::fromStdString(readBytes(QDir(slozka).filePath(odlozene.front()))), poPoruse);
+        const QString poznamka = QString::fromStdString(
+            readBytes(QDir(slozka).filePath(QString(odlozene.front()).replace(".sqlite", ".txt"))));
+        QVERIFY2(poznamka.contains(QStringLiteral("poškozený")), qPrintable(poznamka));
+    } else {
+        QCOMPARE(jmena, drivejsi + QStringList{eva.zak});
+        QCOMPARE(nactene.back().trida, QStringLiteral("9.C"));
+        QCOMPARE(nactene.front().zak, drivejsi.front());
+        QCOMPARE(nactene.front().trida, QStringLiteral("8.A"));
+    }
+}
+
+// A record is rewritten by its uid: another record, whatever its place in the file, stays as it was.
+void TestVysledky::prepisPodleUid() {
+    UlozisteVysledku uloziste({soubor_, {}});
+    Vysledek petr = vzorovy(), eva = vzorovy();
+    petr.zak = QStringLiteral("Petr");
+    eva.zak = QStringLiteral("Eva");
+    eva.uid = QStringLiteral("eva");
+    uloziste.zapis(petr);
+    uloziste.zapis(eva);
+    eva.zak = QStringLiteral("Eva Nová");
+    uloziste.zapis(eva);
+    const auto nactene = uloziste.nacti();
+    QCOMPARE(nactene.size(), std::size_t(2));
+    QCOMPARE(nactene[0].zak, QStringLiteral("Petr"));
+    QCOMPARE(nactene[1], eva);
+}
+
+void TestVysledky::viceRadkuNezChybSeNezapise() {
+    UlozisteVysledku uloziste({soubor_, {}});
+    Vysledek v = vzorovy();
+    v.chyb = 1; // and two lines
+    const QString chyba = chybaCteni([&] { uloziste.zapis(v); });
+    QVERIFY2(chyba.contains(QStringLiteral("nebyl zapsán")), qPrintable(chyba));
+    QVERIFY(uloziste.nacti().empty());
+    QVERIFY(!QFileInfo::exists(OdkladaciSoubor(soubor_)));
+    QVERIFY(!chybaCteni([&] { OdlozVysledek(soubor_, v); }).isEmpty());
+    QVERIFY(!QFileInfo::exists(OdkladaciSoubor(soubor_)));
+}
+
+// Pupils share the PC: another account reads neither the folder nor the files.
+void TestVysledky::souboryJenProVlastnika() {
+    {
+        UlozisteVysledku uloziste({soubor_, {}});
+        uloziste.zapis(vzorovy());
+        QCOMPARE(prava(QFileInfo(soubor_).absolutePath()), 0700);
+        for (const char* pripona : {"", "-wal", "-shm"})
+            QCOMPARE(prava(soubor_ + QLatin1String(pripona)), 0600);
+    }
+    OdlozVysledek(soubor_, vzorovy());
+    QCOMPARE(prava(OdkladaciSoubor(soubor_)), 0600);
+}
+
+// The teacher opens "Výsledky" on a file in a folder the teacher may only read.
+void TestVysledky::prehledZeSlozkyJenProCteni() {
+    {
+        UlozisteVysledku uloziste({soubor_, {}});
+        uloziste.zapis(vzorovy());
+    }
+    const QString slozka = QFileInfo(soubor_).absolutePath();
+    const QByteArray obsah = QByteArray::fromStdString(readBytes(soubor_));
+    QVERIFY(zakazZapis(slozka, true));
+    std::vector<Vysledek> nactene;
+    const QString chyba = chybaCteni([&] {
+        UlozisteVysledku uloziste({soubor_, {}}, UlozisteVysledku::Rezim::Cteni);
+        nactene = uloziste.nacti();
+    });
+    QVERIFY(zakazZapis(slozka, false));
+    QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
+    QCOMPARE(nactene.size(), std::size_t(1));
+    QCOMPARE(nactene.front().zak, vzorovy().zak);
+    QCOMPARE(QByteArray::fromStdString(readBytes(soubor_)), obsah);
+}
+
 void TestVysledky::zaznamKazdehoDruhu_data() {
     QTest::addColumn<int>("druh");
     QTest::addColumn<QString>("cviceni");
@@ -319,7 +568,7 @@ void TestVysledky::zaznamKazdehoDruhu_data() {
     QTest::newRow("testy") << int(ZkouseniTestu) << QStringLiteral("Testy")
                            << QStringLiteral("Prvky a periodická soustava");
     QTest::newRow("poznavacky") << int(ZkouseniPoznavacek) << QStringLiteral("Osobnosti vědy a techniky")
-                                << QString();
+                                << QStringLiteral("Osobnosti vědy");
 }
 
 void TestVysledky::zaznamKazdehoDruhu() {
@@ -391,7 +640,8 @@ void TestVysledky::zaznamKazdehoDruhu() {
           true}},
         // The picture exercise ends by itself: the evaluation window closes before the recap is shown.
         {ZkouseniPoznavacek,
-         {"BitBtn8", nic, [] { UkazovaniForm->Image1Click(UkazovaniForm->SpravnyObrazek == 1 ? 2 : 1); },
+         {"BitBtn8", potvrdNabidku,
+          [] { UkazovaniForm->Image1Click(UkazovaniForm->SpravnyObrazek == 1 ? 2 : 1); },
           [&] {
               zavriRekapitulaci(&radky);
               UkazovaniForm->BitBtn2Click();
@@ -443,6 +693,8 @@ void TestVysledky::jmenoZapsanePozdeji() {
     VytvorOkna();
     Form1->show();
     std::vector<Vysledek> behemRekapitulace;
+    potvrdNabidku();
+    Form1->findChild<QPushButton*>(QStringLiteral("BitBtn8"))->click();
     onNextModal([&](QWidget* w) {
         auto* rekapitulace = dynamic_cast<TSeznamChybForm*>(w);
         QVERIFY(rekapitulace);
@@ -452,7 +704,6 @@ void TestVysledky::jmenoZapsanePozdeji() {
         rekapitulace->EditTrida->insert(QStringLiteral("8.A"));
         rekapitulace->OKBitBtn->click();
     });
-    Form1->findChild<QPushButton*>(QStringLiteral("BitBtn8"))->click();
     UkazovaniForm->BitBtn2Click();
     QVERIFY(modalHandled());
     QCOMPARE(behemRekapitulace.size(), std::size_t(1));
@@ -565,13 +816,15 @@ void TestVysledky::csvProTabulkovyProcesor() {
         "T\xC3\xA9mata nebo sada;Obt\xC3\xAD\xC5\xBEnost;Ot\xC3\xA1zek;Zodpov\xC4\x9B"
         "zeno;"
         "Chybn\xC4\x9B;\xC3\x9Asp\xC4\x9B\xC5\xA1nost %;Zn\xC3\xA1mka;Chybn\xC3\xA9 odpov\xC4\x9B"
-        "di\r\n"
+        "di;P\xC5\x99"
+        "eru\xC5\xA1"
+        "eno\r\n"
         "5. 3. 2026 8:00;Ji\xC5\x99\xC3\xAD \xC5\x98"
         "eho\xC5\x99;8.A;Dopl\xC5\x88ov\xC3\xA1n\xC3\xAD chemick\xC3\xBD"
         "ch rovnic;"
         "\"Kyseliny; z\xC3\xA1sady\";2;8;8;2;75;3;"
         "\"H\xE2\x82\x82SO\xE2\x82\x84 = \"\"kyselina\"\" s\xC3\xAD"
-        "rov\xC3\xA1 | Fe\xC2\xB3\xE2\x81\xBA\"\r\n";
+        "rov\xC3\xA1 | Fe\xC2\xB3\xE2\x81\xBA\";\r\n";
     QCOMPARE(VysledkyCsv(vysledky, {0}), ocekavane);
 
     TVysledkyForm okno;
@@ -594,6 +847,73 @@ void TestVysledky::csvProTabulkovyProcesor() {
     QVERIFY(chybaCteni([&] { okno.UlozCsv(nelze); }).contains(nelze));
 }
 
+// Names and classes are typed by pupils: none of them reaches a spreadsheet as a formula.
+void TestVysledky::csvBezVzorcu() {
+    const QStringList nebezpecne = {QStringLiteral("=1+1"),
+                                    QStringLiteral("+1+1"),
+                                    QStringLiteral("-1+1"),
+                                    QStringLiteral("@SUM(A1)"),
+                                    QStringLiteral("\tTAB"),
+                                    QStringLiteral("\rCR"),
+                                    QStringLiteral("=HYPERLINK(\"http://example.com\";\"klik\")")};
+    std::vector<Vysledek> vysledky;
+    std::vector<int> vse;
+    for (const QString& text : nebezpecne) {
+        Vysledek v = zaznam("Eva", "8.A", "Testy", den(2), 80);
+        v.zak = text;
+        v.trida = text;
+        vysledky.push_back(v);
+        vse.push_back(int(vse.size()));
+    }
+    const QString soubor = slozka_->filePath(QStringLiteral("vzorce.csv"));
+    QFile vystup(soubor);
+    QVERIFY(vystup.open(QIODevice::WriteOnly));
+    vystup.write(VysledkyCsv(vysledky, vse));
+    vystup.close();
+
+    // A real CSV reader sees each as its text behind an apostrophe, in its own cell.
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv,sys,json\n"
+                                 "r=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig',newline=''),"
+                                 "delimiter=';'))\n"
+                                 "print(json.dumps([[row[1],row[2],len(row)] for row in r[1:]]))"),
+                  soubor});
+    QVERIFY(python.waitForFinished(30000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    const QJsonArray radky = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    QCOMPARE(radky.size(), nebezpecne.size());
+    for (qsizetype i = 0; i < nebezpecne.size(); ++i) {
+        const QJsonArray radek = radky[i].toArray();
+        QCOMPARE(radek[0].toString(), QStringLiteral("'") + nebezpecne[i]);
+        QCOMPARE(radek[1].toString(), QStringLiteral("'") + nebezpecne[i]);
+        QCOMPARE(radek[2].toInt(), 13);
+    }
+
+    // And LibreOffice Calc, where it is installed, shows them as text: no formula is evaluated.
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        QSKIP(
+            "soffice (LibreOffice) is not installed: the export was checked with python3's csv reader only");
+    QProcess prevod;
+    prevod.setWorkingDirectory(slozka_->path());
+    // Imported as a Czech user's Calc reads it (semicolons, UTF-8), then saved as plain CSV: an evaluated
+    // formula would come out as its value ("2", "klik").
+    prevod.start(soffice,
+                 {QStringLiteral("--headless"),
+                  QStringLiteral("-env:UserInstallation=file://") + slozka_->filePath(QStringLiteral("lo")),
+                  QStringLiteral("--infilter=CSV:59,34,76"), QStringLiteral("--convert-to"),
+                  QStringLiteral("csv"), QStringLiteral("--outdir"),
+                  slozka_->filePath(QStringLiteral("calc")), soubor});
+    QVERIFY(prevod.waitForFinished(120000));
+    const QString zCalcu =
+        QString::fromStdString(readBytes(slozka_->filePath(QStringLiteral("calc/vzorce.csv"))));
+    QVERIFY2(zCalcu.contains(QStringLiteral("=1+1")) && zCalcu.contains(QStringLiteral("@SUM(A1)")),
+             qPrintable(zCalcu));
+    QVERIFY(zCalcu.contains(QStringLiteral("HYPERLINK")));
+}
+
 void TestVysledky::tiskSouhrnuTridy() {
     TVysledkyForm okno;
     okno.Zobraz(tydenVysledku());
@@ -605,6 +925,110 @@ void TestVysledky::tiskSouhrnuTridy() {
     QVERIFY(obsah.contains(QStringLiteral("Petr Malý (8.A) Spojovačky: 1 z 10 chybně, 90 %, známka 1")));
     QVERIFY(!obsah.contains(QStringLiteral("Řehoř")));
     QVERIFY(obsah.contains(QStringLiteral("Průměrná úspěšnost: 83 %")));
+}
+
+// A line wider than the page goes on below it: the grade at the end of a long summary line and the correct
+// answer at the end of a long wrong-answer line are printed; lines that fit stay as they were.
+void TestVysledky::dlouheRadkyTisku() {
+    Vysledek v = zaznam("Bohumila Navrátilová-Dvořáková", "8.A", "Doplňování chemických rovnic", den(3), 60);
+    v.znamka = 3;
+    v.obsah = QStringLiteral("Příprava plynů, Reakce kovů s kyselinami, Neutralizace, Srážecí reakce, "
+                             "Redoxní reakce, Termický rozklad");
+    v.chyb = 2;
+    v.chyby = {
+        QStringLiteral("2 KMnO₄ + 16 HCl ---> 2 KCl + 2 MnCl₂ + 5 Cl₂ + 8 H₂O, zvoleno: 2 KMnO₄ + 8 HCl "
+                       "---> 2 KCl + 2 MnCl₂ + 5 Cl₂ + 4 H₂O, správně: poslední-člen-rovnice"),
+        QStringLiteral("Krátký řádek")};
+    TVysledkyForm okno;
+    okno.Zobraz({v});
+    okno.DateEdit_Od->setDate(QDate(2026, 3, 1));
+    const QString souhrn = textTisku([&](QPrinter& tiskarna) { okno.TiskniSouhrn(tiskarna); });
+    QVERIFY2(souhrn.contains(QStringLiteral("známka 3")) && souhrn.contains(QStringLiteral("Termický")),
+             qPrintable(souhrn));
+    okno.TableView_Vysledky->selectRow(0);
+    const QString chyby = textTisku([&](QPrinter& tiskarna) { okno.TiskniChyby(tiskarna); });
+    QVERIFY2(chyby.contains(QStringLiteral("poslední-člen-rovnice")), qPrintable(chyby));
+    QVERIFY(chyby.contains(QStringLiteral("Krátký řádek")));
+    QVERIFY(chyby.contains(QStringLiteral("Stránka: 1/1")));
+}
+
+// An interrupted examination is marked in the table, the export and the summary, and the teacher can pick
+// the interrupted or the finished ones.
+void TestVysledky::prerusenaZkouseni() {
+    std::vector<Vysledek> vysledky = tydenVysledku();
+    vysledky[2].preruseno = true; // Petr's
+    TVysledkyForm okno;
+    okno.Zobraz(vysledky);
+    zvol(okno.ComboBox_Konec, QStringLiteral("přerušená"));
+    QCOMPARE(zaci(okno), QStringList{QStringLiteral("Petr Malý")});
+    QCOMPARE(okno.TableView_Vysledky->model()->index(0, VysledkyModel::Preruseno).data().toString(),
+             QStringLiteral("přerušeno"));
+    QVERIFY(VysledkyCsv(okno.Vysledky(), okno.Vybrane()).endsWith(";ano\r\n"));
+    QVERIFY(RadkySouhrnu(okno.Vysledky(), okno.Vybrane()).front().endsWith(QStringLiteral("(přerušeno)")));
+    zvol(okno.ComboBox_Konec, QStringLiteral("dokončená"));
+    QCOMPARE(okno.Vybrane().size(), std::size_t(5));
+    QVERIFY(!zaci(okno).contains(QStringLiteral("Petr Malý")));
+}
+
+// The program ends during a test: the record is written there and then, marked, with the answers so far;
+// the examination's later end changes nothing.
+void TestVysledky::preruseniBehemZkouseni() {
+    NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(NastaveniVysledku{soubor_, {}}));
+    SeedRandom(5);
+    VytvorOkna();
+    Form1->show();
+    potvrdNabidku();
+    Form1->findChild<QPushButton*>(QStringLiteral("BitBtn_Testy"))->click();
+    QVERIFY(modalHandled());
+    TestyForm->Odpovida(TestyForm->Odp[TestyForm->Pravidla.PoziceSpravne() == 1 ? 2 : 1]);
+    const int zodpovezeno = PocetOtazek - ZbyvaOtazek, chyb = PocetChyb;
+    QCOMPARE(chyb, 1);
+    Zaznam().preruseni();
+    const auto zaznamy = UlozisteProgramu()->nacti();
+    QCOMPARE(zaznamy.size(), std::size_t(1));
+    QVERIFY(zaznamy.front().preruseno);
+    QCOMPARE(zaznamy.front().zodpovezeno, zodpovezeno);
+    QCOMPARE(zaznamy.front().chyb, chyb);
+    QCOMPARE(zaznamy.front().chyby.size(), 1);
+    konecZkouseni();
+    QCOMPARE(UlozisteProgramu()->nacti(), zaznamy);
+    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
+}
+
+// Another program holds the file as a test ends: the window waits only briefly, the record waits in the
+// spool, and the sending thread writes it once the file is free.
+void TestVysledky::zamcenySouborNaKonciTestu() {
+    NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(NastaveniVysledku{soubor_, {}}));
+    QSqlDatabase zamek = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("zamek"));
+    zamek.setDatabaseName(soubor_);
+    QVERIFY(zamek.open());
+    QVERIFY(QSqlQuery(zamek).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    SeedRandom(5);
+    VytvorOkna();
+    Form1->show();
+    potvrdNabidku();
+    Form1->findChild<QPushButton*>(QStringLiteral("BitBtn_Testy"))->click();
+    QVERIFY(modalHandled());
+    TestyForm->Odpovida(TestyForm->Odp[TestyForm->Pravidla.PoziceSpravne() == 1 ? 2 : 1]);
+    konecZkouseni();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QFileInfo::exists(OdkladaciSoubor(soubor_)));
+    auto* poznamka = Form1->findChild<QLabel*>(QStringLiteral("PoznamkaVysledku"));
+    QVERIFY(poznamka && poznamka->text().contains(QStringLiteral("odložen")));
+    QSqlQuery(zamek).exec(QStringLiteral("ROLLBACK"));
+    zamek.close();
+    zamek = {};
+    QSqlDatabase::removeDatabase(QStringLiteral("zamek"));
+
+    OdesliCekajiciVysledky();
+    QTRY_VERIFY_WITH_TIMEOUT(!OdesilaniVysledkuBezi(), 30000);
+    QVERIFY(!QFileInfo::exists(OdkladaciSoubor(soubor_)));
+    QVERIFY(poznamka->isHidden());
+    const auto zaznamy = UlozisteProgramu()->nacti();
+    QCOMPARE(zaznamy.size(), std::size_t(1));
+    QCOMPARE(zaznamy.front().cviceni, QStringLiteral("Testy"));
+    QCOMPARE(zaznamy.front().chyb, 1);
+    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
 }
 
 // The window opened as the menu opens it prints the selected record's lines, read from the store then.
