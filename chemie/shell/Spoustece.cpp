@@ -1,5 +1,7 @@
 #include "shell/Spoustece.h"
 
+#include "shell/Stav.h"
+
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -14,13 +16,13 @@ std::map<Spoustec, std::function<void()>>& spoustece() {
 }
 
 constexpr PopisCviceni kCviceni[] = {
-    {Spoustec::ZnackyPrvku, "Značky prvků"},
-    {Spoustec::NazvySloucenin, "Názvy sloučenin"},
-    {Spoustec::DoplnovaniRovnic, "Doplňování rovnic"},
-    {Spoustec::VyrovnavaniRovnic, "Vyrovnávání rovnic"},
-    {Spoustec::Spojovacky, "Spojovačky"},
-    {Spoustec::Poznavacky, "Poznávačky vědců"},
-    {Spoustec::Testy, "Testy"},
+    {Spoustec::ZnackyPrvku, ZkouseniNazvu, "Značky prvků"},
+    {Spoustec::NazvySloucenin, ZkouseniNazvu, "Názvy sloučenin"},
+    {Spoustec::DoplnovaniRovnic, ZkouseniRovnic, "Doplňování rovnic"},
+    {Spoustec::VyrovnavaniRovnic, ZkouseniVyrovnavani, "Vyrovnávání rovnic"},
+    {Spoustec::Spojovacky, ZkouseniSpojovacek, "Spojovačky"},
+    {Spoustec::Poznavacky, ZkouseniPoznavacek, "Poznávačky vědců"},
+    {Spoustec::Testy, ZkouseniTestu, "Testy"},
 };
 
 const PopisCviceni* spustene = nullptr;
@@ -29,6 +31,14 @@ const PopisCviceni* spustene = nullptr;
 
 const PopisCviceni* SpusteneCviceni() {
     return spustene;
+}
+
+const PopisCviceni* CviceniDruhu(int druh) {
+    if (spustene && spustene->druh == druh)
+        return spustene;
+    const auto cviceni = std::find_if(std::begin(kCviceni), std::end(kCviceni),
+                                      [druh](const PopisCviceni& c) { return c.druh == druh; });
+    return cviceni != std::end(kCviceni) ? &*cviceni : nullptr;
 }
 
 const char* ZadnaOtazka::what() const noexcept {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 
@@ -22,14 +23,19 @@ enum class Spoustec {
     Vysledky,
 };
 
-// The examinations among the launchers, named as the main window's buttons name them.
+// The examinations among the launchers, named as the main window's buttons name them, with their kind
+// (DruhZkouseni).
 struct PopisCviceni {
     Spoustec spoustec;
+    std::int16_t druh;
     const char* nazev; // UTF-8
 };
 // The examination started last through Spust, or null before any: launchers that start no examination
 // (crosswords, the accessories) leave it as it is.
 const PopisCviceni* SpusteneCviceni();
+// The examination of a kind: the one started last when it is of that kind (the naming quiz has two buttons),
+// else the first of the kind; null for no kind.
+const PopisCviceni* CviceniDruhu(int druh);
 
 // Thrown by a start operation when no question matches the chosen topics and difficulty: the launcher is
 // abandoned as after a failed start, and the pupil is told so in an information box.

@@ -8,6 +8,7 @@
 #include "flow/ZaznamZkouseni.h"
 #include "platform/Controls.h"
 #include "shell/Nabidka.h"
+#include "shell/Spoustece.h"
 #include "shell/Stav.h"
 #include "vysledky/Souhrn.h"
 #include "vysledky/Uloziste.h"
@@ -93,19 +94,10 @@ void doplnZaka(Vysledek& v) {
         v.zak = prihlasovaciJmeno();
 }
 
+// As the main window's buttons name the exercises.
 QString nazevCviceni() {
-    static const char* const nazvy[] = {"",
-                                        "Názvy sloučenin",
-                                        "Spojovačky",
-                                        "Doplňování chemických rovnic",
-                                        "Testy",
-                                        "Osobnosti vědy a techniky",
-                                        "Vyrovnávání chemických rovnic"};
-    // The naming quiz says in its caption whether it asks elements or compounds.
-    const QWidget* okno = RegistrovaneOknoZkouseni();
-    if (DruhZkouseni == ZkouseniNazvu && okno)
-        return okno->windowTitle();
-    return QString::fromUtf8(nazvy[DruhZkouseni]);
+    const PopisCviceni* cviceni = CviceniDruhu(DruhZkouseni);
+    return cviceni ? QString::fromUtf8(cviceni->nazev) : QString();
 }
 
 // The topics ticked on the panel that the topic dialog showed last. The dialog hides its panels as it closes,
@@ -269,11 +261,10 @@ void ukazStav(const StavOdeslani& stav) {
     if (stav.hotovo)
         ukazPoznamku({});
     else if (stav.druh == ChybaServeru::Odmitnuto)
-        ukazPoznamku(
-            QStringLiteral("%1 Výsledky (%2) zůstávají uloženy v tomto počítači a odešlou se, až to "
-                           "správce serveru napraví.")
-                .arg(stav.chyba)
-                .arg(stav.cekajicich));
+        ukazPoznamku(QStringLiteral("%1 Výsledky (%2) zůstávají uloženy v tomto počítači a odešlou se, až to "
+                                    "správce serveru napraví.")
+                         .arg(stav.chyba)
+                         .arg(stav.cekajicich));
     else if (stav.druh == ChybaServeru::Nedostupny)
         ukazPoznamku(
             QStringLiteral("Server s výsledky není dostupný: výsledky (%1) jsou uloženy v tomto počítači "

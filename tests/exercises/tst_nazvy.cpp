@@ -314,7 +314,8 @@ void TestNazvy::psanaOdpoved() {
 
     const QString spravne[] = {"", "H₂SO₄", "NaCl"};
     const QString preklepy[] = {"", "H2S04", "NaCI"};
-    QTest::keyClicks(edit, spravne[okno->AktualniOtazka()]);
+    // QTest types Latin-1 only; the subscripts come as an input method would put them in.
+    edit->insert(spravne[okno->AktualniOtazka()]);
     const std::string vzorce[] = {"", "H2SO4", "NaCl"};
     QCOMPARE(okno->findChild<QLabel*>("Label_Odpoved")->text(),
              toQString(PrevodPisma(vzorce[okno->AktualniOtazka()])));

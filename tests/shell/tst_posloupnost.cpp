@@ -69,14 +69,19 @@ public:
     QStringList radky;
 };
 
-void spustTest(int radek) {
+// Presses a button of the main window that offers sets first, and takes the set of the given row.
+void spustSadu(const char* jmeno, int radek) {
     onNextModal([radek](QWidget* w) {
         auto* volba = dynamic_cast<TNabidkaTestuForm*>(w);
         QVERIFY(volba);
         clickListItem(volba->ListBox1, radek, true);
     });
-    tlacitko("BitBtn_Testy")->click();
+    tlacitko(jmeno)->click();
     QVERIFY(modalHandled());
+}
+
+void spustTest(int radek) {
+    spustSadu("BitBtn_Testy", radek);
     QVERIFY(TestyForm);
 }
 
@@ -187,9 +192,9 @@ void TestPosloupnost::kazdeZkouseniJenSve() {
     chybaVTestu();
     ukonciZkouseni();
 
-    // Pictures: one wrong answer, and the recap counts that one alone.
+    // Pictures (the hazard symbols): one wrong answer, and the recap counts that one alone.
     {
-        tlacitko("BitBtn8")->click();
+        spustSadu("BitBtn8", 1);
         QVERIFY(UkazovaniForm);
         chybaVPoznavackach();
         Rekapitulace rekapitulace;

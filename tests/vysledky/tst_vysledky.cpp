@@ -559,15 +559,15 @@ void TestVysledky::zaznamKazdehoDruhu_data() {
     QTest::addColumn<QString>("obsahZacina"); // empty: the record names no topics or set
     QTest::newRow("nazvy") << int(ZkouseniNazvu) << QStringLiteral("Značky prvků")
                            << QStringLiteral("s-prvky");
-    QTest::newRow("rovnice") << int(ZkouseniRovnic) << QStringLiteral("Doplňování chemických rovnic")
+    QTest::newRow("rovnice") << int(ZkouseniRovnic) << QStringLiteral("Doplňování rovnic")
                              << QStringLiteral("Příprava plynů");
-    QTest::newRow("vyrovnavani") << int(ZkouseniVyrovnavani)
-                                 << QStringLiteral("Vyrovnávání chemických rovnic") << QString();
+    QTest::newRow("vyrovnavani") << int(ZkouseniVyrovnavani) << QStringLiteral("Vyrovnávání rovnic")
+                                 << QString();
     QTest::newRow("spojovacky") << int(ZkouseniSpojovacek) << QStringLiteral("Spojovačky")
                                 << QStringLiteral("Prvky a jejich značky I");
     QTest::newRow("testy") << int(ZkouseniTestu) << QStringLiteral("Testy")
                            << QStringLiteral("Prvky a periodická soustava");
-    QTest::newRow("poznavacky") << int(ZkouseniPoznavacek) << QStringLiteral("Osobnosti vědy a techniky")
+    QTest::newRow("poznavacky") << int(ZkouseniPoznavacek) << QStringLiteral("Poznávačky vědců")
                                 << QStringLiteral("Osobnosti vědy");
 }
 
