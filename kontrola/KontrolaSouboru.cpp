@@ -93,11 +93,12 @@ std::string zkontrolujNazvy(Hlaseni& h, bool prvky) {
 }
 
 // A warning for every text among the lines od .. do that the program cuts to delka characters.
-void upozorniNaDelku(Hlaseni& h, const Radky& radky, int od, int doRadku, std::size_t delka, const std::string& co) {
+void upozorniNaDelku(Hlaseni& h, const Radky& radky, int od, int doRadku, std::size_t delka,
+                     const std::string& co) {
     for (int r = od; r <= doRadku; ++r)
         if (radky[r].size() > delka)
-            h.upozorneni(r, co + " má " + cislo(static_cast<int>(radky[r].size())) + " znaků, program ukáže jen prvních " +
-                                cislo(static_cast<int>(delka)));
+            h.upozorneni(r, co + " má " + cislo(static_cast<int>(radky[r].size())) +
+                                " znaků, program ukáže jen prvních " + cislo(static_cast<int>(delka)));
 }
 
 // Whether a decoded line colours a pixel of the portrait's frame, 0 .. 99 both ways: the pixels of a line lie
@@ -152,7 +153,8 @@ void upozorniNaOdpovediNavic(Hlaseni& h, const Radky& radky) {
             spatnych = 0;
         else if (radky[r].starts_with('*') && ++spatnych == kMistOdpovedi)
             h.upozorneni(r, "otázka má víc než " + cislo(kMistOdpovedi - 1) +
-                                " špatných odpovědí, program nabídne jen prvních " + cislo(kMistOdpovedi - 1));
+                                " špatných odpovědí, program nabídne jen prvních " +
+                                cislo(kMistOdpovedi - 1));
     }
 }
 

@@ -10,8 +10,8 @@
 
 #include "Kontrola.h"
 
-#include "base/DataFolders.h"
 #include "base/Cp1250.h"
+#include "base/DataFolders.h"
 #include "base/IoError.h"
 #include "model/Nazvoslovi.h"
 #include "model/Vycislovani.h"
@@ -55,7 +55,8 @@ int zeptejSe(const std::string& volba, const std::string& otazka) {
         if (volba == "--vycislit") {
             const PsanaRovnice rovnice = CtiRovnici(otazka);
             const Vycisleni v = Vycisli(rovnice);
-            (v.druh == Vycisleni::Druh::Jednoznacne ? std::cout : std::cerr) << PopisVycisleni(rovnice, v) << "\n";
+            (v.druh == Vycisleni::Druh::Jednoznacne ? std::cout : std::cerr)
+                << PopisVycisleni(rovnice, v) << "\n";
             return v.druh == Vycisleni::Druh::Jednoznacne ? 0 : 1;
         }
         std::string nepreveditelny;

@@ -249,6 +249,14 @@ TObsahZkumavekForm::TObsahZkumavekForm(QWidget* vlastnik) : QDialog(vlastnik) {
     BitBtn1 = place(new QPushButton(QStringLiteral("&Zapamatuji si"), panel2), "BitBtn1", 328, 17, 103, 33);
     connect(BitBtn1, &QPushButton::clicked, this, guarded(this, &TObsahZkumavekForm::BitBtn1Click));
 
+    // Over the top of the disabled list while the correction stands; empty where the engine knows no reason.
+    Label_Proc = place(new QLabel(this), "Label_Proc", 2, 235, 440, 20);
+    Label_Proc->setAlignment(Qt::AlignCenter);
+    Label_Proc->setAutoFillBackground(true);
+    setPaletteColour(Label_Proc, QPalette::Window, Colors::Teal);
+    setPaletteColour(Label_Proc, QPalette::WindowText, Colors::Aqua);
+    Label_Proc->hide();
+
     Panel_Spatne = verdikt(this, "Panel_Spatne", QStringLiteral("Špatně"), Colors::Red, 32);
     Panel_Preklep = verdikt(this, "Panel_Preklep", QStringLiteral("Špatně – překlep?"), Colors::Red, 32);
     Panel_Spravne = verdikt(this, "Panel_Spravne", QStringLiteral("Správně"), Colors::Green, 32);
@@ -395,6 +403,9 @@ void TObsahZkumavekForm::Vyhodnot(const PravidlaNazvu::Odpoved& odpoved) {
     Label4->setText(toQString(odpoved.oprava));
     Panel_Oprava->show();
     Panel_Oprava->raise();
+    Label_Proc->setText(QString::fromStdString(odpoved.proc));
+    Label_Proc->setVisible(!odpoved.proc.empty());
+    Label_Proc->raise();
     Panel* verdikt = odpoved.preklep ? Panel_Preklep : Panel_Spatne;
     verdikt->show();
     verdikt->raise();
@@ -414,6 +425,7 @@ void TObsahZkumavekForm::BitBtn1Click() {
     if (Panel_Oprava->isHidden() || !Panel_Spatne->isHidden() || !Panel_Preklep->isHidden())
         return;
     Panel_Oprava->hide();
+    Label_Proc->hide();
     DalsiOtazka();
 }
 

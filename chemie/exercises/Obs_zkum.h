@@ -67,6 +67,7 @@ private:
     QLineEdit* Edit_Odpoved = nullptr;
     QLabel* Label_Odpoved = nullptr;
     QLabel* Label4 = nullptr;
+    QLabel* Label_Proc = nullptr; // under the correction: why the chosen answer is wrong
     Panel* Panel_Ukonceni = nullptr;
     Panel* Panel_Oprava = nullptr;
     Panel* Panel_Spatne = nullptr;

@@ -72,6 +72,12 @@ TChemickeRovniceForm::TChemickeRovniceForm(QWidget* vlastnik)
     BitBtn1 =
         place(new QPushButton(QStringLiteral("&Zapamatuji si"), Panel_Oprava), "BitBtn1", 224, 12, 161, 33);
     connect(BitBtn1, &QPushButton::clicked, this, guarded(this, &TChemickeRovniceForm::BitBtn1Click));
+    // Over the top of the disabled lists while the correction stands; empty where the engine knows no reason.
+    Label_Proc = place(new QLabel(this), "Label_Proc", 7, 80, 548, 20);
+    Label_Proc->setAlignment(Qt::AlignCenter);
+    setBackground(Label_Proc, Colors::Teal);
+    NastavBarvuTextu(Label_Proc, Colors::Aqua);
+    Label_Proc->hide();
 
     Panel_Ukonceni = PanelSNapisem(Panel_Zadani, "Panel_Ukonceni", "Všechny otázky jsou vyčerpány",
                                    Colors::Red, 23, QRect(84, 8, 393, 57));
@@ -210,6 +216,10 @@ void TChemickeRovniceForm::Odpovida(int tag) {
         Label5->setText(toQString(Pravidla.spravnaOdpoved()));
         Panel_Oprava->show();
         Panel_Oprava->raise();
+        const std::string proc = Pravidla.procSpatne(odpoved);
+        Label_Proc->setText(QString::fromStdString(proc));
+        Label_Proc->setVisible(!proc.empty());
+        Label_Proc->raise();
         BitBtn1->setEnabled(false);
         povolSloupce(false);
         // Over the correction, which shares its place.
@@ -231,6 +241,7 @@ void TChemickeRovniceForm::BitBtn1Click() {
     if (Pravidla.faze() != Faze::Oprava)
         return;
     Panel_Oprava->hide();
+    Label_Proc->hide();
     povolSloupce(true);
     Pravidla.zapamatujSi();
     ukazOtazku();

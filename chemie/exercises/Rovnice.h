@@ -45,6 +45,7 @@ public:
     Panel* Panel_Oprava = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
+    QLabel* Label_Proc = nullptr; // under the correction: why the chosen formula is wrong
     QPushButton* BitBtn1 = nullptr;
     Panel* Panel_Ukonceni = nullptr;
     QTimer* Timer1 = nullptr;

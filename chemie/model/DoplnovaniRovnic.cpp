@@ -2,6 +2,10 @@
 
 #include "base/Collation.h"
 #include "base/Cp1250.h"
+#include "model/Nazvoslovi.h"
+#include "model/PrevPis.h"
+
+#include <algorithm>
 
 std::vector<std::string> SestavNabidku(const std::vector<std::string>& odpovedi) {
     std::vector<std::string> serazene;
@@ -63,6 +67,19 @@ void DoplnovaniRovnic::dalsiOtazka() {
     const int navic = static_cast<int>(skryta_.size()) - 1;
     pocitadla_.otazek = Pocitadla::plus(pocitadla_.otazek, navic);
     pocitadla_.zbyva = Pocitadla::plus(pocitadla_.zbyva, navic);
+}
+
+std::string DoplnovaniRovnic::procSpatne(const std::string& odpoved) const {
+    // The pool's formulas are converted and may carry a coefficient, which names no compound.
+    const auto vzorec = [](const std::string& prevedeny) {
+        const std::string znacky = ZnackyVzorce(prevedeny);
+        return znacky.substr(std::min(znacky.size(), znacky.find_first_not_of("0123456789")));
+    };
+    const std::string zvoleny = vzorec(odpoved);
+    const Pojmenovani hledany = NazevSloucheniny(vzorec(spravnaOdpoved_));
+    if (zvoleny.empty() || !hledany.znamo || !NazevSloucheniny(zvoleny).znamo)
+        return {};
+    return ProcNeniVzorcem(hledany.text, zvoleny);
 }
 
 void DoplnovaniRovnic::odpovez(const std::string& odpoved) {

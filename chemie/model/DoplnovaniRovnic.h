@@ -54,6 +54,9 @@ public:
     // The position 1..8 of the member asked, 0 when none is.
     int ptaneMisto() const;
     const std::string& spravnaOdpoved() const { return spravnaOdpoved_; }
+    // One line (UTF-8) on a wrong formula chosen: which compound it is and how it differs from the one looked
+    // for, where the naming engine knows both; empty otherwise.
+    std::string procSpatne(const std::string& odpoved) const;
     // The line a wrong answer leaves in the results: the equation with the asked member filled in correctly
     // (other hidden members as "...") and the formula the pupil chose.
     RadekRekapitulace radekRekapitulace(const std::string& odpoved) const;

@@ -15,6 +15,11 @@ namespace {
 
 // The engine works in UTF-8 within; names cross into code page 1250 at its edge.
 
+// Thrown where the engine does not know the compound, with the reason.
+struct Nelze {
+    std::string duvod;
+};
+
 struct Prvek {
     std::string_view znacka; // "NH4" for the ammonium cation
     std::string_view nazev;  // in the nominative, for the explanations
@@ -136,12 +141,14 @@ std::string Zensky(const std::string& adjektivum) {
     return BezKonce(adjektivum, "ý") + "á";
 }
 
-constexpr std::string_view kNasobky[] = {"",     "mono", "di",   "tri",  "tetra",  "penta", "hexa",
+constexpr std::string_view kNasobky[] = {"",      "mono", "di",   "tri",  "tetra",  "penta", "hexa",
                                          "hepta", "okta", "nona", "deka", "undeka", "dodeka"};
 constexpr int kNejvyssiNasobek = 12;
 
 std::string Nasobek(int n) {
-    return n >= 1 && n <= kNejvyssiNasobek ? std::string(kNasobky[n]) : std::string();
+    if (n < 1 || n > kNejvyssiNasobek)
+        throw Nelze{"násobící předponu pro " + std::to_string(n) + " názvosloví nezná"};
+    return std::string(kNasobky[n]);
 }
 
 // The count of a multiplying prefix at the start of text, and its length; the longest that fits.
@@ -162,13 +169,20 @@ struct BinarniAnion {
 
 const std::vector<BinarniAnion>& BinarniAnionty() {
     static const std::vector<BinarniAnion> anionty = {
-        {"O", "oxid", 2, ""},          {"O2", "peroxid", 2, ""},
-        {"S", "sulfid", 2, "sirovodíková"}, {"Se", "selenid", 2, "selenovodíková"},
-        {"Te", "tellurid", 2, "tellurovodíková"}, {"F", "fluorid", 1, "fluorovodíková"},
-        {"Cl", "chlorid", 1, "chlorovodíková"}, {"Br", "bromid", 1, "bromovodíková"},
-        {"I", "jodid", 1, "jodovodíková"}, {"N", "nitrid", 3, ""},
-        {"P", "fosfid", 3, ""},        {"C", "karbid", 4, ""},
-        {"H", "hydrid", 1, ""},        {"OH", "hydroxid", 1, ""},
+        {"O", "oxid", 2, ""},
+        {"O2", "peroxid", 2, ""},
+        {"S", "sulfid", 2, "sirovodíková"},
+        {"Se", "selenid", 2, "selenovodíková"},
+        {"Te", "tellurid", 2, "tellurovodíková"},
+        {"F", "fluorid", 1, "fluorovodíková"},
+        {"Cl", "chlorid", 1, "chlorovodíková"},
+        {"Br", "bromid", 1, "bromovodíková"},
+        {"I", "jodid", 1, "jodovodíková"},
+        {"N", "nitrid", 3, ""},
+        {"P", "fosfid", 3, ""},
+        {"C", "karbid", 4, ""},
+        {"H", "hydrid", 1, ""},
+        {"OH", "hydroxid", 1, ""},
         {"CN", "kyanid", 1, "kyanovodíková"},
     };
     return anionty;
@@ -232,10 +246,6 @@ struct Sloucenina {
     int hydrat = 0; // molecules of water
 };
 
-struct Nelze {
-    std::string duvod;
-};
-
 std::string NazevAnionu(const Anion& a) {
     const std::string vodik = a.vodiku == 0 ? "" : (a.vodiku == 1 ? "" : Nasobek(a.vodiku)) + "hydrogen";
     switch (a.druh) {
@@ -253,8 +263,8 @@ std::string NazevKyseliny(const Anion& a) {
     if (a.druh == Anion::Druh::Binarni)
         return "kyselina " + std::string(a.binarni->kyselina);
     const bool obvykla = a.vodiku == ObvyklychVodiku(*a.prvek, a.cislo, a.atomu);
-    return "kyselina " + (obvykla ? "" : (a.vodiku == 1 ? "" : Nasobek(a.vodiku)) + "hydrogen") + (a.atomu > 1 ? Nasobek(a.atomu) : "") +
-           Zensky(Adjektivum(*a.prvek, a.cislo));
+    return "kyselina " + (obvykla ? "" : (a.vodiku == 1 ? "" : Nasobek(a.vodiku)) + "hydrogen") +
+           (a.atomu > 1 ? Nasobek(a.atomu) : "") + Zensky(Adjektivum(*a.prvek, a.cislo));
 }
 
 std::string Jmeno(const Sloucenina& s) {
@@ -322,8 +332,8 @@ std::vector<Jednotka> Jednotky(std::string_view vzorec) {
         jednotky.push_back(std::move(j));
     }
     // NH4 written without brackets is one cation.
-    if (jednotky.size() >= 2 && jednotky[0].text == "N" && jednotky[0].pocet == 1 && jednotky[1].text == "H" &&
-        jednotky[1].pocet == 4 && !jednotky[0].zavorka) {
+    if (jednotky.size() >= 2 && jednotky[0].text == "N" && jednotky[0].pocet == 1 &&
+        jednotky[1].text == "H" && jednotky[1].pocet == 4 && !jednotky[0].zavorka) {
         jednotky.erase(jednotky.begin());
         jednotky[0] = {"NH4", '(', 1};
     }
@@ -537,7 +547,8 @@ Sloucenina Rozeber(std::string_view vzorec) {
             kationty.emplace_back(NajdiPrvek(j[k].text), j[k].pocet);
         const std::vector<Jednotka> zbytek(j.begin() + static_cast<std::ptrdiff_t>(i), j.end());
         for (const MoznyAnion& m : MozneAnionty(zbytek)) {
-            if (m.anion.druh == Anion::Druh::Binarni && m.anion.binarni->vzorec == "H" && !kationty[0].first->kov)
+            if (m.anion.druh == Anion::Druh::Binarni && m.anion.binarni->vzorec == "H" &&
+                !kationty[0].first->kov)
                 continue; // CH4, NH3 are no hydrides
             std::vector<int> cisla;
             std::vector<std::vector<int>> reseni;
@@ -557,7 +568,8 @@ Sloucenina Rozeber(std::string_view vzorec) {
     for (std::size_t k = 0; k < kationty.size(); ++k)
         s.kationty.push_back({kationty[k].first, moznosti[0].cisla[k]});
     // A formula with more than one of each cation in a double salt is not the engine's.
-    if (kationty.size() > 1 && std::any_of(kationty.begin(), kationty.end(), [](const auto& k) { return k.second != 1; }))
+    if (kationty.size() > 1 &&
+        std::any_of(kationty.begin(), kationty.end(), [](const auto& k) { return k.second != 1; }))
         throw Nelze{"podvojnou sůl s víc než jedním atomem některého kationtu názvosloví nezná"};
     return s;
 }
@@ -605,10 +617,11 @@ std::string Vzorec(const Sloucenina& s) {
             vzorec += z.size() > 2 && kationtu > 1 ? "(" + z + ")" + Pocet(kationtu) : z + Pocet(kationtu);
         }
         const std::string anion = VzorecAnionu(s.anion);
-        const bool skupina = !JeJedenPrvek(anion) && anion.front() != '[' && s.anion.binarni != NajdiBinarni("O2");
-        vzorec += skupina && anionu > 1 ? "(" + anion + ")" + Pocet(anionu)
+        const bool skupina =
+            !JeJedenPrvek(anion) && anion.front() != '[' && s.anion.binarni != NajdiBinarni("O2");
+        vzorec += skupina && anionu > 1                   ? "(" + anion + ")" + Pocet(anionu)
                   : s.anion.binarni == NajdiBinarni("O2") ? "O" + Pocet(2 * anionu)
-                                                           : anion + Pocet(anionu);
+                                                          : anion + Pocet(anionu);
     }
     if (s.hydrat > 0)
         vzorec += "\x95" + Pocet(s.hydrat) + "H2O";
@@ -873,8 +886,9 @@ std::string Rozdil(const Sloucenina& spravna, const Sloucenina& spatna, const st
         const Kation& k = spravna.kationty[0];
         const Kation& z = spatna.kationty[0];
         if (k.prvek != z.prvek)
-            return "v " + vzorec + " je " + std::string(k.prvek->nazev) + " (" + Adjektivum(*k.prvek, k.cislo) +
-                   "), ne " + std::string(z.prvek->nazev) + " (" + Adjektivum(*z.prvek, z.cislo) + ")";
+            return "v " + vzorec + " je " + std::string(k.prvek->nazev) + " (" +
+                   Adjektivum(*k.prvek, k.cislo) + "), ne " + std::string(z.prvek->nazev) + " (" +
+                   Adjektivum(*z.prvek, z.cislo) + ")";
         if (k.cislo != z.cislo)
             return "v " + vzorec + " má " + std::string(k.prvek->nazev) + " oxidační číslo " +
                    std::string(kRimska[k.cislo]) + " → " + Adjektivum(*k.prvek, k.cislo) + ", ne " +
@@ -888,13 +902,15 @@ std::string Rozdil(const Sloucenina& spravna, const Sloucenina& spatna, const st
     if (!(a == b)) {
         if (a.vodiku != b.vodiku && a.druh == b.druh && a.prvek == b.prvek && a.binarni == b.binarni)
             return vzorec + " má v aniontu " + std::to_string(a.vodiku) + " vodík" +
-                   (a.vodiku == 1 ? "" : a.vodiku < 5 ? "y" : "ů") + " → " + NazevAnionu(a) + ", ne " +
-                   NazevAnionu(b);
+                   (a.vodiku == 1  ? ""
+                    : a.vodiku < 5 ? "y"
+                                   : "ů") +
+                   " → " + NazevAnionu(a) + ", ne " + NazevAnionu(b);
         return vzorec + " je " + NazevAnionu(a) + ", ne " + NazevAnionu(b);
     }
     if (spravna.hydrat != spatna.hydrat)
-        return vzorec + " má " + std::to_string(spravna.hydrat) + " molekul vody → " + Nasobek(spravna.hydrat) +
-               "hydrát, ne " + Nasobek(spatna.hydrat) + "hydrát";
+        return vzorec + " má " + std::to_string(spravna.hydrat) + " molekul vody → " +
+               Nasobek(spravna.hydrat) + "hydrát, ne " + Nasobek(spatna.hydrat) + "hydrát";
     return "";
 }
 

@@ -5,6 +5,7 @@
 #include "base/DataFile.h"
 #include "base/Random.h"
 #include "model/NapsanaOdpoved.h"
+#include "model/Nazvoslovi.h"
 #include "model/Obtiznost.h"
 #include "model/PrevPis.h"
 
@@ -12,6 +13,13 @@
 #include <stdexcept>
 
 namespace {
+
+std::string_view bezMezerOkolo(std::string_view text) {
+    const std::size_t zacatek = text.find_first_not_of(" \t");
+    if (zacatek == std::string_view::npos)
+        return {};
+    return text.substr(zacatek, text.find_last_not_of(" \t") - zacatek + 1);
+}
 
 std::string oriznuty(std::string text) {
     if (text.size() > kDelkaTextuNazvu)
@@ -103,7 +111,7 @@ PravidlaNazvu::Odpoved PravidlaNazvu::Odpovez(int volba) {
     if (zvoleno == PrevodPisma(p.odpoved))
         return {Verdikt::Spravne, {}, {}};
     // The offer holds converted formulas when formulas are asked for, names otherwise.
-    return Chyba(p, zvoleno);
+    return Chyba(p, zvoleno, nabidka_[static_cast<std::size_t>(volba)]);
 }
 
 PravidlaNazvu::Odpoved PravidlaNazvu::OdpovezNapsane(std::string_view napsano) {
@@ -117,15 +125,23 @@ PravidlaNazvu::Odpoved PravidlaNazvu::OdpovezNapsane(std::string_view napsano) {
         vzorec ? PorovnejVzorec(napsano, p.odpoved, nabidka_) : PorovnejNazev(napsano, p.odpoved, nabidka_);
     if (shoda == ShodaOdpovedi::Spravne)
         return {Verdikt::Spravne, {}, {}};
-    Odpoved odpoved = Chyba(p, NapsaneKZobrazeni(napsano, vzorec));
+    std::string nepreveditelne;
+    const std::string zapis = utf8ToCp1250(bezMezerOkolo(napsano), nepreveditelne).value_or(std::string());
+    Odpoved odpoved = Chyba(p, NapsaneKZobrazeni(napsano, vzorec), zapis);
     odpoved.preklep = shoda == ShodaOdpovedi::Preklep;
     return odpoved;
 }
 
-PravidlaNazvu::Odpoved PravidlaNazvu::Chyba(const Polozka& p, const std::string& dano) {
+PravidlaNazvu::Odpoved PravidlaNazvu::Chyba(const Polozka& p, const std::string& dano,
+                                            const std::string& zapis) {
     ++chyb_;
     static const std::string urceno = toCp1250(QStringLiteral(" - určeno jako - "));
+    // Why, where the naming engine knows: a compound's name against its formula, or the other way round.
+    const std::string proc = zapis.empty() ? std::string()
+                             : smer_ == 1  ? ProcNeniNazvem(p.otazka, zapis)
+                                           : ProcNeniVzorcem(p.otazka, zapis);
     return {Verdikt::Spatne,
             PrevodPisma(p.odpoved),
+            proc,
             {{p.otazka + " = " + p.odpoved + urceno}, {dano, smer_ == 2}}};
 }

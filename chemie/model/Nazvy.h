@@ -42,6 +42,8 @@ public:
     struct Odpoved {
         Verdikt verdikt = Verdikt::Nic;
         std::string oprava;      // wrong: the right answer, converted for the chemical face
+        std::string proc;        // wrong: one line (UTF-8) on why the choice is wrong, where the naming
+                                 // engine knows it; empty otherwise
         RadekRekapitulace radek; // wrong: the line for the recap
         bool preklep = false;    // wrong, yet so close to the right answer that it may be a typo
     };
@@ -85,8 +87,10 @@ private:
         bool ptat = false;           // still to be asked in this round
     };
 
-    // Counts the mistake and gives the correction and the recap line for the answer given (code page 1250).
-    Odpoved Chyba(const Polozka& p, const std::string& dano);
+    // Counts the mistake and gives the correction and the recap line for the answer given: dano as the quiz
+    // shows it, zapis as the data would write it (markup or name, code page 1250; empty where it cannot be
+    // written so), for the naming engine's explanation.
+    Odpoved Chyba(const Polozka& p, const std::string& dano, const std::string& zapis);
 
     std::vector<Polozka> polozky_; // record i at index i - 1
     std::vector<std::string> nabidka_;

@@ -122,3 +122,20 @@ bool StejnyVzorecAzNaVelikost(std::string_view a, std::string_view b) {
     }
     return true;
 }
+
+std::string ZnackyVzorce(std::string_view prevedeny) {
+    std::string vzorec;
+    for (char c : prevedeny) {
+        const auto b = static_cast<unsigned char>(c);
+        const auto index = std::find(std::begin(kIndex), std::end(kIndex), b);
+        if (index != std::end(kIndex))
+            vzorec += static_cast<char>('0' + (index - std::begin(kIndex)));
+        else if (std::find(std::begin(kExponent), std::end(kExponent), b) != std::end(kExponent) ||
+                 std::find(std::begin(kRimsky) + 1, std::end(kRimsky) - 1, b) != std::end(kRimsky) - 1 ||
+                 c == kPlus || c == kMinus)
+            return {};
+        else
+            vzorec += c;
+    }
+    return vzorec;
+}

@@ -9,6 +9,10 @@
 // blank, full stop or bullet.
 std::string PrevodPisma(std::string_view text);
 
+// The markup of a converted formula that holds no superscript (a neutral compound, a coefficient in front):
+// its subscripts back to digits. Empty when the text holds a superscript, whose markup is not one.
+std::string ZnackyVzorce(std::string_view prevedeny);
+
 // Whether two converted formulas differ at most in the case of their letters. The font's subscripts,
 // superscripts, Roman numerals and signs sit on code points that code page 1250 pairs as capital and small
 // letters (Roman I and III, subscript 7 and superscript 0); they are compared exactly.

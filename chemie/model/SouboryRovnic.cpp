@@ -151,15 +151,16 @@ std::vector<ChybaRovnice> ChybyRovnice(const ZapisRovnice& z, bool skryte) {
     if (!rozdil.empty())
         chyby.push_back({z.radekNazvu, druh + nazev + " není vyrovnaná (" + rozdil + ")"});
     else if (!NesoudelneKoeficienty(koeficienty))
-        chyby.push_back(
-            {z.radekNazvu, "koeficienty " + druh + nazev + " mají společného dělitele, nejsou nejmenší možné"});
+        chyby.push_back({z.radekNazvu,
+                         "koeficienty " + druh + nazev + " mají společného dělitele, nejsou nejmenší možné"});
     else if (!JednoznacneVyrovnani(strany[0], strany[1]))
-        chyby.push_back({z.radekNazvu, skryte ? "reakci " + nazev +
-                                                    " lze vyrovnat více poměry koeficientů, zapsané nejsou jediné "
-                                                    "správné"
-                                              : "rovnici " + nazev +
-                                                    " lze vyrovnat více poměry koeficientů, žák by mohl vyrovnat "
-                                                    "správně a dostat \"Špatně\""});
+        chyby.push_back(
+            {z.radekNazvu, skryte ? "reakci " + nazev +
+                                        " lze vyrovnat více poměry koeficientů, zapsané nejsou jediné "
+                                        "správné"
+                                  : "rovnici " + nazev +
+                                        " lze vyrovnat více poměry koeficientů, žák by mohl vyrovnat "
+                                        "správně a dostat \"Špatně\""});
     return chyby;
 }
 
@@ -185,16 +186,18 @@ DataReakci NactiReakce(const std::string& soubor, bool soudit) {
             const std::string vzorec = PrevodPisma(std::string_view(radek).substr(1));
             if (jePrazdny(vzorec))
                 failAtLine(soubor, c.radek, "za \"?\" chybí skrytý vzorec");
-            const auto stejny = std::find_if(data.odpovedi.begin(), data.odpovedi.end(),
-                                             [&](const std::string& o) { return StejnyVzorecAzNaVelikost(o, vzorec); });
+            const auto stejny =
+                std::find_if(data.odpovedi.begin(), data.odpovedi.end(),
+                             [&](const std::string& o) { return StejnyVzorecAzNaVelikost(o, vzorec); });
             skryte.try_emplace(vzorec, c.radek);
             if (stejny == data.odpovedi.end())
                 data.odpovedi.push_back(vzorec);
             else if (soudit && *stejny != vzorec)
-                failAtLine(soubor, c.radek,
-                           "skrytý vzorec " + citace(radek.substr(1)) + " se od vzorce z řádku " +
-                               cislo(skryte.at(*stejny)) +
-                               " liší jen velikostí písmen; nabídka má jen jeden z nich a druhý nepůjde zodpovědět");
+                failAtLine(
+                    soubor, c.radek,
+                    "skrytý vzorec " + citace(radek.substr(1)) + " se od vzorce z řádku " +
+                        cislo(skryte.at(*stejny)) +
+                        " liší jen velikostí písmen; nabídka má jen jeden z nich a druhý nepůjde zodpovědět");
         });
         if (!skryty)
             failAtLine(soubor, z.radekNazvu,
@@ -241,7 +244,8 @@ std::vector<VyrovnavanaRovnice> NactiVyrovnavani(const std::string& soubor, bool
             if (vzorec.starts_with(' '))
                 failAtLine(soubor, c.radek,
                            "člen " + citace(c.text) +
-                               " má mezi koeficientem a vzorcem mezeru, kterou by cvičení ukázalo; pište jej bez ní");
+                               " má mezi koeficientem a vzorcem mezeru, kterou by cvičení ukázalo; pište jej "
+                               "bez ní");
             r.cleny[misto] = prevedClen(soubor, c, vzorec, "vzorec " + citace(vzorec));
             r.koeficienty[misto] = koeficient;
         });

@@ -85,7 +85,8 @@ std::string nabojJakoZnacky(const std::string& vzorec) {
     if (striska != std::string::npos) {
         if (striska > 0 && vzorec[striska - 1] == '^')
             return vzorec;
-        const std::string_view cislo = std::string_view(vzorec).substr(striska + 1, vzorec.size() - striska - 2);
+        const std::string_view cislo =
+            std::string_view(vzorec).substr(striska + 1, vzorec.size() - striska - 2);
         if (std::all_of(cislo.begin(), cislo.end(), jeCislice))
             return vzorec.substr(0, striska) + "^" + vzorec.substr(striska);
         return vzorec;
@@ -116,8 +117,9 @@ std::vector<ClenRovnice> ctiStranu(std::string_view strana, const char* ktera) {
     std::string clen;
     const auto uzavri = [&] {
         if (orez(clen).empty())
-            throw IoError(std::string(ktera) + " strana rovnice má prázdný člen (dvě \"+\" za sebou nebo \"+\" na "
-                                               "kraji)");
+            throw IoError(std::string(ktera) +
+                          " strana rovnice má prázdný člen (dvě \"+\" za sebou nebo \"+\" na "
+                          "kraji)");
         cleny.push_back(CtiClen(clen));
         clen.clear();
     };
@@ -183,7 +185,8 @@ Vektor nesoudelny(const std::vector<Zlomek>& v) {
     Vektor cele;
     Cele delitel = 0;
     for (const Zlomek& z : v) {
-        cele.push_back(boost::multiprecision::numerator(z) * (jmenovatel / boost::multiprecision::denominator(z)));
+        cele.push_back(boost::multiprecision::numerator(z) *
+                       (jmenovatel / boost::multiprecision::denominator(z)));
         delitel = boost::multiprecision::gcd(delitel, cele.back());
     }
     if (delitel > 1)
@@ -297,7 +300,8 @@ std::string proc(const Matice& m, const std::vector<std::string>& radky, const s
             continue;
         if (r + 1 == m.size())
             return "náboj nelze vyrovnat: nabité členy jsou jen na " +
-                   std::string(kladny ? "levé" : "pravé") + " straně, nebo mají na obou stranách opačná znaménka";
+                   std::string(kladny ? "levé" : "pravé") +
+                   " straně, nebo mají na obou stranách opačná znaménka";
         return "prvek " + radky[r] + " je jen na " + (kladny ? "levé" : "pravé") + " straně";
     }
     const std::size_t n = m.front().size();
@@ -425,7 +429,9 @@ Vycisleni Vycisli(const std::vector<Slozeni>& leva, const std::vector<Slozeni>& 
     // A basis of the balancings among the elementary reactions, the simplest first.
     std::vector<Vektor> serazene = reakce;
     std::stable_sort(serazene.begin(), serazene.end(), [](const Vektor& a, const Vektor& b) {
-        const auto clenu = [](const Vektor& x) { return std::count_if(x.begin(), x.end(), [](const Cele& c) { return c != 0; }); };
+        const auto clenu = [](const Vektor& x) {
+            return std::count_if(x.begin(), x.end(), [](const Cele& c) { return c != 0; });
+        };
         return clenu(a) < clenu(b);
     });
     std::vector<Vektor> vybrane;
@@ -486,9 +492,10 @@ std::string PopisVycisleni(const PsanaRovnice& rovnice, const Vycisleni& v) {
     case Vycisleni::Druh::Vice:
         break;
     }
-    std::string text = "Rovnici lze vyrovnat více nezávislými poměry koeficientů; každé vyrovnání je kombinací "
-                       "těchto " +
-                       std::to_string(v.reakce.size()) + " reakcí:";
+    std::string text =
+        "Rovnici lze vyrovnat více nezávislými poměry koeficientů; každé vyrovnání je kombinací "
+        "těchto " +
+        std::to_string(v.reakce.size()) + " reakcí:";
     for (std::size_t i = 0; i < v.reakce.size(); ++i)
         text += "\n  " + std::to_string(i + 1) + ") " + cp1250ToUtf8(TextRovnice(rovnice, v.reakce[i]));
     return text;

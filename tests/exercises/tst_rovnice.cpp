@@ -210,9 +210,10 @@ void TestRovnice::nabidka() {
         NactiReakce("R.DAT");
         QFAIL("CO beside Co was accepted");
     } catch (const IoError& e) {
-        QVERIFY2(QString::fromUtf8(e.what()).contains(
-                     "R.DAT, řádek 13: skrytý vzorec \"CO\" se od vzorce z řádku 4 liší jen velikostí písmen"),
-                 e.what());
+        QVERIFY2(
+            QString::fromUtf8(e.what()).contains(
+                "R.DAT, řádek 13: skrytý vzorec \"CO\" se od vzorce z řádku 4 liší jen velikostí písmen"),
+            e.what());
     }
     const DataReakci data = NactiReakce("R.DAT", false);
     QCOMPARE(data.odpovedi, (std::vector<std::string>{"Co", pis("(NH4)2SO4"), "Al"}));

@@ -61,6 +61,7 @@ private slots:
     void odpovedi();
     void nicNevybranoNicNemeni();
     void opravaStojiNaMiste();
+    void procSpatne();
     void dvaSkryteClenyJsouDveOtazky();
     void nahled();
     void sloupce();
@@ -133,6 +134,16 @@ void TestDoplnovani::opravaStojiNaMiste() {
     QCOMPARE(p.cleny(1)[1], std::string("Zn"));
     QCOMPARE(p.faze(), Faze::Ptani);
     QCOMPARE(p.ptaneMisto(), 2);
+}
+
+// A wrong formula is explained where the naming engine knows both compounds.
+void TestDoplnovani::procSpatne() {
+    DoplnovaniRovnic p = zahajene({reakce({"4Fe", "3O2"}, {"?2Fe2O3"})}, 1);
+    p.odpovez(pis("2FeO"));
+    QCOMPARE(QString::fromStdString(p.procSpatne(pis("2FeO"))),
+             QString("FeO je oxid železnatý; v FeO má železo oxidační číslo II → železnatý, ne železitý"));
+    QCOMPARE(p.procSpatne(pis("H2")), std::string()); // an element is no compound
+    QCOMPARE(p.procSpatne(pis("SO4^^2-")), std::string());
 }
 
 // A reaction with two hidden members raises both counters by one when drawn; answered, it has cost one

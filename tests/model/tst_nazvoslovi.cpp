@@ -59,31 +59,56 @@ void TestNazvoslovi::dodaneSloucheniny() {
 void TestNazvoslovi::obeStrany_data() {
     QTest::addColumn<QString>("vzorec");
     QTest::addColumn<QString>("nazev");
-    QTest::newRow("-ečný") << "PCl5" << "chlorid fosforečný";
-    QTest::newRow("-ičný") << "NaBrO3" << "bromičnan sodný";
-    QTest::newRow("-ečnan") << "Cu(ClO3)2" << "chlorečnan měďnatý";
-    QTest::newRow("-ičelý") << "OsO4" << "oxid osmičelý";
-    QTest::newRow("peroxid sodný") << "Na2O2" << "peroxid sodný";
-    QTest::newRow("peroxid barnatý") << "BaO2" << "peroxid barnatý";
-    QTest::newRow("oxid, ne peroxid") << "MnO2" << "oxid manganičitý";
-    QTest::newRow("hydrid") << "CaH2" << "hydrid vápenatý";
-    QTest::newRow("nitrid") << "Li3N" << "nitrid lithný";
-    QTest::newRow("rtuť(I) v páru") << "Hg2SO4" << "síran rtuťný";
-    QTest::newRow("hydrogensůl") << "Mg(HSO4)2" << "hydrogensíran hořečnatý";
-    QTest::newRow("dihydrogensůl") << "Mg(H2PO4)2" << "dihydrogenfosforečnan hořečnatý";
-    QTest::newRow("hydrogensulfid") << "Ca(HS)2" << "hydrogensulfid vápenatý";
-    QTest::newRow("manganan") << "K2MnO4" << "manganan draselný";
-    QTest::newRow("disíran") << "K2S2O7" << "disíran draselný";
-    QTest::newRow("kyselina dihydrogendifosforečná") << "H2P2O6" << "kyselina dihydrogendifosforečná";
-    QTest::newRow("kyselina trifosforečná") << "H5P3O10" << "kyselina trifosforečná";
-    QTest::newRow("kyselina hydrogenfosforečná") << "HPO3" << "kyselina hydrogenfosforečná";
-    QTest::newRow("kyselina hexahydrogentellurová") << "H6TeO6" << "kyselina hexahydrogentellurová";
-    QTest::newRow("kyselina selenovodíková") << "H2Se" << "kyselina selenovodíková";
-    QTest::newRow("monohydrát") << "MnSO4•H2O" << "monohydrát síranu manganatého";
-    QTest::newRow("heptahydrát") << "FeSO4•7H2O" << "heptahydrát síranu železnatého";
-    QTest::newRow("hydrát hydrogensoli") << "Na2HPO4•12H2O" << "dodekahydrát hydrogenfosforečnanu sodného";
-    QTest::newRow("podvojná sůl") << "NH4Fe(SO4)2" << "síran amonno-železitý";
-    QTest::newRow("komplex") << "Na3[Fe(CN)6]" << "hexakyanoželezitan sodný";
+    QTest::newRow("-ečný") << "PCl5"
+                           << "chlorid fosforečný";
+    QTest::newRow("-ičný") << "NaBrO3"
+                           << "bromičnan sodný";
+    QTest::newRow("-ečnan") << "Cu(ClO3)2"
+                            << "chlorečnan měďnatý";
+    QTest::newRow("-ičelý") << "OsO4"
+                            << "oxid osmičelý";
+    QTest::newRow("peroxid sodný") << "Na2O2"
+                                   << "peroxid sodný";
+    QTest::newRow("peroxid barnatý") << "BaO2"
+                                     << "peroxid barnatý";
+    QTest::newRow("oxid, ne peroxid") << "MnO2"
+                                      << "oxid manganičitý";
+    QTest::newRow("hydrid") << "CaH2"
+                            << "hydrid vápenatý";
+    QTest::newRow("nitrid") << "Li3N"
+                            << "nitrid lithný";
+    QTest::newRow("rtuť(I) v páru") << "Hg2SO4"
+                                    << "síran rtuťný";
+    QTest::newRow("hydrogensůl") << "Mg(HSO4)2"
+                                 << "hydrogensíran hořečnatý";
+    QTest::newRow("dihydrogensůl") << "Mg(H2PO4)2"
+                                   << "dihydrogenfosforečnan hořečnatý";
+    QTest::newRow("hydrogensulfid") << "Ca(HS)2"
+                                    << "hydrogensulfid vápenatý";
+    QTest::newRow("manganan") << "K2MnO4"
+                              << "manganan draselný";
+    QTest::newRow("disíran") << "K2S2O7"
+                             << "disíran draselný";
+    QTest::newRow("kyselina dihydrogendifosforečná") << "H2P2O6"
+                                                     << "kyselina dihydrogendifosforečná";
+    QTest::newRow("kyselina trifosforečná") << "H5P3O10"
+                                            << "kyselina trifosforečná";
+    QTest::newRow("kyselina hydrogenfosforečná") << "HPO3"
+                                                 << "kyselina hydrogenfosforečná";
+    QTest::newRow("kyselina hexahydrogentellurová") << "H6TeO6"
+                                                    << "kyselina hexahydrogentellurová";
+    QTest::newRow("kyselina selenovodíková") << "H2Se"
+                                             << "kyselina selenovodíková";
+    QTest::newRow("monohydrát") << "MnSO4•H2O"
+                                << "monohydrát síranu manganatého";
+    QTest::newRow("heptahydrát") << "FeSO4•7H2O"
+                                 << "heptahydrát síranu železnatého";
+    QTest::newRow("hydrát hydrogensoli") << "Na2HPO4•12H2O"
+                                         << "dodekahydrát hydrogenfosforečnanu sodného";
+    QTest::newRow("podvojná sůl") << "NH4Fe(SO4)2"
+                                  << "síran amonno-železitý";
+    QTest::newRow("komplex") << "Na3[Fe(CN)6]"
+                             << "hexakyanoželezitan sodný";
 }
 
 void TestNazvoslovi::obeStrany() {
@@ -127,16 +152,28 @@ void TestNazvoslovi::vysvetleni_data() {
     QTest::addColumn<QString>("spatne");
     QTest::addColumn<QString>("proc");
     QTest::newRow("oxidační číslo kationtu")
-        << "Fe2O3" << "oxid železnatý" << "v Fe₂O₃ má železo oxidační číslo III → železitý, ne železnatý";
-    QTest::newRow("oxidační číslo aniontu")
-        << "Na2SO4" << "siřičitan sodný" << "v Na₂SO₄ má síra oxidační číslo VI → síran, ne siřičitan";
-    QTest::newRow("jiný kov") << "CuO" << "oxid zinečnatý" << "v CuO je měď (měďnatý), ne zinek (zinečnatý)";
-    QTest::newRow("vodíky") << "NaH2PO4" << "hydrogenfosforečnan sodný"
-                            << "NaH₂PO₄ má v aniontu 2 vodíky → dihydrogenfosforečnan, ne hydrogenfosforečnan";
-    QTest::newRow("jiný anion") << "FeS" << "oxid železnatý" << "FeS je sulfid, ne oxid";
-    QTest::newRow("voda") << "CuSO4•5H2O" << "trihydrát síranu měďnatého"
+        << "Fe2O3"
+        << "oxid železnatý"
+        << "v Fe₂O₃ má železo oxidační číslo III → železitý, ne železnatý";
+    QTest::newRow("oxidační číslo aniontu") << "Na2SO4"
+                                            << "siřičitan sodný"
+                                            << "v Na₂SO₄ má síra oxidační číslo VI → síran, ne siřičitan";
+    QTest::newRow("jiný kov") << "CuO"
+                              << "oxid zinečnatý"
+                              << "v CuO je měď (měďnatý), ne zinek (zinečnatý)";
+    QTest::newRow("vodíky")
+        << "NaH2PO4"
+        << "hydrogenfosforečnan sodný"
+        << "NaH₂PO₄ má v aniontu 2 vodíky → dihydrogenfosforečnan, ne hydrogenfosforečnan";
+    QTest::newRow("jiný anion") << "FeS"
+                                << "oxid železnatý"
+                                << "FeS je sulfid, ne oxid";
+    QTest::newRow("voda") << "CuSO4•5H2O"
+                          << "trihydrát síranu měďnatého"
                           << "CuSO₄·5H₂O má 5 molekul vody → pentahydrát, ne trihydrát";
-    QTest::newRow("neznámé") << "NH3" << "oxid železnatý" << "";
+    QTest::newRow("neznámé") << "NH3"
+                             << "oxid železnatý"
+                             << "";
 }
 
 void TestNazvoslovi::vysvetleni() {

@@ -46,6 +46,8 @@ private slots:
     void napsaneOdpovedi();
     void viceOtazekNezZaznamu();
     void otazkaCekaNaOdpoved();
+    void procSpatne_data();
+    void procSpatne();
 };
 
 using Texty = std::vector<std::string>;
@@ -143,6 +145,37 @@ void TestPravidlaNazvu::odpovedi() {
     QCOMPARE(useky, radek);
     QCOMPARE(p.Chyb(), verdikt == int(PravidlaNazvu::Verdikt::Spatne) ? 1 : 0);
     QCOMPARE(p.Zbyva(), 0);
+}
+
+// A wrong compound name or formula is explained where the naming engine knows why; an element is not.
+void TestPravidlaNazvu::procSpatne_data() {
+    QTest::addColumn<int>("smer");
+    QTest::addColumn<QString>("volba");
+    QTest::addColumn<QString>("proc");
+    QTest::newRow("název") << 1 << "oxid železnatý"
+                           << "v Fe₂O₃ má železo oxidační číslo III → železitý, ne železnatý";
+    QTest::newRow("vzorec")
+        << 2 << "FeO"
+        << "FeO je oxid železnatý; v FeO má železo oxidační číslo II → železnatý, ne železitý";
+    QTest::newRow("prvek") << 1 << "vodík"
+                           << "";
+}
+
+void TestPravidlaNazvu::procSpatne() {
+    QFETCH(int, smer);
+    QFETCH(QString, volba);
+    QFETCH(QString, proc);
+    const std::vector<ZaznamNazvu> data = {
+        {"Fe2O3", cp("oxid železitý"), 1, 1}, {"FeO", cp("oxid železnatý"), 1, 3}, {"Na", cp("vodík"), 1, 3}};
+    PravidlaNazvu p(data, smer, oblasti({1}), 1);
+    QVERIFY(p.DalsiOtazka());
+    const PravidlaNazvu::Odpoved o = p.Odpovez(vOferte(p, toCp1250(volba)));
+    QCOMPARE(int(o.verdikt), int(PravidlaNazvu::Verdikt::Spatne));
+    QCOMPARE(QString::fromStdString(o.proc), proc);
+    // Typed rather than chosen, the same answer has the same explanation.
+    PravidlaNazvu napsane(data, smer, oblasti({1}), 1);
+    QVERIFY(napsane.DalsiOtazka());
+    QCOMPARE(QString::fromStdString(napsane.OdpovezNapsane(volba.toStdString()).proc), proc);
 }
 
 // A typed answer: a formula when formulas are asked for, a name otherwise; a typo is wrong and says so; the

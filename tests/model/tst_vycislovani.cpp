@@ -56,34 +56,45 @@ private slots:
 void TestVycislovani::vycisleni_data() {
     QTest::addColumn<QString>("rovnice");
     QTest::addColumn<QString>("vysledek");
-    QTest::newRow("železo") << "Fe + O2 -> Fe2O3" << "4 3 2";
-    QTest::newRow("dichroman") << "Cr2O7^2- + H^+ + e^- -> Cr^3+ + H2O" << "1 14 6 2 7";
-    QTest::newRow("dichroman, značky dat") << "Cr2O7^^2- + 14H^^+ + e- --> Cr^^3+ + H2O" << "1 14 6 2 7";
-    QTest::newRow("manganistan, unicode") << "MnO₄⁻ + H⁺ + e⁻ → Mn²⁺ + H₂O" << "1 8 5 1 4";
-    QTest::newRow("manganistan a peroxid ionty")
-        << "MnO4^- + H2O2 + H+ = Mn^2+ + O2 + H2O" << "více: 0 2 0 0 1 2 | 4 0 12 4 5 6";
+    QTest::newRow("železo") << "Fe + O2 -> Fe2O3"
+                            << "4 3 2";
+    QTest::newRow("dichroman") << "Cr2O7^2- + H^+ + e^- -> Cr^3+ + H2O"
+                               << "1 14 6 2 7";
+    QTest::newRow("dichroman, značky dat") << "Cr2O7^^2- + 14H^^+ + e- --> Cr^^3+ + H2O"
+                                           << "1 14 6 2 7";
+    QTest::newRow("manganistan, unicode") << "MnO₄⁻ + H⁺ + e⁻ → Mn²⁺ + H₂O"
+                                          << "1 8 5 1 4";
+    QTest::newRow("manganistan a peroxid ionty") << "MnO4^- + H2O2 + H+ = Mn^2+ + O2 + H2O"
+                                                 << "více: 0 2 0 0 1 2 | 4 0 12 4 5 6";
     QTest::newRow("hexakyanoželeznatan")
         << "K4Fe(CN)6 + KMnO4 + H2SO4 -> KHSO4 + Fe2(SO4)3 + MnSO4 + HNO3 + CO2 + H2O"
         << "10 122 299 162 5 122 60 60 188";
-    QTest::newRow("hydrát s puntíkem") << "CuSO4•5H2O -> CuSO4 + H2O" << "1 1 5";
-    QTest::newRow("hydrát s tečkou") << "CuSO4.5H2O -> CuSO4 + H2O" << "1 1 5";
-    QTest::newRow("hranaté závorky") << "K4[Fe(CN)6] + Cl2 -> K3[Fe(CN)6] + KCl" << "2 1 2 2";
-    QTest::newRow("dvě reakce chloru")
-        << "Cl2 + NaOH -> NaCl + NaClO + NaClO3 + H2O" << "více: 1 2 1 1 0 1 | 3 6 5 0 1 3";
-    QTest::newRow("prvek jen vpravo") << "H2 + O2 -> H2O + N2" << "nelze: prvek N je jen na pravé straně";
-    QTest::newRow("náboj") << "Fe^3+ -> Fe" << "nelze: náboj nelze vyrovnat: nabité členy jsou jen na levé "
-                                               "straně, nebo mají na obou stranách opačná znaménka";
+    QTest::newRow("hydrát s puntíkem") << "CuSO4•5H2O -> CuSO4 + H2O"
+                                       << "1 1 5";
+    QTest::newRow("hydrát s tečkou") << "CuSO4.5H2O -> CuSO4 + H2O"
+                                     << "1 1 5";
+    QTest::newRow("hranaté závorky") << "K4[Fe(CN)6] + Cl2 -> K3[Fe(CN)6] + KCl"
+                                     << "2 1 2 2";
+    QTest::newRow("dvě reakce chloru") << "Cl2 + NaOH -> NaCl + NaClO + NaClO3 + H2O"
+                                       << "více: 1 2 1 1 0 1 | 3 6 5 0 1 3";
+    QTest::newRow("prvek jen vpravo") << "H2 + O2 -> H2O + N2"
+                                      << "nelze: prvek N je jen na pravé straně";
+    QTest::newRow("náboj") << "Fe^3+ -> Fe"
+                           << "nelze: náboj nelze vyrovnat: nabité členy jsou jen na levé "
+                              "straně, nebo mají na obou stranách opačná znaménka";
     QTest::newRow("člen s nulou") << "H2 + O2 + N2 -> H2O + NH3 + O3"
                                   << "více: 0 3 0 0 0 2 | 2 1 0 2 0 0 | 3 0 1 0 2 0";
     QTest::newRow("člen s koeficientem 0")
-        << "NaCl + H2O -> NaOH + HCl + O2" << "nelze: člen \"O2\" by musel mít koeficient 0; bez něj je rovnice vyrovnaná";
-    QTest::newRow("člen na druhé straně")
-        << "H2O2 -> H2O + H2" << "nelze: člen \"H2\" by musel stát na druhé straně rovnice";
-    QTest::newRow("nesouhlasí prvky") << "H2O -> H2O2" << "nelze: prvek H nelze vyrovnat zároveň s ostatními";
+        << "NaCl + H2O -> NaOH + HCl + O2"
+        << "nelze: člen \"O2\" by musel mít koeficient 0; bez něj je rovnice vyrovnaná";
+    QTest::newRow("člen na druhé straně") << "H2O2 -> H2O + H2"
+                                          << "nelze: člen \"H2\" by musel stát na druhé straně rovnice";
+    QTest::newRow("nesouhlasí prvky") << "H2O -> H2O2"
+                                      << "nelze: prvek H nelze vyrovnat zároveň s ostatními";
     // Counts that are primes near 1000 give coefficients near 10^9, whose products in the elimination are
     // far past 64 bits.
-    QTest::newRow("koeficienty kolem 10^9")
-        << "C997H953 + N977 -> C953N991 + H997" << "928287757 985062919 971146793 887320193";
+    QTest::newRow("koeficienty kolem 10^9") << "C997H953 + N977 -> C953N991 + H997"
+                                            << "928287757 985062919 971146793 887320193";
 }
 
 void TestVycislovani::vycisleni() {
@@ -111,12 +122,18 @@ void TestVycislovani::vycisleni() {
 void TestVycislovani::chybnyZapis_data() {
     QTest::addColumn<QString>("rovnice");
     QTest::addColumn<QString>("zprava");
-    QTest::newRow("bez šipky") << "H2 + O2" << "nemá šipku";
-    QTest::newRow("dvě šipky") << "A -> B -> C" << "víc než jednu šipku";
-    QTest::newRow("Fe3+") << "Fe3+ + e- -> Fe^2+" << "není jasné, zda číslice před znaménkem";
-    QTest::newRow("prázdný člen") << "H2 + + O2 -> H2O" << "prázdný člen";
-    QTest::newRow("neznámý prvek") << "Xx + O2 -> XxO2" << "neznámá značka prvku \"Xx\"";
-    QTest::newRow("jen číslo") << "2 -> H2" << "je jen číslo";
+    QTest::newRow("bez šipky") << "H2 + O2"
+                               << "nemá šipku";
+    QTest::newRow("dvě šipky") << "A -> B -> C"
+                               << "víc než jednu šipku";
+    QTest::newRow("Fe3+") << "Fe3+ + e- -> Fe^2+"
+                          << "není jasné, zda číslice před znaménkem";
+    QTest::newRow("prázdný člen") << "H2 + + O2 -> H2O"
+                                  << "prázdný člen";
+    QTest::newRow("neznámý prvek") << "Xx + O2 -> XxO2"
+                                   << "neznámá značka prvku \"Xx\"";
+    QTest::newRow("jen číslo") << "2 -> H2"
+                               << "je jen číslo";
 }
 
 void TestVycislovani::chybnyZapis() {
@@ -178,7 +195,8 @@ void TestVycislovani::orakulum() {
         } else {
             const int n = 3 + nahoda.bounded(4);
             for (int k = 0; k < n; ++k)
-                (k % 2 == 0 ? r.leva : r.prava).push_back(vzorce[nahoda.bounded(static_cast<int>(vzorce.size()))]);
+                (k % 2 == 0 ? r.leva : r.prava)
+                    .push_back(vzorce[nahoda.bounded(static_cast<int>(vzorce.size()))]);
         }
         rovnice.push_back(r);
         std::map<std::string, std::vector<int>> radky;
@@ -213,7 +231,8 @@ void TestVycislovani::orakulum() {
     py.write(vstup.toUtf8());
     py.closeWriteChannel();
     QVERIFY(py.waitForFinished(120000));
-    const QStringList odpovedi = QString::fromUtf8(py.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QStringList odpovedi =
+        QString::fromUtf8(py.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(odpovedi.size(), static_cast<int>(rovnice.size()));
     int jednoznacnych = 0;
     for (std::size_t i = 0; i < rovnice.size(); ++i) {
@@ -221,9 +240,10 @@ void TestVycislovani::orakulum() {
         const QStringList o = odpovedi[static_cast<int>(i)].split(' ');
         const int rozmer = o[0].toInt();
         const Vycisleni v = Vycisli(rovnice[i]);
-        const QString kde = QString("rovnice %1: %2, sympy %3")
-                                .arg(i)
-                                .arg(QString::fromStdString(TextRovnice(rovnice[i], {})), odpovedi[static_cast<int>(i)]);
+        const QString kde =
+            QString("rovnice %1: %2, sympy %3")
+                .arg(i)
+                .arg(QString::fromStdString(TextRovnice(rovnice[i], {})), odpovedi[static_cast<int>(i)]);
         if (v.druh == Vycisleni::Druh::Jednoznacne) {
             ++jednoznacnych;
             QVERIFY2(rozmer == 1, qPrintable(kde));
@@ -235,8 +255,9 @@ void TestVycislovani::orakulum() {
             QVERIFY2(rozmer == static_cast<int>(v.reakce.size()) && rozmer >= 2, qPrintable(kde));
         } else if (rozmer == 1) {
             // One ratio, but not all of it positive.
-            QVERIFY2(std::any_of(o.begin() + 1, o.end(), [](const QString& x) { return x.toLongLong() <= 0; }),
-                     qPrintable(kde));
+            QVERIFY2(
+                std::any_of(o.begin() + 1, o.end(), [](const QString& x) { return x.toLongLong() <= 0; }),
+                qPrintable(kde));
         }
     }
     QVERIFY2(jednoznacnych >= 50, qPrintable(QString::number(jednoznacnych)));
