@@ -101,6 +101,16 @@ const std::string& PravidlaNazvu::Otazka() const {
 
 // The answer is right when it reads as the record's own answer once converted: two records with the same
 // answer text are told apart by nobody, so either counts for both.
+namespace {
+
+PravidlaNazvu::Odpoved spravne() {
+    PravidlaNazvu::Odpoved odpoved;
+    odpoved.verdikt = PravidlaNazvu::Verdikt::Spravne;
+    return odpoved;
+}
+
+} // namespace
+
 PravidlaNazvu::Odpoved PravidlaNazvu::Odpovez(int volba) {
     if (!ceka_ || volba < 0 || volba >= static_cast<int>(nabidka_.size()))
         return {};
@@ -109,7 +119,7 @@ PravidlaNazvu::Odpoved PravidlaNazvu::Odpovez(int volba) {
     const Polozka& p = polozky_[static_cast<std::size_t>(aktualni_ - 1)];
     const std::string zvoleno = PrevodPisma(nabidka_[static_cast<std::size_t>(volba)]);
     if (zvoleno == PrevodPisma(p.odpoved))
-        return {Verdikt::Spravne, {}, {}};
+        return spravne();
     // The offer holds converted formulas when formulas are asked for, names otherwise.
     return Chyba(p, zvoleno, nabidka_[static_cast<std::size_t>(volba)]);
 }
@@ -124,7 +134,7 @@ PravidlaNazvu::Odpoved PravidlaNazvu::OdpovezNapsane(std::string_view napsano) {
     const ShodaOdpovedi shoda =
         vzorec ? PorovnejVzorec(napsano, p.odpoved, nabidka_) : PorovnejNazev(napsano, p.odpoved, nabidka_);
     if (shoda == ShodaOdpovedi::Spravne)
-        return {Verdikt::Spravne, {}, {}};
+        return spravne();
     std::string nepreveditelne;
     const std::string zapis = utf8ToCp1250(bezMezerOkolo(napsano), nepreveditelne).value_or(std::string());
     Odpoved odpoved = Chyba(p, NapsaneKZobrazeni(napsano, vzorec), zapis);
