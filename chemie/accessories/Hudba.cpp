@@ -8,9 +8,7 @@
 #include "shell/Nabidka.h"
 #include "shell/Spoustece.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QToolButton>
 #include <string>
 
@@ -73,7 +71,7 @@ THudbaForm::THudbaForm(QWidget* owner) : QDialog(owner) {
     setWindowIcon(IkonaHudby());
     setBackground(this, Colors::Teal);
     setClientSize(this, 145, 50);
-    move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 
     const struct {
         const char* jmeno;

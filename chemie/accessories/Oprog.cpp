@@ -10,10 +10,8 @@
 #include "shell/Nabidka.h"
 #include "shell/Spoustece.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 namespace {
@@ -61,7 +59,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("O programu"));
     applyWindowStyle(this, WindowStyle::StaysOnTopDialog);
     setClientSize(this, 313, 228);
-    move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 
     // A lowered outer bevel around a raised inner one.
     auto* Panel1 = place(new Panel(this, {}, Panel::Bevel::Lowered), "Panel1", 8, 8, 297, 169);

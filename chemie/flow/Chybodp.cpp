@@ -114,6 +114,7 @@ TSeznamChybForm::TSeznamChybForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Rekapitulace chybných odpovědí"));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
     setClientSize(this, 503, 378);
+    centreOnScreen(this);
     setBackground(this, Colors::Teal);
 
     Memo1 = place(new QPlainTextEdit(this), "Memo1", 7, 8, 489, 249);

@@ -1,11 +1,12 @@
 #include "platform/Controls.h"
 
 #include "platform/Colors.h"
-#include <QCloseEvent>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -57,6 +58,11 @@ void applyWindowStyle(QWidget* window, WindowStyle style) {
 
 void setClientSize(QWidget* window, int width, int height) {
     window->setFixedSize(width, height);
+}
+
+void centreOnScreen(QWidget* window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {

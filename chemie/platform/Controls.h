@@ -50,6 +50,9 @@ enum class WindowStyle {
 void applyWindowStyle(QWidget* window, WindowStyle style);
 // Fixes the size of the window's client area, as the windows are designed for fixed sizes.
 void setClientSize(QWidget* window, int width, int height);
+// Puts the window in the middle of the screen's work area. Placed by the program, it stays there: a window
+// manager would otherwise put a dialog over the window it belongs to.
+void centreOnScreen(QWidget* window);
 // Sets one colour of a control's palette: its text (WindowText), a button's caption (ButtonText) or the area
 // behind it (Window). Every control that is coloured is coloured through here.
 void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
