@@ -160,6 +160,15 @@ std::pair<int, std::size_t> CtiNasobek(std::string_view text) {
     return nejdelsi;
 }
 
+// The readings of a word of a di-, tri- acid or its anion (difosforečnan): one atom of the word as it stands,
+// and, where it begins with a multiplying prefix of two or more, that many atoms of the rest.
+std::vector<std::pair<int, std::string>> CteniSNasobkem(const std::string& text) {
+    std::vector<std::pair<int, std::string>> cteni{{1, text}};
+    if (const auto [n, delka] = CtiNasobek(text); n >= 2)
+        cteni.emplace_back(n, text.substr(delka));
+    return cteni;
+}
+
 struct BinarniAnion {
     std::string_view vzorec;   // the anion as the formula writes it: one element, or OH, CN, O2
     std::string_view nazev;    // oxid, hydroxid, ...
@@ -699,16 +708,7 @@ Anion AnionZNazvu(std::string text) {
             return a;
         }
     // An oxoanion, possibly of a di-, tri- acid.
-    for (int pokus = 0; pokus < 2; ++pokus) {
-        int atomu = 1;
-        std::string kmen = text;
-        if (pokus == 1) {
-            const auto [n, delka] = CtiNasobek(text);
-            if (n < 2)
-                break;
-            atomu = n;
-            kmen = text.substr(delka);
-        }
+    for (const auto& [atomu, kmen] : CteniSNasobkem(text)) {
         if (const auto t = NajdiAniontovy(kmen, false)) {
             Anion a;
             a.druh = Anion::Druh::Oxo;
@@ -760,16 +760,7 @@ Sloucenina KyselinaZNazvu(const std::string& zbytek) {
         throw Nelze{"za slovem „kyselina“ má být přídavné jméno"};
     std::string text = zbytek;
     const int vodiku = OdeberVodiky(text);
-    for (int pokus = 0; pokus < 2; ++pokus) {
-        int atomu = 1;
-        std::string kmen = text;
-        if (pokus == 1) {
-            const auto [n, delka] = CtiNasobek(text);
-            if (n < 2)
-                break;
-            atomu = n;
-            kmen = text.substr(delka);
-        }
+    for (const auto& [atomu, kmen] : CteniSNasobkem(text)) {
         const auto t = NajdiAdjektivum(BezKonce(kmen, "á") + "ý");
         if (!t || !TvoriKyselinu(*t->prvek, t->cislo))
             continue;
