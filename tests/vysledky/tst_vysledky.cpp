@@ -269,6 +269,8 @@ private slots:
     void zamcenySouborNaKonciTestu();
 
 private:
+    // The program's windows, the first test started from the menu and its first question answered wrong.
+    void testSChybou();
     // Prints to a PDF file of the test's folder and returns its text.
     QString textTisku(const std::function<void(QPrinter&)>& tisk);
 
@@ -970,10 +972,7 @@ void TestVysledky::prerusenaZkouseni() {
     QVERIFY(!zaci(okno).contains(QStringLiteral("Petr Malý")));
 }
 
-// The program ends during a test: the record is written there and then, marked, with the answers so far;
-// the examination's later end changes nothing.
-void TestVysledky::preruseniBehemZkouseni() {
-    NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(NastaveniVysledku{soubor_, {}}));
+void TestVysledky::testSChybou() {
     SeedRandom(5);
     VytvorOkna();
     Form1->show();
@@ -981,6 +980,13 @@ void TestVysledky::preruseniBehemZkouseni() {
     Form1->findChild<QPushButton*>(QStringLiteral("BitBtn_Testy"))->click();
     QVERIFY(modalHandled());
     TestyForm->Odpovida(TestyForm->Odp[TestyForm->Pravidla.PoziceSpravne() == 1 ? 2 : 1]);
+}
+
+// The program ends during a test: the record is written there and then, marked, with the answers so far;
+// the examination's later end changes nothing.
+void TestVysledky::preruseniBehemZkouseni() {
+    NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(NastaveniVysledku{soubor_, {}}));
+    testSChybou();
     const int zodpovezeno = PocetOtazek - ZbyvaOtazek, chyb = PocetChyb;
     QCOMPARE(chyb, 1);
     Zaznam().preruseni();
@@ -1003,13 +1009,7 @@ void TestVysledky::zamcenySouborNaKonciTestu() {
     zamek.setDatabaseName(soubor_);
     QVERIFY(zamek.open());
     QVERIFY(QSqlQuery(zamek).exec(QStringLiteral("BEGIN EXCLUSIVE")));
-    SeedRandom(5);
-    VytvorOkna();
-    Form1->show();
-    potvrdNabidku();
-    Form1->findChild<QPushButton*>(QStringLiteral("BitBtn_Testy"))->click();
-    QVERIFY(modalHandled());
-    TestyForm->Odpovida(TestyForm->Odp[TestyForm->Pravidla.PoziceSpravne() == 1 ? 2 : 1]);
+    testSChybou();
     konecZkouseni();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(QFileInfo::exists(OdkladaciSoubor(soubor_)));
