@@ -122,6 +122,18 @@ void TestPravidlaNazvu::odpovedi_data() {
                                      << "kyselina sírová = H2SO4 - určeno jako - |C*";
 }
 
+namespace {
+
+// Rules that can ask only the given record: its topic alone is selected and the others are above the level.
+PravidlaNazvu jenZaznam(int smer, int zaznam) {
+    std::vector<ZaznamNazvu> data = zaznamy();
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i].uroven = static_cast<std::uint8_t>(static_cast<int>(i) + 1 == zaznam ? 1 : 3);
+    return PravidlaNazvu(data, smer, oblasti({1, 2}), 1);
+}
+
+} // namespace
+
 void TestPravidlaNazvu::odpovedi() {
     QFETCH(int, smer);
     QFETCH(int, zaznam);
@@ -129,11 +141,7 @@ void TestPravidlaNazvu::odpovedi() {
     QFETCH(int, verdikt);
     QFETCH(QString, oprava);
     QFETCH(QString, radek);
-    // Only the record asked may be asked: its topic alone is selected and the others are above the level.
-    std::vector<ZaznamNazvu> data = zaznamy();
-    for (std::size_t i = 0; i < data.size(); ++i)
-        data[i].uroven = static_cast<std::uint8_t>(static_cast<int>(i) + 1 == zaznam ? 1 : 3);
-    PravidlaNazvu p(data, smer, oblasti({1, 2}), 1);
+    PravidlaNazvu p = jenZaznam(smer, zaznam);
     QVERIFY(p.DalsiOtazka());
     QCOMPARE(p.AktualniOtazka(), zaznam);
     const PravidlaNazvu::Odpoved o = p.Odpovez(vOferte(p, toCp1250(volba)));
@@ -205,10 +213,7 @@ void TestPravidlaNazvu::napsaneOdpovedi() {
     QFETCH(int, verdikt);
     QFETCH(bool, preklep);
     QFETCH(QString, radek);
-    std::vector<ZaznamNazvu> data = zaznamy();
-    for (std::size_t i = 0; i < data.size(); ++i)
-        data[i].uroven = static_cast<std::uint8_t>(static_cast<int>(i) + 1 == zaznam ? 1 : 3);
-    PravidlaNazvu p(data, smer, oblasti({1, 2}), 1);
+    PravidlaNazvu p = jenZaznam(smer, zaznam);
     QVERIFY(p.DalsiOtazka());
     QCOMPARE(p.AktualniOtazka(), zaznam);
     const PravidlaNazvu::Odpoved o = p.OdpovezNapsane(napsano.toStdString());
