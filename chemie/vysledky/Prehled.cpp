@@ -7,6 +7,7 @@
 #include "platform/Guard.h"
 #include "shell/Nabidka.h"
 #include "shell/Spoustece.h"
+#include "vysledky/Trida.h"
 #include "vysledky/Zapis.h"
 
 #include <QChart>
@@ -91,10 +92,12 @@ int porovnej(const Vysledek& a, const Vysledek& b, int sloupec) {
 void naplnVolbu(QComboBox* volba, const QSet<QString>& mnozina, const char* vse) {
     QStringList hodnoty(mnozina.begin(), mnozina.end());
     hodnoty.sort();
+    const QString zvolena = volba->currentData().toString();
     volba->clear();
     volba->addItem(QString::fromUtf8(vse), QString());
     for (const QString& hodnota : hodnoty)
         volba->addItem(hodnota, hodnota);
+    volba->setCurrentIndex(std::max(0, volba->findData(zvolena)));
 }
 
 } // namespace
@@ -226,11 +229,14 @@ TVysledkyForm::TVysledkyForm(QWidget* parent) : QDialog(parent) {
         place(new QPushButton(QStringLiteral("&Tisk přehledu…"), this), "BitBtn_Tisk", 166, 519, 150, 33);
     BitBtn_TiskChyb =
         place(new QPushButton(QStringLiteral("Tisk &chyb…"), this), "BitBtn_TiskChyb", 324, 519, 150, 33);
+    BitBtn_Trida =
+        place(new QPushButton(QStringLiteral("&Paměť třídy…"), this), "BitBtn_Trida", 482, 519, 150, 33);
     BitBtn_Zavrit =
         place(new QPushButton(QStringLiteral("&Zavřít"), this), "BitBtn_Zavrit", 684, 519, 108, 33);
     connect(BitBtn_Export, &QPushButton::clicked, this, guarded(this, &TVysledkyForm::ExportClick));
     connect(BitBtn_Tisk, &QPushButton::clicked, this, guarded(this, &TVysledkyForm::TiskClick));
     connect(BitBtn_TiskChyb, &QPushButton::clicked, this, guarded(this, &TVysledkyForm::TiskChybClick));
+    connect(BitBtn_Trida, &QPushButton::clicked, this, guarded(this, &TVysledkyForm::TridaClick));
     connect(BitBtn_Zavrit, &QPushButton::clicked, this, &QDialog::accept);
 
     for (QComboBox* volba : {ComboBox_Trida, ComboBox_Zak, ComboBox_Cviceni, ComboBox_Konec})
@@ -239,32 +245,48 @@ TVysledkyForm::TVysledkyForm(QWidget* parent) : QDialog(parent) {
         connect(datum, &QDateEdit::dateChanged, this, guarded(this, &TVysledkyForm::Filtruj));
 }
 
-void TVysledkyForm::Zobraz(std::vector<Vysledek> vysledky, UlozisteVysledku* zdrojRadku) {
+void TVysledkyForm::Zobraz(std::vector<Vysledek> vysledky, UlozisteVysledku* zdrojRadku,
+                           std::optional<Obdobi> nactene) {
     vysledky_ = std::move(vysledky);
     zdrojRadku_ = zdrojRadku;
+    nactene_ = nactene;
+    Obdobi obdobi{QDate::currentDate(), QDate::currentDate()};
+    if (nactene)
+        obdobi = *nactene;
+    else if (!vysledky_.empty()) // the store gives them oldest first
+        obdobi = {std::min(vysledky_.front().cas.date(), vysledky_.back().cas.date()),
+                  std::max(vysledky_.front().cas.date(), vysledky_.back().cas.date())};
+    {
+        const QSignalBlocker b1(DateEdit_Od), b2(DateEdit_Do);
+        DateEdit_Od->setDate(obdobi.od);
+        DateEdit_Do->setDate(obdobi.doDne);
+    }
     naplnVolby();
     Filtruj();
 }
 
+// The choices of the records read; what was chosen stays chosen.
 void TVysledkyForm::naplnVolby() {
     QSet<QString> tridy, zaci, cviceni;
-    QDate prvni = QDate::currentDate(), posledni = prvni;
     for (const Vysledek& v : vysledky_) {
         tridy.insert(v.trida);
         zaci.insert(v.zak);
         cviceni.insert(v.cviceni);
     }
-    if (!vysledky_.empty()) { // the store gives them oldest first
-        prvni = std::min(vysledky_.front().cas.date(), vysledky_.back().cas.date());
-        posledni = std::max(vysledky_.front().cas.date(), vysledky_.back().cas.date());
-    }
-    const QSignalBlocker b1(ComboBox_Trida), b2(ComboBox_Zak), b3(ComboBox_Cviceni), b4(DateEdit_Od),
-        b5(DateEdit_Do);
+    const QSignalBlocker b1(ComboBox_Trida), b2(ComboBox_Zak), b3(ComboBox_Cviceni);
     naplnVolbu(ComboBox_Trida, tridy, "(všechny)");
     naplnVolbu(ComboBox_Zak, zaci, "(všichni)");
     naplnVolbu(ComboBox_Cviceni, cviceni, "(všechna)");
-    DateEdit_Od->setDate(prvni);
-    DateEdit_Do->setDate(posledni);
+}
+
+// Dates beyond the records read: those of the dates chosen are read from the store.
+void TVysledkyForm::nactiObdobi() {
+    const QDate od = DateEdit_Od->date(), doDne = DateEdit_Do->date();
+    if (!zdrojRadku_ || !nactene_ || (od >= nactene_->od && doDne <= nactene_->doDne))
+        return;
+    nactene_ = Obdobi{std::min(od, nactene_->od), std::max(doDne, nactene_->doDne)};
+    vysledky_ = zdrojRadku_->nacti(UlozisteVysledku::Radky::Bez, nactene_->od, nactene_->doDne);
+    naplnVolby();
 }
 
 FiltrVysledku TVysledkyForm::Filtr() const {
@@ -277,6 +299,7 @@ FiltrVysledku TVysledkyForm::Filtr() const {
 }
 
 void TVysledkyForm::Filtruj() {
+    nactiObdobi();
     model_.nastav(&vysledky_, ::Filtruj(vysledky_, Filtr()));
     const QHeaderView* hlavicka = TableView_Vysledky->horizontalHeader();
     if (hlavicka->sortIndicatorSection() >= 0 &&
@@ -374,17 +397,29 @@ void TVysledkyForm::TiskChybClick() {
     tiskni(&TVysledkyForm::TiskniChyby);
 }
 
+void TVysledkyForm::TridaClick() {
+    if (!zdrojRadku_)
+        throw std::runtime_error("Paměť třídy se počítá z odpovědí v úložišti výsledků, které tento přehled "
+                                 "nemá.");
+    if (vysledky_.empty())
+        throw std::runtime_error("Ve zvoleném období nejsou žádné záznamy, a tak ani žádná třída.");
+    TTridaForm okno(*zdrojRadku_, ZaciPodleTrid(vysledky_), QDateTime::currentMSecsSinceEpoch(), Filtr().trida,
+                    this);
+    okno.exec();
+}
+
 // The teacher's overview of the recorded examinations.
 void ZaregistrujSpoustecVysledku() {
     ZaregistrujSpoustec(Spoustec::Vysledky, [] {
         const NastaveniVysledku& nastaveni = NastaveniVysledkuProgramu();
         std::optional<UlozisteVysledku> uloziste;
         std::vector<Vysledek> vysledky;
+        const Obdobi rok = SkolniRok(QDate::currentDate());
         try {
             // Read as it is: also a file in a folder the teacher may only read, or one a pupil's PC cannot
             // write.
             uloziste.emplace(nastaveni, UlozisteVysledku::Rezim::Cteni);
-            vysledky = uloziste->nacti(UlozisteVysledku::Radky::Bez);
+            vysledky = uloziste->nacti(UlozisteVysledku::Radky::Bez, rok.od, rok.doDne);
         } catch (const IoError& chyba) {
             throw IoError(std::string("Výsledky nelze zobrazit. ") + chyba.what() + "\n" +
                           (nastaveni.sluzba.isEmpty()
@@ -395,7 +430,7 @@ void ZaregistrujSpoustecVysledku() {
                                      " v souboru vysledky.conf a v popisu služeb PostgreSQL."));
         }
         TVysledkyForm okno(HlavniOkno());
-        okno.Zobraz(std::move(vysledky), &*uloziste);
+        okno.Zobraz(std::move(vysledky), &*uloziste, rok);
         okno.exec();
     });
 }

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QPointer>
+#include <optional>
 #include <vector>
 
 class QChartView;
@@ -54,9 +55,12 @@ class TVysledkyForm : public QDialog {
 public:
     explicit TVysledkyForm(QWidget* parent = nullptr);
 
-    // Shows these records (the menu command reads them from the store of the run). Records read without
-    // their wrong-answer lines get them from zdrojRadku when they are exported or printed.
-    void Zobraz(std::vector<Vysledek> vysledky, UlozisteVysledku* zdrojRadku = nullptr);
+    // Shows these records (the menu command reads those of the current school year from the store of the
+    // run, and says so with nactene; the dates then start there, else at the first and last record).
+    // Records read without their wrong-answer lines get them from zdrojRadku when they are exported or
+    // printed; dates beyond nactene read the records of the new dates from it.
+    void Zobraz(std::vector<Vysledek> vysledky, UlozisteVysledku* zdrojRadku = nullptr,
+                std::optional<Obdobi> nactene = {});
     void Filtruj(); // applies the filter controls to the table and the chart
     FiltrVysledku Filtr() const;
     // The filtered records in the table's order.
@@ -70,6 +74,7 @@ public:
     void ExportClick();
     void TiskClick();
     void TiskChybClick();
+    void TridaClick(); // "Paměť třídy" of the class chosen, over the pupils of the records read
 
     QComboBox* ComboBox_Trida = nullptr;
     QComboBox* ComboBox_Zak = nullptr;
@@ -84,10 +89,12 @@ public:
     QPushButton* BitBtn_Export = nullptr;
     QPushButton* BitBtn_Tisk = nullptr;
     QPushButton* BitBtn_TiskChyb = nullptr;
+    QPushButton* BitBtn_Trida = nullptr;
     QPushButton* BitBtn_Zavrit = nullptr;
 
 private:
     void naplnVolby();
+    void nactiObdobi();
     void prekresliGraf();
     // Runs the print dialog and prints with tisk.
     void tiskni(void (TVysledkyForm::*tisk)(QPrinter&));
@@ -95,6 +102,7 @@ private:
 
     std::vector<Vysledek> vysledky_;
     UlozisteVysledku* zdrojRadku_ = nullptr;
+    std::optional<Obdobi> nactene_;
     VysledkyModel model_;
 };
 

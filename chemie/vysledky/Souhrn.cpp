@@ -36,6 +36,11 @@ void radekCsv(QByteArray& csv, const QStringList& pole) {
 
 } // namespace
 
+Obdobi SkolniRok(QDate den) {
+    const int prvniRok = den.month() >= 9 ? den.year() : den.year() - 1;
+    return {QDate(prvniRok, 9, 1), QDate(prvniRok + 1, 8, 31)};
+}
+
 bool FiltrVysledku::vyhovuje(const Vysledek& v) const {
     const QDate den = v.cas.date();
     return (trida.isEmpty() || v.trida == trida) && (zak.isEmpty() || v.zak == zak) &&

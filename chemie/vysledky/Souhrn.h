@@ -22,6 +22,16 @@ struct FiltrVysledku {
     bool vyhovuje(const Vysledek& v) const;
 };
 
+// From one day to another, both included.
+struct Obdobi {
+    QDate od;
+    QDate doDne;
+    bool operator==(const Obdobi&) const = default;
+};
+
+// The school year the day falls in: 1 September to 31 August. "Výsledky" opens on the current one.
+Obdobi SkolniRok(QDate den);
+
 // The positions of the records that pass the filter, in their order.
 std::vector<int> Filtruj(const std::vector<Vysledek>& vysledky, const FiltrVysledku& filtr);
 

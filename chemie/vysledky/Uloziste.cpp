@@ -18,9 +18,11 @@
 #include <QUrl>
 #include <QUuid>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 #include <libpq-fe.h>
 #include <memory>
+#include <span>
 #include <unistd.h>
 
 namespace {
@@ -58,7 +60,21 @@ const std::vector<std::vector<const char*>> kKrokySchematu = {
      "CREATE UNIQUE INDEX vysledky_uid ON vysledky (uid)", "CREATE INDEX vysledky_cas ON vysledky (cas)"},
     // Version 3: an examination ended by the end of the program is marked.
     {"ALTER TABLE vysledky ADD COLUMN preruseno INTEGER NOT NULL DEFAULT 0"},
+    // Version 4: every answer. A pupil's history is read by the index alone, which also keeps an answer
+    // written twice (a spool written again after a crash) once. Answers are only ever added, so those with
+    // an id above the last one sent wait for the server.
+    {"CREATE TABLE odpovedi (id INTEGER PRIMARY KEY, zak TEXT NOT NULL, klic TEXT NOT NULL,"
+     " cas INTEGER NOT NULL, spravne INTEGER NOT NULL, doba INTEGER NOT NULL)",
+     "CREATE UNIQUE INDEX odpovedi_zaka ON odpovedi (zak, klic, cas, spravne)",
+     "CREATE TABLE odeslane_odpovedi (posledni INTEGER NOT NULL)", "INSERT INTO odeslane_odpovedi VALUES (0)"},
 };
+
+// An answer already kept is not added again, locally or on the server.
+const QString kZapisOdpovedi =
+    QStringLiteral("INSERT INTO odpovedi (zak, klic, cas, spravne, doba) VALUES %1 ON CONFLICT DO NOTHING");
+// Answers a statement: few enough for the parameters any SQLite accepts, many enough that a PC's year of
+// answers reaches the server in a few hundred statements.
+constexpr int kOdpovediNaPrikaz = 150;
 
 // SQLite's result codes (QSqlError::nativeErrorCode of the SQLite driver) that say the file is damaged.
 bool poskozeni(const QSqlError& chyba) {
@@ -101,9 +117,13 @@ QVariant text(const QString& s) {
 }
 
 // The local file keeps the PC's wall-clock time as text; the server an instant with its zone.
+QVariant hodnotaCasu(const QDateTime& cas, bool jakoText) {
+    return jakoText ? QVariant(cas.toLocalTime().toString(Qt::ISODate)) : QVariant(cas);
+}
+
 void svazHodnoty(QSqlQuery& dotaz, const Vysledek& v, bool casJakoText) {
     dotaz.addBindValue(v.uid);
-    dotaz.addBindValue(casJakoText ? QVariant(v.cas.toLocalTime().toString(Qt::ISODate)) : QVariant(v.cas));
+    dotaz.addBindValue(hodnotaCasu(v.cas, casJakoText));
     dotaz.addBindValue(text(v.zak));
     dotaz.addBindValue(text(v.trida));
     dotaz.addBindValue(text(v.cviceni));
@@ -116,6 +136,19 @@ void svazHodnoty(QSqlQuery& dotaz, const Vysledek& v, bool casJakoText) {
     dotaz.addBindValue(volitelne(v.znamka));
     dotaz.addBindValue(text(v.chyby.join(QLatin1Char('\n'))));
     dotaz.addBindValue(v.preruseno);
+}
+
+// The statement that adds these answers, their values bound.
+void pripravZapisOdpovedi(QSqlQuery& dotaz, std::span<const Odpoved> odpovedi) {
+    dotaz.prepare(kZapisOdpovedi.arg(
+        QStringList(static_cast<qsizetype>(odpovedi.size()), QStringLiteral("(?, ?, ?, ?, ?)")).join(',')));
+    for (const Odpoved& o : odpovedi) {
+        dotaz.addBindValue(text(o.zak));
+        dotaz.addBindValue(QString::fromStdString(o.klic));
+        dotaz.addBindValue(qlonglong(o.cas));
+        dotaz.addBindValue(o.spravne);
+        dotaz.addBindValue(o.doba);
+    }
 }
 
 // How the server is reached: the service names it; a server that accepts and does not answer is given up
@@ -292,8 +325,35 @@ QJsonObject jakoJson(const Vysledek& v) {
     return o;
 }
 
-std::optional<Vysledek> zJsonu(const QByteArray& radek) {
-    const QJsonObject o = QJsonDocument::fromJson(radek).object();
+// A line of answers: {"odpovedi": [...]}; a record has no such member.
+QJsonObject jakoJson(const std::vector<Odpoved>& odpovedi) {
+    QJsonArray pole;
+    for (const Odpoved& o : odpovedi) {
+        QJsonObject odpoved;
+        odpoved[u"zak"] = o.zak;
+        odpoved[u"klic"] = QString::fromStdString(o.klic);
+        odpoved[u"spravne"] = o.spravne;
+        odpoved[u"cas"] = qint64(o.cas);
+        odpoved[u"doba"] = o.doba;
+        pole.append(odpoved);
+    }
+    QJsonObject radek;
+    radek[u"odpovedi"] = pole;
+    return radek;
+}
+
+std::vector<Odpoved> odpovediZJsonu(const QJsonObject& radek) {
+    std::vector<Odpoved> odpovedi;
+    for (const QJsonValue& hodnota : radek.value(u"odpovedi").toArray()) {
+        const QJsonObject o = hodnota.toObject();
+        odpovedi.push_back({o.value(u"zak").toString(), o.value(u"klic").toString().toStdString(),
+                            o.value(u"spravne").toBool(), o.value(u"cas").toInteger(),
+                            o.value(u"doba").toInt()});
+    }
+    return odpovedi;
+}
+
+std::optional<Vysledek> zJsonu(const QJsonObject& o) {
     if (o.value(u"uid").toString().isEmpty())
         return std::nullopt;
     Vysledek v;
@@ -339,22 +399,36 @@ std::unique_ptr<QLockFile> zamkniOdkladani(const QString& soubor, int cekani) {
 
 } // namespace
 
-void OdlozVysledek(const QString& soubor, Vysledek vysledek) {
-    overVysledek(vysledek);
-    if (vysledek.uid.isEmpty())
-        vysledek.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+namespace {
+
+// Adds one line to the spool, on the disk before it returns; co names what it holds for the error.
+void pridejDoOdkladani(const QString& soubor, const QJsonObject& obsah, const QString& co) {
     const QString odkladaci = OdkladaciSoubor(soubor);
     const auto zamek = zamkniOdkladani(soubor, UlozisteVysledku::kKratkeCekani);
     QFile vystup(odkladaci);
     const bool nove = !vystup.exists();
-    QByteArray radek = QJsonDocument(jakoJson(vysledek)).toJson(QJsonDocument::Compact) + '\n';
+    QByteArray radek = QJsonDocument(obsah).toJson(QJsonDocument::Compact) + '\n';
     if (!zamek || !vystup.open(QIODevice::Append, kJenVlastnik) || vystup.write(radek) != radek.size() ||
         !vystup.flush() || ::fsync(vystup.handle()) != 0)
-        throw IoError(QStringLiteral("%1: výsledek nelze uložit ani do náhradního souboru (%2)")
-                          .arg(odkladaci, vystup.errorString())
+        throw IoError(QStringLiteral("%1: %2 nelze uložit ani do náhradního souboru (%3)")
+                          .arg(odkladaci, co, vystup.errorString())
                           .toStdString());
     if (nove)
         vystup.setPermissions(kJenVlastnik);
+}
+
+} // namespace
+
+void OdlozVysledek(const QString& soubor, Vysledek vysledek) {
+    overVysledek(vysledek);
+    if (vysledek.uid.isEmpty())
+        vysledek.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    pridejDoOdkladani(soubor, jakoJson(vysledek), QStringLiteral("výsledek"));
+}
+
+void OdlozOdpovedi(const QString& soubor, const std::vector<Odpoved>& odpovedi) {
+    if (!odpovedi.empty())
+        pridejDoOdkladani(soubor, jakoJson(odpovedi), QStringLiteral("odpovědi"));
 }
 
 UlozisteVysledku::UlozisteVysledku(NastaveniVysledku nastaveni, Rezim rezim, int cekaniNaZamek)
@@ -453,10 +527,11 @@ bool UlozisteVysledku::otevriSoubor(QString* duvodPoskozeni) {
         return false;
     }
     if (jenCteni) {
-        // A file one version old reads without the mark of interrupted examinations; older ones need
-        // converting.
-        maSloupecPreruseni_ = verze == kVerzeSchematu;
-        if (verze < kVerzeSchematu - 1)
+        // A file of version 2 or 3 reads without the mark of interrupted examinations or without answers;
+        // older ones need converting.
+        maSloupecPreruseni_ = verze >= 3;
+        maOdpovedi_ = verze >= 4;
+        if (verze < 2)
             throw IoError(
                 QStringLiteral("%1: soubor s výsledky je ze starší verze programu a ve složce jen pro "
                                "čtení ho nelze převést")
@@ -537,6 +612,37 @@ void UlozisteVysledku::zapisDoSouboru(const Vysledek& vysledek) {
         selhani(nastaveni_.soubor, QStringLiteral("výsledek nelze zapsat"), dotaz.lastError());
 }
 
+bool UlozisteVysledku::zapisOdpovedi(const std::vector<Odpoved>& odpovedi) {
+    if (odpovedi.empty())
+        return true;
+    // Behind what waits in the spool, as a record.
+    if (zapisOdlozene()) {
+        QSqlDatabase db = QSqlDatabase::database(mistni_);
+        if (db.transaction()) {
+            try {
+                zapisOdpovediDoSouboru(odpovedi);
+                if (db.commit())
+                    return true;
+            } catch (const IoError&) {
+            }
+            db.rollback();
+        }
+    }
+    OdlozOdpovedi(nastaveni_.soubor, odpovedi);
+    return false;
+}
+
+// Within the caller's transaction.
+void UlozisteVysledku::zapisOdpovediDoSouboru(const std::vector<Odpoved>& odpovedi) {
+    QSqlQuery dotaz(QSqlDatabase::database(mistni_));
+    const std::span<const Odpoved> vse(odpovedi);
+    for (std::size_t i = 0; i < vse.size(); i += kOdpovediNaPrikaz) {
+        pripravZapisOdpovedi(dotaz, vse.subspan(i, std::min<std::size_t>(kOdpovediNaPrikaz, vse.size() - i)));
+        if (!dotaz.exec())
+            selhani(nastaveni_.soubor, QStringLiteral("odpovědi nelze zapsat"), dotaz.lastError());
+    }
+}
+
 bool UlozisteVysledku::zapisOdlozene() {
     const QString odkladaci = OdkladaciSoubor(nastaveni_.soubor);
     if (!QFileInfo::exists(odkladaci))
@@ -549,10 +655,14 @@ bool UlozisteVysledku::zapisOdlozene() {
     if (!db.transaction())
         return false;
     try {
-        while (!vstup.atEnd())
-            // A line cut by a crash while it was added holds no record: it was never reported as kept.
-            if (const std::optional<Vysledek> v = zJsonu(vstup.readLine()))
+        while (!vstup.atEnd()) {
+            // A line cut by a crash while it was added holds nothing: it was never reported as kept.
+            const QJsonObject radek = QJsonDocument::fromJson(vstup.readLine()).object();
+            if (radek.contains(u"odpovedi"))
+                zapisOdpovediDoSouboru(odpovediZJsonu(radek));
+            else if (const std::optional<Vysledek> v = zJsonu(radek))
                 zapisDoSouboru(*v);
+        }
     } catch (const IoError&) {
         db.rollback();
         return false;
@@ -593,6 +703,21 @@ bool UlozisteVysledku::odesli() {
     if (!sdilene())
         return true;
     zapisOdlozene(); // what still waits in the spool goes to the server once it is in the file
+    if (!odesliVysledky() || !odesliOdpovedi())
+        return false;
+    chybaServeru(ChybaServeru::Zadna, {});
+    return true;
+}
+
+bool UlozisteVysledku::selhaniOdesilani(const QSqlError& chyba) {
+    chybaServeru(druhChybyDotazu(chyba), popisChybyDotazu(chyba));
+    QSqlDatabase server = QSqlDatabase::database(server_, false);
+    server.rollback();
+    server.close(); // the next attempt connects anew
+    return false;
+}
+
+bool UlozisteVysledku::odesliVysledky() {
     QSqlDatabase mistni = QSqlDatabase::database(mistni_);
     QSqlQuery cekajici(mistni);
     cekajici.setForwardOnly(true);
@@ -602,10 +727,8 @@ bool UlozisteVysledku::odesli() {
     std::vector<Vysledek> davka;
     while (cekajici.next())
         davka.push_back(precti(cekajici, 0));
-    if (davka.empty()) {
-        chybaServeru(ChybaServeru::Zadna, {});
+    if (davka.empty())
         return true;
-    }
     if (!pripojServer())
         return false;
 
@@ -613,21 +736,15 @@ bool UlozisteVysledku::odesli() {
     QSqlQuery vloz(server);
     vloz.prepare(QStringLiteral("INSERT INTO vysledky (%1) VALUES (%2) ON CONFLICT (uid) DO NOTHING")
                      .arg(kSloupce, kParametry));
-    const auto selhalo = [&](const QSqlError& chyba) {
-        chybaServeru(druhChybyDotazu(chyba), popisChybyDotazu(chyba));
-        server.rollback();
-        server.close(); // the next attempt connects anew
-        return false;
-    };
     if (!server.transaction())
-        return selhalo(server.lastError());
+        return selhaniOdesilani(server.lastError());
     for (const Vysledek& vysledek : davka) {
         svazHodnoty(vloz, vysledek, false);
         if (!vloz.exec())
-            return selhalo(vloz.lastError());
+            return selhaniOdesilani(vloz.lastError());
     }
     if (!server.commit())
-        return selhalo(server.lastError());
+        return selhaniOdesilani(server.lastError());
     // A failure from here on only sends these again, and the server keeps one copy of each uid.
     QSqlQuery oznac(mistni);
     oznac.prepare(QStringLiteral("UPDATE vysledky SET odeslano = 1 WHERE uid = ?"));
@@ -637,21 +754,197 @@ bool UlozisteVysledku::odesli() {
         oznac.exec();
     }
     mistni.commit();
-    chybaServeru(ChybaServeru::Zadna, {});
     return true;
 }
 
+// The answers above the last one sent, a few thousand a transaction; each batch that the server has taken is
+// marked as sent. A failure in between only sends a batch again, and the server keeps each answer once.
+bool UlozisteVysledku::odesliOdpovedi() {
+    constexpr int kDavka = 20 * kOdpovediNaPrikaz;
+    QSqlDatabase mistni = QSqlDatabase::database(mistni_);
+    for (;;) {
+        QSqlQuery cekajici(mistni);
+        cekajici.setForwardOnly(true);
+        cekajici.prepare(QStringLiteral("SELECT id, zak, klic, cas, spravne, doba FROM odpovedi"
+                                        " WHERE id > (SELECT posledni FROM odeslane_odpovedi) ORDER BY id LIMIT ?"));
+        cekajici.addBindValue(kDavka);
+        if (!cekajici.exec())
+            selhani(nastaveni_.soubor, QStringLiteral("odpovědi nelze číst"), cekajici.lastError());
+        std::vector<Odpoved> davka;
+        qlonglong posledni = 0;
+        while (cekajici.next()) {
+            posledni = cekajici.value(0).toLongLong();
+            davka.push_back({cekajici.value(1).toString(), cekajici.value(2).toString().toStdString(),
+                             cekajici.value(4).toBool(), cekajici.value(3).toLongLong(),
+                             cekajici.value(5).toInt()});
+        }
+        if (davka.empty())
+            return true;
+        if (!pripojServer())
+            return false;
+        QSqlDatabase server = QSqlDatabase::database(server_, false);
+        if (!server.transaction())
+            return selhaniOdesilani(server.lastError());
+        QSqlQuery vloz(server);
+        const std::span<const Odpoved> vse(davka);
+        for (std::size_t i = 0; i < vse.size(); i += kOdpovediNaPrikaz) {
+            pripravZapisOdpovedi(vloz,
+                                 vse.subspan(i, std::min<std::size_t>(kOdpovediNaPrikaz, vse.size() - i)));
+            if (!vloz.exec())
+                return selhaniOdesilani(vloz.lastError());
+        }
+        if (!server.commit())
+            return selhaniOdesilani(server.lastError());
+        QSqlQuery oznac(mistni);
+        oznac.prepare(QStringLiteral("UPDATE odeslane_odpovedi SET posledni = ?"));
+        oznac.addBindValue(posledni);
+        if (!oznac.exec())
+            selhani(nastaveni_.soubor, QStringLiteral("odeslání odpovědí nelze poznamenat"), oznac.lastError());
+    }
+}
+
+namespace {
+
+// The spool's lines, as records and as answers.
+struct Odlozene {
+    int vysledku = 0;
+    int odpovedi = 0;
+};
+
+Odlozene odlozene(const QString& soubor) {
+    Odlozene pocet;
+    QFile odkladaci(OdkladaciSoubor(soubor));
+    if (!odkladaci.open(QIODevice::ReadOnly))
+        return pocet;
+    while (!odkladaci.atEnd()) {
+        const QByteArray radek = odkladaci.readLine();
+        if (!radek.endsWith('\n'))
+            continue; // cut by a crash: holds nothing
+        if (radek.startsWith("{\"odpovedi\""))
+            pocet.odpovedi += static_cast<int>(odpovediZJsonu(QJsonDocument::fromJson(radek).object()).size());
+        else
+            ++pocet.vysledku;
+    }
+    return pocet;
+}
+
+} // namespace
+
 int UlozisteVysledku::cekajicich() const {
-    int pocet = 0;
-    QFile odlozene(OdkladaciSoubor(nastaveni_.soubor));
-    if (odlozene.open(QIODevice::ReadOnly))
-        pocet += static_cast<int>(odlozene.readAll().count('\n'));
+    const int pocet = odlozene(nastaveni_.soubor).vysledku;
     if (!sdilene())
         return pocet;
     QSqlQuery dotaz(QSqlDatabase::database(mistni_));
     if (!dotaz.exec(QStringLiteral("SELECT count(*) FROM vysledky WHERE odeslano = 0")) || !dotaz.next())
         selhani(nastaveni_.soubor, QStringLiteral("výsledky nelze číst"), dotaz.lastError());
     return pocet + dotaz.value(0).toInt();
+}
+
+int UlozisteVysledku::cekajicichOdpovedi() const {
+    const int pocet = odlozene(nastaveni_.soubor).odpovedi;
+    if (!sdilene() || !maOdpovedi_)
+        return pocet;
+    QSqlQuery dotaz(QSqlDatabase::database(mistni_));
+    if (!dotaz.exec(QStringLiteral("SELECT count(*) FROM odpovedi WHERE id > (SELECT posledni FROM "
+                                   "odeslane_odpovedi)")) ||
+        !dotaz.next())
+        selhani(nastaveni_.soubor, QStringLiteral("odpovědi nelze číst"), dotaz.lastError());
+    return pocet + dotaz.value(0).toInt();
+}
+
+namespace {
+
+// Adds the rows (klic, cas, spravne) of a query, in order of key and time, to the history.
+void pridejOdpovedi(QSqlQuery& dotaz, HistorieZaka& historie) {
+    QString klic;
+    std::vector<OdpovedPolozky>* odpovedi = nullptr;
+    while (dotaz.next()) {
+        // The rows come by key: a key's text is converted once.
+        if (!odpovedi || dotaz.value(0).toString() != klic) {
+            klic = dotaz.value(0).toString();
+            odpovedi = &historie.polozky[klic.toStdString()];
+        }
+        odpovedi->push_back({dotaz.value(1).toLongLong(), dotaz.value(2).toBool()});
+    }
+}
+
+// Adds this computer's answers not yet sent to those from the server; an answer that reached the server
+// but was not marked as sent is there once.
+void pridejNeodeslane(HistorieZaka& historie, const HistorieZaka& neodeslane) {
+    for (const auto& [klic, nove] : neodeslane.polozky) {
+        std::vector<OdpovedPolozky>& odpovedi = historie.polozky[klic];
+        odpovedi.insert(odpovedi.end(), nove.begin(), nove.end());
+        std::stable_sort(odpovedi.begin(), odpovedi.end(),
+                         [](const OdpovedPolozky& a, const OdpovedPolozky& b) { return a.cas < b.cas; });
+        odpovedi.erase(std::unique(odpovedi.begin(), odpovedi.end(),
+                                   [](const OdpovedPolozky& a, const OdpovedPolozky& b) {
+                                       return a.cas == b.cas && a.spravne == b.spravne;
+                                   }),
+                       odpovedi.end());
+    }
+}
+
+} // namespace
+
+// Why a pupil's answers cannot be read from the server; none when they can.
+std::optional<QString> UlozisteVysledku::procNeHistorieZeServeru() {
+    if (!sdilene())
+        return QString();
+    if (!pripojServer())
+        return QStringLiteral("Server s výsledky teď nelze použít (%1)").arg(chybaServeru_);
+    QSqlQuery dotaz(QSqlDatabase::database(server_, false));
+    // The server says whether this login is a pupil's own role: the shared role reads no answers there.
+    if (!dotaz.exec(QStringLiteral("SELECT historie_na_serveru()")) || !dotaz.next())
+        return QStringLiteral("Server odpovědi žákům nevrací (%1); správce serveru ho doplní souborem "
+                              "packaging/vysledky-server.sql (viz README).")
+            .arg(dotaz.lastError().databaseText().trimmed());
+    if (!dotaz.value(0).toBool())
+        return QStringLiteral("Na serveru se žáci přihlašují jednou společnou rolí, a tak z něj nikdo "
+                              "odpovědi nečte; správce serveru může každému žákovi dát roli vlastní "
+                              "(viz README).");
+    return std::nullopt;
+}
+
+HistorieZaka UlozisteVysledku::historie(const QString& zak) {
+    HistorieZaka historie;
+    if (!maOdpovedi_)
+        return historie;
+    if (rezim_ == Rezim::Zapis)
+        zapisOdlozene();
+    const auto cti = [&](const QString& spojeni, const QString& podminka, HistorieZaka& kam) {
+        QSqlQuery dotaz(QSqlDatabase::database(spojeni, false));
+        dotaz.setForwardOnly(true);
+        dotaz.prepare(QStringLiteral("SELECT klic, cas, spravne FROM odpovedi WHERE zak = ? %1"
+                                     " ORDER BY klic, cas")
+                          .arg(podminka));
+        dotaz.addBindValue(text(zak));
+        if (!dotaz.exec())
+            return dotaz.lastError();
+        pridejOdpovedi(dotaz, kam);
+        return QSqlError();
+    };
+    const auto chybaMistni = [&](const QSqlError& chyba) {
+        if (chyba.isValid())
+            selhani(nastaveni_.soubor, QStringLiteral("odpovědi nelze číst"), chyba);
+    };
+    std::optional<QString> proc = procNeHistorieZeServeru();
+    if (!proc) {
+        const QSqlError chyba = cti(server_, {}, historie);
+        if (!chyba.isValid()) {
+            HistorieZaka neodeslane;
+            chybaMistni(cti(mistni_, QStringLiteral("AND id > (SELECT posledni FROM odeslane_odpovedi)"),
+                            neodeslane));
+            pridejNeodeslane(historie, neodeslane);
+            historie.zdroj = HistorieZaka::Zdroj::Server;
+            return historie;
+        }
+        historie.polozky.clear();
+        proc = QStringLiteral("Odpovědi ze serveru nelze číst (%1)").arg(popisChybyDotazu(chyba));
+        QSqlDatabase::database(server_, false).close();
+    }
+    chybaMistni(cti(mistni_, {}, historie));
+    historie.proc = *proc;
+    return historie;
 }
 
 // The connection records are read from: the server when there is one.
@@ -665,13 +958,27 @@ QString UlozisteVysledku::spojeniCteni() {
     return server_;
 }
 
-std::vector<Vysledek> UlozisteVysledku::nacti(Radky radky) {
+std::vector<Vysledek> UlozisteVysledku::nacti(Radky radky, QDate od, QDate doDne) {
     QSqlQuery dotaz(QSqlDatabase::database(spojeniCteni(), false));
     dotaz.setForwardOnly(true);
     QString sloupce = radky == Radky::Vcetne ? kSloupce : kSloupceBezRadku;
     if (!maSloupecPreruseni_)
         sloupce.replace(QStringLiteral(", preruseno"), QStringLiteral(", 0"));
-    if (!dotaz.exec(QStringLiteral("SELECT %1 FROM vysledky ORDER BY cas, id").arg(sloupce)))
+    // By the index of the times: a school's years of records are not all read to show one.
+    QStringList podminky;
+    if (od.isValid())
+        podminky << QStringLiteral("cas >= ?");
+    if (doDne.isValid())
+        podminky << QStringLiteral("cas < ?");
+    dotaz.prepare(QStringLiteral("SELECT %1 FROM vysledky %2 ORDER BY cas, id")
+                      .arg(sloupce, podminky.isEmpty() ? QString()
+                                                       : QStringLiteral("WHERE ") +
+                                                             podminky.join(QStringLiteral(" AND "))));
+    if (od.isValid())
+        dotaz.addBindValue(hodnotaCasu(od.startOfDay(), !sdilene()));
+    if (doDne.isValid())
+        dotaz.addBindValue(hodnotaCasu(doDne.addDays(1).startOfDay(), !sdilene()));
+    if (!dotaz.exec())
         selhani(sdilene() ? nastaveni_.sluzba : nastaveni_.soubor, QStringLiteral("výsledky nelze číst"),
                 dotaz.lastError());
     std::vector<Vysledek> vysledky;

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "model/Pamet.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
+
+class QSqlError;
 
 // One examination as the results keep it. Texts are Unicode: the wrong-answer lines come from the model's
 // code page 1250 bytes through VysledekText, which also turns the chemical face's digits and signs into
@@ -29,6 +35,28 @@ struct Vysledek {
     bool operator==(const Vysledek&) const = default;
 };
 
+// One answer to one question, of which a pupil's memory of the items is built. The pupil is named as in the
+// records; the question by its key (model/KliceOtazek.h).
+struct Odpoved {
+    QString zak;
+    std::string klic; // UTF-8
+    bool spravne = false;
+    CasMs cas = 0;  // when it was answered
+    int doba = 0;   // milliseconds from the question to the answer
+
+    bool operator==(const Odpoved&) const = default;
+};
+
+// A pupil's answers, each question's in order of time, and where they come from.
+struct HistorieZaka {
+    std::map<std::string, std::vector<OdpovedPolozky>> polozky;
+    enum class Zdroj {
+        Server,       // the school's server: the answers given on every computer of the school
+        TentoPocitac, // only the answers given on this computer
+    } zdroj = Zdroj::TentoPocitac;
+    QString proc; // where a server is set up and the answers are only this computer's: why, in Czech
+};
+
 // Code page 1250 text of the chemical face as Unicode.
 QString VysledekText(std::string_view cp1250);
 
@@ -49,6 +77,8 @@ QString OdkladaciSoubor(const QString& soubor);
 // Adds the record to the spool (a new one gets a uid); throws IoError when not even that can be written, or
 // when the record holds more wrong-answer lines than wrong answers.
 void OdlozVysledek(const QString& soubor, Vysledek vysledek);
+// Adds the answers to the spool, as one line; throws IoError when it cannot be written.
+void OdlozOdpovedi(const QString& soubor, const std::vector<Odpoved>& odpovedi);
 
 // Why the server did not take the waiting records.
 enum class ChybaServeru {
@@ -77,7 +107,7 @@ public:
     UlozisteVysledku(const UlozisteVysledku&) = delete;
     UlozisteVysledku& operator=(const UlozisteVysledku&) = delete;
 
-    static constexpr int kVerzeSchematu = 3;
+    static constexpr int kVerzeSchematu = 4;
 
     bool sdilene() const { return !nastaveni_.sluzba.isEmpty(); }
     const NastaveniVysledku& nastaveni() const { return nastaveni_; }
@@ -86,16 +116,29 @@ public:
     // record goes to the spool and false is returned. A record with more wrong-answer lines than wrong
     // answers is an error of the program: IoError, nothing written.
     bool zapis(Vysledek vysledek);
-    // Writes the spooled records into the file; false while some still wait there.
+    // Keeps the answers, all or none; an answer kept before (the same pupil, question, time and verdict) is
+    // kept once. When the file cannot take them they go to the spool and false is returned.
+    bool zapisOdpovedi(const std::vector<Odpoved>& odpovedi);
+    // Writes the spooled records and answers into the file; false while some still wait there.
     bool zapisOdlozene();
-    // Sends what waits to the server; true when nothing is left waiting. Without a server, always true.
+    // Sends what waits to the server, records and answers; true when nothing is left waiting. Without a
+    // server, always true.
     bool odesli();
+    // The records waiting for the file or the server; answers waiting for the server.
     int cekajicich() const;
-    // Every record, oldest first: from the server when there is one (IoError when it cannot be reached).
-    // Without its wrong-answer lines a record is a fraction of the bytes: the overview reads them so, and
-    // fills in the lines of the records it prints or exports with doplnRadky.
+    int cekajicichOdpovedi() const;
+    // The pupil's answers. From the school's server, with this computer's answers not yet sent, where the
+    // pupil logs in to it under a database role of their own (on a server where every pupil shares one role
+    // a pupil could otherwise read the others' answers, and none may). Else, and while the server cannot be
+    // reached, this computer's answers, which the result says. Connecting may take a few seconds when the
+    // server does not answer: not for the window's thread.
+    HistorieZaka historie(const QString& zak);
+    // The records from od to doDne (inclusive; a null date leaves that end open), oldest first: from the
+    // server when there is one (IoError when it cannot be reached). Without its wrong-answer lines a record
+    // is a fraction of the bytes: the overview reads them so, and fills in the lines of the records it prints
+    // or exports with doplnRadky.
     enum class Radky { Vcetne, Bez };
-    std::vector<Vysledek> nacti(Radky radky = Radky::Vcetne);
+    std::vector<Vysledek> nacti(Radky radky = Radky::Vcetne, QDate od = {}, QDate doDne = {});
     // Reads the wrong-answer lines of the records of these indices that have mistakes but no lines yet.
     void doplnRadky(std::vector<Vysledek>& vysledky, const std::vector<int>& ktere);
     // What became of the last sending, and in Czech why (with what the administrator must do for a refusal).
@@ -107,6 +150,11 @@ private:
     bool otevriSoubor(QString* duvodPoskozeni);
     void odlozPoskozeny(const QString& duvod);
     void zapisDoSouboru(const Vysledek& vysledek);
+    void zapisOdpovediDoSouboru(const std::vector<Odpoved>& odpovedi);
+    bool odesliVysledky();
+    bool odesliOdpovedi();
+    bool selhaniOdesilani(const QSqlError& chyba);
+    std::optional<QString> procNeHistorieZeServeru();
     bool pripojServer();
     void chybaServeru(ChybaServeru druh, const QString& text);
     QString spojeniCteni();
@@ -114,8 +162,9 @@ private:
     NastaveniVysledku nastaveni_;
     Rezim rezim_;
     int cekaniNaZamek_;
-    bool maSloupecPreruseni_ =
-        true; // false in a file of an older version that the overview could not convert
+    // What a file of an older version that the overview reads as it is lacks.
+    bool maSloupecPreruseni_ = true;
+    bool maOdpovedi_ = true;
     QString mistni_;
     QString server_;
     ChybaServeru druhChyby_ = ChybaServeru::Zadna;

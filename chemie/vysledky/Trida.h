@@ -1,0 +1,41 @@
+#pragma once
+
+#include "vysledky/PametTridy.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <map>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// The pupils of each class, as the records name them.
+using ZaciTrid = std::map<QString, QStringList>;
+ZaciTrid ZaciPodleTrid(const std::vector<Vysledek>& vysledky);
+
+// "Paměť třídy": for the class chosen, the mean predicted recall at a time (today, from the overview) by
+// topic, and the items the class forgets most, from the pupils' answers in the store.
+class TTridaForm : public QDialog {
+public:
+    // Shows the class trida at first (the first one when there is no such class).
+    TTridaForm(UlozisteVysledku& uloziste, ZaciTrid zaci, CasMs cas, const QString& trida,
+               QWidget* parent = nullptr);
+
+    // Reads the answers of the chosen class's pupils and shows what the class remembers.
+    void ZobrazTridu();
+    const PametTridy& Pamet() const { return pamet_; }
+
+    QComboBox* ComboBox_Trida = nullptr;
+    QLabel* Label_Zdroj = nullptr; // how many pupils, and whether the answers are this computer's only
+    QTableWidget* Table_Temata = nullptr;
+    QTableWidget* Table_Polozky = nullptr;
+    QPushButton* BitBtn_Zavrit = nullptr;
+
+private:
+    UlozisteVysledku& uloziste_;
+    ZaciTrid zaci_;
+    CasMs cas_;
+    PametTridy pamet_;
+};
