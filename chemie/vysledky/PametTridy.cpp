@@ -27,10 +27,13 @@ QString Text(std::string_view utf8) {
 } // namespace
 
 QString TemaKlice(const std::string& klic) {
-    static const std::map<std::string_view, const char*> kTemata = {
-        {"prvek", "Značky prvků"},           {"sloucenina", "Názvy sloučenin"}, {"doplnovani", "Doplňování rovnic"},
-        {"vyrovnavani", "Vyrovnávání rovnic"}, {"test", "Testy"},              {"dvojice", "Spojovačky"},
-        {"obrazek", "Poznávačky"}};
+    static const std::map<std::string_view, const char*> kTemata = {{"prvek", "Značky prvků"},
+                                                                    {"sloucenina", "Názvy sloučenin"},
+                                                                    {"doplnovani", "Doplňování rovnic"},
+                                                                    {"vyrovnavani", "Vyrovnávání rovnic"},
+                                                                    {"test", "Testy"},
+                                                                    {"dvojice", "Spojovačky"},
+                                                                    {"obrazek", "Poznávačky"}};
     const auto tema = kTemata.find(Rozloz(klic).first);
     return QString::fromUtf8(tema != kTemata.end() ? tema->second : "Ostatní");
 }
@@ -64,8 +67,8 @@ PametTridy SpoctiPametTridy(const std::vector<HistorieZaka>& zaci, CasMs cas, in
         pamet.temata.push_back({nazev, soucet.prumer(), soucet.pocet});
     for (const auto& [klic, soucet] : polozky)
         pamet.nejhorsi.push_back({klic, soucet.prumer(), soucet.pocet});
-    const auto konec = pamet.nejhorsi.begin() +
-                       std::min<std::ptrdiff_t>(std::max(nejvice, 0), std::ssize(pamet.nejhorsi));
+    const auto konec =
+        pamet.nejhorsi.begin() + std::min<std::ptrdiff_t>(std::max(nejvice, 0), std::ssize(pamet.nejhorsi));
     // The map gave them by key, so that equal recalls stay in that order.
     std::partial_sort(pamet.nejhorsi.begin(), konec, pamet.nejhorsi.end(),
                       [](const PametTridy::Polozka& a, const PametTridy::Polozka& b) {

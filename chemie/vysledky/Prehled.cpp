@@ -403,8 +403,8 @@ void TVysledkyForm::TridaClick() {
                                  "nemá.");
     if (vysledky_.empty())
         throw std::runtime_error("Ve zvoleném období nejsou žádné záznamy, a tak ani žádná třída.");
-    TTridaForm okno(*zdrojRadku_, ZaciPodleTrid(vysledky_), QDateTime::currentMSecsSinceEpoch(), Filtr().trida,
-                    this);
+    TTridaForm okno(*zdrojRadku_, ZaciPodleTrid(vysledky_), QDateTime::currentMSecsSinceEpoch(),
+                    Filtr().trida, this);
     okno.exec();
 }
 

@@ -73,14 +73,16 @@ TTridaForm::TTridaForm(UlozisteVysledku& uloziste, ZaciTrid zaci, CasMs cas, con
     Label_Zdroj->setWordWrap(true);
     Label_Zdroj->setStyleSheet(QStringLiteral("color: white"));
 
-    Table_Temata = tabulka(this, "Table_Temata",
-                           {QStringLiteral("Téma"), QStringLiteral("Vybavení dnes"), QStringLiteral("Položek")},
-                           {300, 120}, 44, 160);
+    Table_Temata =
+        tabulka(this, "Table_Temata",
+                {QStringLiteral("Téma"), QStringLiteral("Vybavení dnes"), QStringLiteral("Položek")},
+                {300, 120}, 44, 160);
     Table_Polozky = tabulka(this, "Table_Polozky",
                             {QStringLiteral("Nejvíce zapomínané"), QStringLiteral("Téma"),
                              QStringLiteral("Vybavení dnes"), QStringLiteral("Žáků")},
                             {300, 140, 100}, 212, 260);
-    BitBtn_Zavrit = place(new QPushButton(QStringLiteral("&Zavřít"), this), "BitBtn_Zavrit", 524, 479, 108, 33);
+    BitBtn_Zavrit =
+        place(new QPushButton(QStringLiteral("&Zavřít"), this), "BitBtn_Zavrit", 524, 479, 108, 33);
     connect(BitBtn_Zavrit, &QPushButton::clicked, this, &QDialog::accept);
     ComboBox_Trida->setCurrentIndex(std::max(0, ComboBox_Trida->findData(trida)));
     ZobrazTridu();

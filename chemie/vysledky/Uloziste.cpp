@@ -66,7 +66,8 @@ const std::vector<std::vector<const char*>> kKrokySchematu = {
     {"CREATE TABLE odpovedi (id INTEGER PRIMARY KEY, zak TEXT NOT NULL, klic TEXT NOT NULL,"
      " cas INTEGER NOT NULL, spravne INTEGER NOT NULL, doba INTEGER NOT NULL)",
      "CREATE UNIQUE INDEX odpovedi_zaka ON odpovedi (zak, klic, cas, spravne)",
-     "CREATE TABLE odeslane_odpovedi (posledni INTEGER NOT NULL)", "INSERT INTO odeslane_odpovedi VALUES (0)"},
+     "CREATE TABLE odeslane_odpovedi (posledni INTEGER NOT NULL)",
+     "INSERT INTO odeslane_odpovedi VALUES (0)"},
 };
 
 // An answer already kept is not added again, locally or on the server.
@@ -138,17 +139,23 @@ void svazHodnoty(QSqlQuery& dotaz, const Vysledek& v, bool casJakoText) {
     dotaz.addBindValue(v.preruseno);
 }
 
-// The statement that adds these answers, their values bound.
-void pripravZapisOdpovedi(QSqlQuery& dotaz, std::span<const Odpoved> odpovedi) {
-    dotaz.prepare(kZapisOdpovedi.arg(
-        QStringList(static_cast<qsizetype>(odpovedi.size()), QStringLiteral("(?, ?, ?, ?, ?)")).join(',')));
-    for (const Odpoved& o : odpovedi) {
-        dotaz.addBindValue(text(o.zak));
-        dotaz.addBindValue(QString::fromStdString(o.klic));
-        dotaz.addBindValue(qlonglong(o.cas));
-        dotaz.addBindValue(o.spravne);
-        dotaz.addBindValue(o.doba);
+// Adds the answers through the query's connection, a statement's worth at a time; the first error, if any.
+QSqlError pridejOdpovedi(QSqlQuery& dotaz, std::span<const Odpoved> odpovedi) {
+    for (std::size_t i = 0; i < odpovedi.size(); i += kOdpovediNaPrikaz) {
+        const auto cast = odpovedi.subspan(i, std::min<std::size_t>(kOdpovediNaPrikaz, odpovedi.size() - i));
+        dotaz.prepare(kZapisOdpovedi.arg(
+            QStringList(static_cast<qsizetype>(cast.size()), QStringLiteral("(?, ?, ?, ?, ?)")).join(',')));
+        for (const Odpoved& o : cast) {
+            dotaz.addBindValue(text(o.zak));
+            dotaz.addBindValue(QString::fromStdString(o.klic));
+            dotaz.addBindValue(qlonglong(o.cas));
+            dotaz.addBindValue(o.spravne);
+            dotaz.addBindValue(o.doba);
+        }
+        if (!dotaz.exec())
+            return dotaz.lastError();
     }
+    return {};
 }
 
 // How the server is reached: the service names it; a server that accepts and does not answer is given up
@@ -188,14 +195,15 @@ QString popisChybyDotazu(const QSqlError& chyba) {
         return QStringLiteral("Spojení se serverem se přerušilo (%1).").arg(duvod);
     QString naprava;
     if (stav == QLatin1String("42501"))
-        naprava = QStringLiteral("roli žáků chybí právo zapisovat výsledky; správce serveru jí je přidělí "
-                                 "souborem packaging/vysledky-server.sql (viz README)");
+        naprava = QStringLiteral("roli žáků chybí právo zapisovat výsledky nebo odpovědi; správce serveru "
+                                 "jí je přidělí souborem packaging/vysledky-server.sql (viz README)");
     else if (stav.startsWith(QLatin1String("42")))
         naprava =
-            QStringLiteral("tabulka vysledky na serveru chybí nebo má starou podobu; správce serveru ji "
-                           "založí nebo převede podle souboru packaging/vysledky-server.sql (viz README)");
+            QStringLiteral("tabulka vysledky nebo odpovedi na serveru chybí nebo má starou podobu; správce "
+                           "serveru ji založí nebo převede podle souboru packaging/vysledky-server.sql (viz "
+                           "README)");
     else if (stav.startsWith(QLatin1String("23")))
-        naprava = QStringLiteral("záznam porušuje omezení tabulky vysledky; správce serveru ji porovná se "
+        naprava = QStringLiteral("záznam porušuje omezení tabulky na serveru; správce serveru ji porovná se "
                                  "souborem packaging/vysledky-server.sql (viz README)");
     else
         naprava = QStringLiteral("správce serveru zkontroluje nastavení podle README");
@@ -520,7 +528,11 @@ bool UlozisteVysledku::otevriSoubor(QString* duvodPoskozeni) {
                           .arg(soubor)
                           .arg(verze)
                           .toStdString());
-    if (!precti(QStringLiteral("PRAGMA quick_check")))
+    // The overview, which only reads, checks the records and not the millions of answers beside them, so that
+    // "Výsledky" opens at once; a pupil's PC checks the whole file before it writes into it.
+    const bool jenZaznamy = rezim_ == Rezim::Cteni && verze >= 1;
+    if (!precti(jenZaznamy ? QStringLiteral("PRAGMA quick_check(vysledky)")
+                           : QStringLiteral("PRAGMA quick_check")))
         return false;
     if (dotaz.value(0).toString() != QLatin1String("ok")) {
         *duvodPoskozeni = dotaz.value(0).toString();
@@ -635,12 +647,8 @@ bool UlozisteVysledku::zapisOdpovedi(const std::vector<Odpoved>& odpovedi) {
 // Within the caller's transaction.
 void UlozisteVysledku::zapisOdpovediDoSouboru(const std::vector<Odpoved>& odpovedi) {
     QSqlQuery dotaz(QSqlDatabase::database(mistni_));
-    const std::span<const Odpoved> vse(odpovedi);
-    for (std::size_t i = 0; i < vse.size(); i += kOdpovediNaPrikaz) {
-        pripravZapisOdpovedi(dotaz, vse.subspan(i, std::min<std::size_t>(kOdpovediNaPrikaz, vse.size() - i)));
-        if (!dotaz.exec())
-            selhani(nastaveni_.soubor, QStringLiteral("odpovědi nelze zapsat"), dotaz.lastError());
-    }
+    if (const QSqlError chyba = pridejOdpovedi(dotaz, odpovedi); chyba.isValid())
+        selhani(nastaveni_.soubor, QStringLiteral("odpovědi nelze zapsat"), chyba);
 }
 
 bool UlozisteVysledku::zapisOdlozene() {
@@ -765,8 +773,9 @@ bool UlozisteVysledku::odesliOdpovedi() {
     for (;;) {
         QSqlQuery cekajici(mistni);
         cekajici.setForwardOnly(true);
-        cekajici.prepare(QStringLiteral("SELECT id, zak, klic, cas, spravne, doba FROM odpovedi"
-                                        " WHERE id > (SELECT posledni FROM odeslane_odpovedi) ORDER BY id LIMIT ?"));
+        cekajici.prepare(
+            QStringLiteral("SELECT id, zak, klic, cas, spravne, doba FROM odpovedi"
+                           " WHERE id > (SELECT posledni FROM odeslane_odpovedi) ORDER BY id LIMIT ?"));
         cekajici.addBindValue(kDavka);
         if (!cekajici.exec())
             selhani(nastaveni_.soubor, QStringLiteral("odpovědi nelze číst"), cekajici.lastError());
@@ -786,20 +795,16 @@ bool UlozisteVysledku::odesliOdpovedi() {
         if (!server.transaction())
             return selhaniOdesilani(server.lastError());
         QSqlQuery vloz(server);
-        const std::span<const Odpoved> vse(davka);
-        for (std::size_t i = 0; i < vse.size(); i += kOdpovediNaPrikaz) {
-            pripravZapisOdpovedi(vloz,
-                                 vse.subspan(i, std::min<std::size_t>(kOdpovediNaPrikaz, vse.size() - i)));
-            if (!vloz.exec())
-                return selhaniOdesilani(vloz.lastError());
-        }
+        if (const QSqlError chyba = pridejOdpovedi(vloz, davka); chyba.isValid())
+            return selhaniOdesilani(chyba);
         if (!server.commit())
             return selhaniOdesilani(server.lastError());
         QSqlQuery oznac(mistni);
         oznac.prepare(QStringLiteral("UPDATE odeslane_odpovedi SET posledni = ?"));
         oznac.addBindValue(posledni);
         if (!oznac.exec())
-            selhani(nastaveni_.soubor, QStringLiteral("odeslání odpovědí nelze poznamenat"), oznac.lastError());
+            selhani(nastaveni_.soubor, QStringLiteral("odeslání odpovědí nelze poznamenat"),
+                    oznac.lastError());
     }
 }
 
@@ -821,7 +826,8 @@ Odlozene odlozene(const QString& soubor) {
         if (!radek.endsWith('\n'))
             continue; // cut by a crash: holds nothing
         if (radek.startsWith("{\"odpovedi\""))
-            pocet.odpovedi += static_cast<int>(odpovediZJsonu(QJsonDocument::fromJson(radek).object()).size());
+            pocet.odpovedi +=
+                static_cast<int>(odpovediZJsonu(QJsonDocument::fromJson(radek).object()).size());
         else
             ++pocet.vysledku;
     }
@@ -854,8 +860,8 @@ int UlozisteVysledku::cekajicichOdpovedi() const {
 
 namespace {
 
-// Adds the rows (klic, cas, spravne) of a query, in order of key and time, to the history.
-void pridejOdpovedi(QSqlQuery& dotaz, HistorieZaka& historie) {
+// Reads the rows (klic, cas, spravne) of a query, in order of key and time, into the history.
+void prectiOdpovedi(QSqlQuery& dotaz, HistorieZaka& historie) {
     QString klic;
     std::vector<OdpovedPolozky>* odpovedi = nullptr;
     while (dotaz.next()) {
@@ -920,7 +926,7 @@ HistorieZaka UlozisteVysledku::historie(const QString& zak) {
         dotaz.addBindValue(text(zak));
         if (!dotaz.exec())
             return dotaz.lastError();
-        pridejOdpovedi(dotaz, kam);
+        prectiOdpovedi(dotaz, kam);
         return QSqlError();
     };
     const auto chybaMistni = [&](const QSqlError& chyba) {
@@ -971,9 +977,9 @@ std::vector<Vysledek> UlozisteVysledku::nacti(Radky radky, QDate od, QDate doDne
     if (doDne.isValid())
         podminky << QStringLiteral("cas < ?");
     dotaz.prepare(QStringLiteral("SELECT %1 FROM vysledky %2 ORDER BY cas, id")
-                      .arg(sloupce, podminky.isEmpty() ? QString()
-                                                       : QStringLiteral("WHERE ") +
-                                                             podminky.join(QStringLiteral(" AND "))));
+                      .arg(sloupce, podminky.isEmpty()
+                                        ? QString()
+                                        : QStringLiteral("WHERE ") + podminky.join(QStringLiteral(" AND "))));
     if (od.isValid())
         dotaz.addBindValue(hodnotaCasu(od.startOfDay(), !sdilene()));
     if (doDne.isValid())

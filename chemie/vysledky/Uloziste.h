@@ -41,8 +41,8 @@ struct Odpoved {
     QString zak;
     std::string klic; // UTF-8
     bool spravne = false;
-    CasMs cas = 0;  // when it was answered
-    int doba = 0;   // milliseconds from the question to the answer
+    CasMs cas = 0; // when it was answered
+    int doba = 0;  // milliseconds from the question to the answer
 
     bool operator==(const Odpoved&) const = default;
 };

@@ -103,3 +103,16 @@ void TestovaciServer::pridejSluzbu(const QString& jmeno, const QString& role, co
     pridejSluzbu(jmeno,
                  QStringLiteral("host=%1\nport=5432\nuser=%2\ndbname=%3").arg(dir_.path(), role, databaze));
 }
+
+QString TestovaciServer::nastavJakoSkola() {
+    if (!start())
+        return QStringLiteral("the server did not start");
+    const QString chyba = psqlSoubor(QStringLiteral(CHEMIE_SOURCE_DIR "/packaging/vysledky-server.sql"));
+    if (!chyba.isEmpty())
+        return chyba;
+    for (const char* role : {"zak", "ucitel"})
+        pridejSluzbu(QStringLiteral("prvkovna-") + QLatin1String(role), QLatin1String(role),
+                     QStringLiteral("prvkovna"));
+    pridejSluzbu(QStringLiteral("prvkovna-spravce"), QStringLiteral("postgres"), QStringLiteral("prvkovna"));
+    return {};
+}

@@ -20,6 +20,10 @@ public:
     QString psql(const QString& sql, const QString& sluzba = QStringLiteral("prvkovna-test"));
     // Runs a file of SQL through psql as the superuser, as an administrator would; empty on success.
     QString psqlSoubor(const QString& soubor);
+    // Starts the server and sets it up as the README has a school do, from the repository's file, with the
+    // services of the pupils' role "prvkovna-zak", the teacher's "prvkovna-ucitel" and the administrator's
+    // "prvkovna-spravce" to the database prvkovna; empty on success, else what went wrong.
+    QString nastavJakoSkola();
     // Adds a service to the service file (set as PGSERVICEFILE), which names this server's superuser
     // connection "prvkovna-test".
     void pridejSluzbu(const QString& jmeno, const QString& parametry);

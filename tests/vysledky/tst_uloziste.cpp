@@ -1,3 +1,4 @@
+#include "Vzory.h"
 #include "base/IoError.h"
 #include "model/PrevPis.h"
 #include "vysledky/PametTridy.h"
@@ -25,8 +26,6 @@
 // The results store alone, with no window: the records, the answers and what the overview computes.
 
 namespace {
-
-constexpr CasMs kZacatekRoku = 1788220800000; // 2026-09-01 00:00 UTC
 
 std::string readBytes(const QString& soubor) {
     QFile f(soubor);
@@ -134,37 +133,6 @@ bool zapisOdpovediJakoProgram(const QString& soubor, const std::vector<Odpoved>&
         OdlozOdpovedi(soubor, odpovedi);
         return false;
     }
-}
-
-Vysledek vzorovy() {
-    Vysledek v;
-    v.cas = QDateTime(QDate(2026, 3, 2), QTime(8, 15, 30));
-    v.zak = QStringLiteral("Jiří Řehoř");
-    v.trida = QStringLiteral("8.A");
-    v.cviceni = QStringLiteral("Značky prvků");
-    v.obsah = QStringLiteral("Kovy, Nekovy");
-    v.obtiznost = 2;
-    v.otazek = 10;
-    v.zodpovezeno = 8;
-    v.chyb = 2;
-    v.uspesnost = 75;
-    v.znamka = 3;
-    v.chyby = {QStringLiteral("H₂O = voda"), QStringLiteral("Fe³⁺ = železitý kation")};
-    return v;
-}
-
-Odpoved odpoved(const char* zak, const char* klic, CasMs cas, bool spravne) {
-    return {QString::fromUtf8(zak), klic, spravne, cas, 1500};
-}
-
-// A key's answers as (time, right) pairs, comparable.
-using Casy = std::vector<std::pair<CasMs, bool>>;
-std::map<std::string, Casy> casy(const HistorieZaka& historie) {
-    std::map<std::string, Casy> vysledek;
-    for (const auto& [klic, odpovedi] : historie.polozky)
-        for (const OdpovedPolozky& o : odpovedi)
-            vysledek[klic].emplace_back(o.cas, o.spravne);
-    return vysledek;
 }
 
 } // namespace
@@ -383,7 +351,8 @@ void TestUloziste::soubor() {
     QCOMPARE(uloziste.cekajicich(), 0);
     QCOMPARE(uloziste.cekajicichOdpovedi(), 0);
     QCOMPARE(casy(uloziste.historie(eva.zak)),
-             (std::map<std::string, Casy>{{"prvek:1:Fe", {{kZacatekRoku, false}, {kZacatekRoku + kDenMs, true}}}}));
+             (std::map<std::string, Casy>{
+                 {"prvek:1:Fe", {{kZacatekRoku, false}, {kZacatekRoku + kDenMs, true}}}}));
     const auto nactene = uloziste.nacti();
     QStringList jmena;
     for (const Vysledek& v : nactene)
@@ -552,8 +521,9 @@ void TestUloziste::odpovediAHistorie() {
     const HistorieZaka eva = uloziste.historie(QStringLiteral("Eva"));
     QCOMPARE(eva.zdroj, HistorieZaka::Zdroj::TentoPocitac);
     QVERIFY(eva.proc.isEmpty()); // no server: nothing to explain
-    QCOMPARE(casy(eva), (std::map<std::string, Casy>{{"prvek:1:Fe", {{t, false}, {t + 2 * kDenMs, true}}},
-                                                     {"test:Jakou značku / má sodík?", {{t + kDenMs, true}}}}));
+    QCOMPARE(casy(eva),
+             (std::map<std::string, Casy>{{"prvek:1:Fe", {{t, false}, {t + 2 * kDenMs, true}}},
+                                          {"test:Jakou značku / má sodík?", {{t + kDenMs, true}}}}));
     QCOMPARE(casy(uloziste.historie(QStringLiteral("Petr"))),
              (std::map<std::string, Casy>{{"prvek:1:Fe", {{t, true}}}}));
     QVERIFY(uloziste.historie(QStringLiteral("Jana")).polozky.empty());
@@ -584,10 +554,9 @@ void TestUloziste::skolniRok() {
 // The overview reads one school year: its first and last second are in, the seconds either side are not.
 void TestUloziste::nacteniObdobi() {
     UlozisteVysledku uloziste({soubor_, {}});
-    const QList<QDateTime> casy = {QDateTime(QDate(2025, 8, 31), QTime(23, 59, 59)),
-                                   QDateTime(QDate(2025, 9, 1), QTime(0, 0)),
-                                   QDateTime(QDate(2026, 8, 31), QTime(23, 59, 59)),
-                                   QDateTime(QDate(2026, 9, 1), QTime(0, 0))};
+    const QList<QDateTime> casy = {
+        QDateTime(QDate(2025, 8, 31), QTime(23, 59, 59)), QDateTime(QDate(2025, 9, 1), QTime(0, 0)),
+        QDateTime(QDate(2026, 8, 31), QTime(23, 59, 59)), QDateTime(QDate(2026, 9, 1), QTime(0, 0))};
     for (const QDateTime& cas : casy) {
         Vysledek v = vzorovy();
         v.cas = cas;
@@ -644,14 +613,27 @@ void TestUloziste::popisKlice_data() {
     QTest::addColumn<QString>("klic");
     QTest::addColumn<QString>("tema");
     QTest::addColumn<QString>("popis");
-    QTest::newRow("název prvku") << "prvek:1:Fe" << "Značky prvků" << "Fe → název";
-    QTest::newRow("vzorec sloučeniny") << "sloucenina:2:H2SO4" << "Názvy sloučenin" << "název → H2SO4";
-    QTest::newRow("rovnice") << "doplnovani:Zn + 2HCl --> ZnCl2 + ?H2" << "Doplňování rovnic"
+    QTest::newRow("název prvku") << "prvek:1:Fe"
+                                 << "Značky prvků"
+                                 << "Fe → název";
+    QTest::newRow("vzorec sloučeniny") << "sloucenina:2:H2SO4"
+                                       << "Názvy sloučenin"
+                                       << "název → H2SO4";
+    QTest::newRow("rovnice") << "doplnovani:Zn + 2HCl --> ZnCl2 + ?H2"
+                             << "Doplňování rovnic"
                              << "Zn + 2HCl --> ZnCl2 + ?H2";
-    QTest::newRow("test") << "test:Jakou značku / má sodík?" << "Testy" << "Jakou značku / má sodík?";
-    QTest::newRow("obrázek") << "obrazek:Erlenmeyerova baňka" << "Poznávačky" << "Erlenmeyerova baňka";
-    QTest::newRow("neznámý druh") << "jiny:něco" << "Ostatní" << "něco";
-    QTest::newRow("bez druhu") << "něco" << "Ostatní" << "něco";
+    QTest::newRow("test") << "test:Jakou značku / má sodík?"
+                          << "Testy"
+                          << "Jakou značku / má sodík?";
+    QTest::newRow("obrázek") << "obrazek:Erlenmeyerova baňka"
+                             << "Poznávačky"
+                             << "Erlenmeyerova baňka";
+    QTest::newRow("neznámý druh") << "jiny:něco"
+                                  << "Ostatní"
+                                  << "něco";
+    QTest::newRow("bez druhu") << "něco"
+                               << "Ostatní"
+                               << "něco";
 }
 
 void TestUloziste::popisKlice() {

@@ -1,4 +1,5 @@
 #include "Server.h"
+#include "Vzory.h"
 #include "vysledky/Uloziste.h"
 
 #include <QSqlDatabase>
@@ -11,21 +12,6 @@
 // their own in zak, the shared role zak, the teacher ucitel. Only the preparation runs as the superuser.
 
 namespace {
-
-constexpr CasMs kZacatekRoku = 1788220800000; // 2026-09-01 00:00 UTC
-
-Odpoved odpoved(const char* zak, const char* klic, CasMs cas, bool spravne) {
-    return {QString::fromUtf8(zak), klic, spravne, cas, 2000};
-}
-
-using Casy = std::vector<std::pair<CasMs, bool>>;
-std::map<std::string, Casy> casy(const HistorieZaka& historie) {
-    std::map<std::string, Casy> vysledek;
-    for (const auto& [klic, odpovedi] : historie.polozky)
-        for (const OdpovedPolozky& o : odpovedi)
-            vysledek[klic].emplace_back(o.cas, o.spravne);
-    return vysledek;
-}
 
 // SQL that fails unless the login sees n answers.
 QString vidiOdpovedi(int n) {
@@ -64,18 +50,15 @@ void TestOdpovediNaServeru::initTestCase() {
     server_ = std::make_unique<TestovaciServer>();
     if (!server_->available())
         QSKIP(qPrintable(server_->why()));
-    QVERIFY(server_->start());
-    const QString chyba =
-        server_->psqlSoubor(QStringLiteral(CHEMIE_SOURCE_DIR "/packaging/vysledky-server.sql"));
+    const QString chyba = server_->nastavJakoSkola();
     QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
     // Two pupils with roles of their own, as the README maps them from the school's logins.
-    QCOMPARE(server_->psql(QStringLiteral("CREATE ROLE jana LOGIN IN ROLE zak; CREATE ROLE petr LOGIN IN ROLE zak")),
+    QCOMPARE(server_->psql(
+                 QStringLiteral("CREATE ROLE jana LOGIN IN ROLE zak; CREATE ROLE petr LOGIN IN ROLE zak")),
              QString());
-    for (const char* role : {"jana", "petr", "zak", "ucitel"})
+    for (const char* role : {"jana", "petr"})
         server_->pridejSluzbu(QStringLiteral("prvkovna-") + QLatin1String(role), QLatin1String(role),
                               QStringLiteral("prvkovna"));
-    server_->pridejSluzbu(QStringLiteral("prvkovna-spravce"), QStringLiteral("postgres"),
-                          QStringLiteral("prvkovna"));
 }
 
 void TestOdpovediNaServeru::init() {
@@ -93,8 +76,8 @@ void TestOdpovediNaServeru::cleanup() {
 void TestOdpovediNaServeru::vlastniOdpovedi() {
     const CasMs t = kZacatekRoku;
     UlozisteVysledku jana(pocitac("jana-pc1", "prvkovna-jana"));
-    QVERIFY(jana.zapisOdpovedi({odpoved("Jana", "prvek:1:Fe", t, false),
-                                odpoved("Jana", "prvek:1:Fe", t + kDenMs, true)}));
+    QVERIFY(jana.zapisOdpovedi(
+        {odpoved("Jana", "prvek:1:Fe", t, false), odpoved("Jana", "prvek:1:Fe", t + kDenMs, true)}));
     QCOMPARE(jana.cekajicichOdpovedi(), 2);
     QVERIFY2(jana.odesli(), qPrintable(jana.chybaServeru()));
     QCOMPARE(jana.cekajicichOdpovedi(), 0);
@@ -144,14 +127,15 @@ void TestOdpovediNaServeru::zakNemuze() {
     petr.zapisOdpovedi({odpoved("Petr", "test:Kyseliny", kZacatekRoku, false)});
     QVERIFY2(petr.odesli(), qPrintable(petr.chybaServeru()));
     const QString chyba = server_->psql(sql, QStringLiteral("prvkovna-jana"));
-    QVERIFY2(chyba.contains(QStringLiteral("permission denied")) || chyba.contains(QStringLiteral("must be owner")),
+    QVERIFY2(chyba.contains(QStringLiteral("permission denied")) ||
+                 chyba.contains(QStringLiteral("must be owner")),
              qPrintable(chyba));
     QCOMPARE(server_->psql(vidiOdpovedi(0), QStringLiteral("prvkovna-jana")), QString());
     QCOMPARE(server_->psql(vidiOdpovedi(1), QStringLiteral("prvkovna-ucitel")), QString());
 }
 
-// Where every pupil logs in as zak, the answers go to the server but nobody reads them from there: the history
-// is the PC's own, and says why.
+// Where every pupil logs in as zak, the answers go to the server but nobody reads them from there: the
+// history is the PC's own, and says why.
 void TestOdpovediNaServeru::spolecnaRole() {
     UlozisteVysledku pc(pocitac("pc", "prvkovna-zak"));
     QVERIFY(pc.zapisOdpovedi({odpoved("Eva", "test:Kyseliny", kZacatekRoku, true)}));

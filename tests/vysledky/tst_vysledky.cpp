@@ -1,4 +1,5 @@
 #include "Sestava.h"
+#include "Vzory.h"
 #include "base/Cp1250.h"
 #include "base/IoError.h"
 #include "base/Random.h"
@@ -15,8 +16,10 @@
 #include "flow/Vol_obl.h"
 #include "flow/ZaznamZkouseni.h"
 #include "shell/Hla_form.h"
+#include "shell/Spoustece.h"
 #include "shell/Stav.h"
 #include "vysledky/Prehled.h"
+#include "vysledky/Trida.h"
 #include "vysledky/Uloziste.h"
 #include "vysledky/Zapis.h"
 
@@ -35,6 +38,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -45,23 +49,6 @@ namespace {
 
 QString prihlaseny() {
     return QString::fromLocal8Bit(getpwuid(getuid())->pw_name);
-}
-
-Vysledek vzorovy() {
-    Vysledek v;
-    v.cas = QDateTime(QDate(2026, 3, 2), QTime(8, 15, 30));
-    v.zak = QStringLiteral("Jiří Řehoř");
-    v.trida = QStringLiteral("8.A");
-    v.cviceni = QStringLiteral("Značky prvků");
-    v.obsah = QStringLiteral("Kovy, Nekovy");
-    v.obtiznost = 2;
-    v.otazek = 10;
-    v.zodpovezeno = 8;
-    v.chyb = 2;
-    v.uspesnost = 75;
-    v.znamka = 3;
-    v.chyby = {QStringLiteral("H₂O = voda"), QStringLiteral("Fe³⁺ = železitý kation")};
-    return v;
 }
 
 Vysledek zaznam(const char* zak, const char* trida, const char* cviceni, QDateTime cas,
@@ -163,6 +150,8 @@ private slots:
     void tiskSouhrnuTridy();
     void dlouheRadkyTisku();
     void prerusenaZkouseni();
+    void prehledSkolnihoRoku();
+    void pametTridy();
     void preruseniBehemZkouseni();
     void zamcenySouborNaKonciTestu();
 
@@ -553,6 +542,79 @@ void TestVysledky::prerusenaZkouseni() {
     zvol(okno.ComboBox_Konec, QStringLiteral("dokončená"));
     QCOMPARE(okno.Vybrane().size(), std::size_t(5));
     QVERIFY(!zaci(okno).contains(QStringLiteral("Petr Malý")));
+}
+
+// "Výsledky" from the menu reads the current school year; earlier dates read the records of those days.
+void TestVysledky::prehledSkolnihoRoku() {
+    NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(NastaveniVysledku{soubor_, {}}));
+    const Obdobi rok = SkolniRok(QDate::currentDate());
+    UlozisteProgramu()->zapis(zaznam("Eva Nová", "8.A", "Testy", rok.od.addDays(-1).startOfDay(), 80));
+    UlozisteProgramu()->zapis(zaznam("Eva Nová", "9.A", "Testy", rok.od.startOfDay(), 90));
+    onNextModal([&](QWidget* w) {
+        auto* okno = dynamic_cast<TVysledkyForm*>(w);
+        QVERIFY(okno);
+        QCOMPARE(okno->DateEdit_Od->date(), rok.od);
+        QCOMPARE(okno->DateEdit_Do->date(), rok.doDne);
+        QCOMPARE(okno->Vysledky().size(), std::size_t(1));
+        QCOMPARE(okno->ComboBox_Trida->count(), 2); // "(všechny)" and this year's class
+        zvol(okno->ComboBox_Trida, QStringLiteral("9.A"));
+        okno->DateEdit_Od->setDate(rok.od.addDays(-7));
+        QCOMPARE(okno->Vysledky().size(), std::size_t(2));
+        QCOMPARE(okno->ComboBox_Trida->count(), 3);
+        QCOMPARE(okno->ComboBox_Trida->currentText(), QStringLiteral("9.A")); // the class chosen stays
+        QCOMPARE(okno->Vybrane().size(), std::size_t(1));
+    });
+    ZaregistrujSpoustecVysledku();
+    Spust(Spoustec::Vysledky);
+    QVERIFY(modalHandled());
+    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
+}
+
+// "Paměť třídy" from the overview: the class chosen in the filter, its pupils' answers by topic and the items
+// they forget most; another class chosen in the window shows that one's.
+void TestVysledky::pametTridy() {
+    UlozisteVysledku uloziste({soubor_, {}});
+    const QDateTime ted = QDateTime::currentDateTime();
+    for (const char* zak : {"Eva Nová", "Petr Malý"})
+        uloziste.zapis(zaznam(zak, "8.A", "Testy", ted, 80));
+    uloziste.zapis(zaznam("Jan Řehoř", "8.B", "Testy", ted, 40));
+    const CasMs vcera = ted.toMSecsSinceEpoch() - kDenMs;
+    uloziste.zapisOdpovedi({{QStringLiteral("Eva Nová"), "prvek:1:Fe", true, vcera, 900},
+                            {QStringLiteral("Petr Malý"), "prvek:1:Fe", false, vcera, 900},
+                            {QStringLiteral("Petr Malý"), "test:Kyseliny", false, vcera, 900},
+                            {QStringLiteral("Jan Řehoř"), "sloucenina:2:H2SO4", true, vcera, 900}});
+    const auto procent = [&](std::vector<OdpovedPolozky> odpovedi) {
+        return QStringLiteral("%1 %").arg(
+            qRound(100 * Vybavitelnost(PametZHistorie(std::move(odpovedi)), ted.toMSecsSinceEpoch())));
+    };
+    TVysledkyForm prehled;
+    prehled.Zobraz(uloziste.nacti(UlozisteVysledku::Radky::Bez), &uloziste);
+    zvol(prehled.ComboBox_Trida, QStringLiteral("8.A"));
+    onNextModal([&](QWidget* w) {
+        auto* okno = dynamic_cast<TTridaForm*>(w);
+        QVERIFY(okno);
+        QCOMPARE(okno->ComboBox_Trida->currentText(), QStringLiteral("8.A"));
+        QCOMPARE(okno->Label_Zdroj->text(), QStringLiteral("Žáků: 2."));
+        const auto text = [](QTableWidget* t, int r, int s) { return t->item(r, s)->text(); };
+        QCOMPARE(okno->Table_Temata->rowCount(), 2);
+        QCOMPARE(text(okno->Table_Temata, 0, 0), QStringLiteral("Testy"));
+        QCOMPARE(text(okno->Table_Temata, 0, 1), procent({{vcera, false}}));
+        QCOMPARE(text(okno->Table_Temata, 1, 0), QStringLiteral("Značky prvků"));
+        QCOMPARE(text(okno->Table_Temata, 1, 2), QStringLiteral("2"));
+        // Kyseliny, answered wrong only, first; Fe, right once and wrong once, after.
+        QCOMPARE(okno->Table_Polozky->rowCount(), 2);
+        QCOMPARE(text(okno->Table_Polozky, 0, 0), QStringLiteral("Kyseliny"));
+        QCOMPARE(text(okno->Table_Polozky, 1, 0), QStringLiteral("Fe → název"));
+        QCOMPARE(text(okno->Table_Polozky, 1, 3), QStringLiteral("2"));
+        zvol(okno->ComboBox_Trida, QStringLiteral("8.B"));
+        QCOMPARE(okno->Label_Zdroj->text(), QStringLiteral("Žáků: 1."));
+        QCOMPARE(okno->Table_Temata->rowCount(), 1);
+        QCOMPARE(text(okno->Table_Temata, 0, 0), QStringLiteral("Názvy sloučenin"));
+        QCOMPARE(text(okno->Table_Temata, 0, 1), procent({{vcera, true}}));
+    });
+    prehled.BitBtn_Trida->click();
+    QVERIFY(modalHandled());
+    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
 }
 
 void TestVysledky::testSChybou() {

@@ -77,18 +77,10 @@ void TestVysledkyNaServeru::initTestCase() {
     server_ = std::make_unique<TestovaciServer>();
     if (!server_->available())
         QSKIP(qPrintable(server_->why()));
-    QVERIFY(server_->start());
-    // The server as the README sets it up, from the repository's file.
-    const QString chyba =
-        server_->psqlSoubor(QStringLiteral(CHEMIE_SOURCE_DIR "/packaging/vysledky-server.sql"));
+    const QString chyba = server_->nastavJakoSkola();
     QVERIFY2(chyba.isEmpty(), qPrintable(chyba));
     QCOMPARE(server_->psql(QStringLiteral("ALTER DATABASE prvkovna SET timezone TO 'America/New_York'")),
              QString());
-    server_->pridejSluzbu(QStringLiteral("prvkovna-zak"), QStringLiteral("zak"), QStringLiteral("prvkovna"));
-    server_->pridejSluzbu(QStringLiteral("prvkovna-ucitel"), QStringLiteral("ucitel"),
-                          QStringLiteral("prvkovna"));
-    server_->pridejSluzbu(QStringLiteral("prvkovna-spravce"), QStringLiteral("postgres"),
-                          QStringLiteral("prvkovna"));
 }
 
 // Only the preparation runs as the superuser; every check connects as the pupil or the teacher.
