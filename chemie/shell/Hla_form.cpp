@@ -4,7 +4,9 @@
 #include "base/Random.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
+#include "flow/VolbaZaka.h"
 #include "flow/ZaznamZkouseni.h"
+#include "model/Zaci.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -33,6 +35,7 @@ namespace {
 // Places of the panels in the 640 x 480 design area.
 const QPoint kHlavniPanel(156, 100);
 const QPoint kVolbaObtiznosti(231, 333);
+const QPoint kRadekZaka(156, 59); // above the buttons, as wide as their panel
 
 // A first guess only: the window manager's frame is known once the window is shown maximised, and the
 // design area follows the client area it then gets.
@@ -76,6 +79,7 @@ TForm1::TForm1(QSize clientSize) {
     setPaletteColour(Image1, QPalette::Window, Colors::Olive);
     vytvorHlavniPanel(klient);
     vytvorVolbuObtiznosti(klient);
+    Panel_Zak = VytvorRadekZaka(klient, kRadekZaka, ZaciProgramu());
     RozvrhniPlochu(clientSize);
     Panel_Hlavni->show();
     Panel_VolbaObtiznosti->show();
@@ -100,6 +104,7 @@ void TForm1::RozvrhniPlochu(QSize klient) {
     PosunY = (klient.height() - 480) / 2;
     Panel_Hlavni->move(kHlavniPanel + QPoint(PosunX, PosunY));
     Panel_VolbaObtiznosti->move(kVolbaObtiznosti + QPoint(PosunX, PosunY));
+    Panel_Zak->move(kRadekZaka + QPoint(PosunX, PosunY));
     Image1->resize(klient);
 }
 
@@ -190,6 +195,7 @@ void TForm1::propojTlacitka() {
 void TForm1::SkryjMenu() {
     Panel_Hlavni->hide();
     Panel_VolbaObtiznosti->hide();
+    Panel_Zak->hide();
     ZnStupnice1->setVisible(false);
     Vysledky1->setVisible(false);
 }
@@ -198,6 +204,7 @@ void TForm1::SkryjMenu() {
 void TForm1::ZobrazMenu() {
     Panel_Hlavni->show();
     Panel_VolbaObtiznosti->show();
+    Panel_Zak->show();
     ZnStupnice1->setVisible(true);
     Vysledky1->setVisible(true);
     if (posledniSpoustec_)

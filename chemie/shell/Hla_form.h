@@ -61,6 +61,7 @@ private:
 
     Panel* Panel_Hlavni = nullptr;
     Panel* Panel_VolbaObtiznosti = nullptr;
+    Panel* Panel_Zak = nullptr; // who is practising, hidden with the buttons during an examination
     QAction* ZnStupnice1 = nullptr;
     QAction* Hudba1 = nullptr;
     QAction* Oprogramu1 = nullptr;

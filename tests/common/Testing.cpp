@@ -94,6 +94,13 @@ void clickListItem(QListWidget* list, int row, bool doubleClick) {
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
 }
 
+QStringList listItems(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
 TemporaryWorkingDir::TemporaryWorkingDir() : previous_(QDir::currentPath()) {
     QDir::setCurrent(dir_.path());
 }

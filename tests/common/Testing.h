@@ -35,6 +35,8 @@ void zavriRamem(QWidget* window);
 
 // Clicks an item of a list box as a user would.
 void clickListItem(QListWidget* list, int row, bool doubleClick = false);
+// The texts of a list box's items, in its order.
+QStringList listItems(const QListWidget* list);
 
 // Makes a fresh temporary folder the working directory while it lives.
 class TemporaryWorkingDir {

@@ -55,13 +55,6 @@ std::string prvky() {
                    {"C", "uhlík", 2, 1}});
 }
 
-QStringList polozky(QListWidget* list) {
-    QStringList texty;
-    for (int i = 0; i < list->count(); ++i)
-        texty << list->item(i)->text();
-    return texty;
-}
-
 } // namespace
 
 class TestNazvy : public QObject {
@@ -242,7 +235,7 @@ void TestNazvy::odmitnuti() {
 void TestNazvy::seznamOdpovediASmer2() {
     auto* okno = zahaj(2, 2, {1, 4}, 2);
     auto* list = okno->findChild<QListWidget*>("ListBox_Odpoved");
-    QCOMPARE(polozky(list), (QStringList{"...", toQString(PrevodPisma("H2SO4")), "NaCl"}));
+    QCOMPARE(listItems(list), (QStringList{"...", toQString(PrevodPisma("H2SO4")), "NaCl"}));
     QCOMPARE(PocetOtazek, std::int16_t(2));
     QCOMPARE(okno->findChild<QLabel*>("Label_Odpoved")->text(), QStringLiteral("..."));
     QCOMPARE(list->currentRow(), 0);
@@ -253,7 +246,7 @@ void TestNazvy::seznamOdpovediASmer2() {
 void TestNazvy::odpovediSeStejnymTextem() {
     auto* okno = zahaj(1, 1, {1}, 3);
     auto* list = okno->findChild<QListWidget*>("ListBox_Odpoved");
-    QCOMPARE(polozky(list), (QStringList{"...", "helium", "sodík", "sodík", "vodík"}));
+    QCOMPARE(listItems(list), (QStringList{"...", "helium", "sodík", "sodík", "vodík"}));
     QCOMPARE(PocetOtazek, std::int16_t(3));
     for (int otazka = 0; otazka < 3; ++otazka) {
         const std::string spravne = okno->AktualniOtazka() == 1 ? "vodík" : "sodík";

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/Procvicovani.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QPushButton;
+class QSpinBox;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The exercises a practice round draws from: those that ask one record at a time, each in its own window.
+struct ZdrojProcvicovani {
+    const char* nazev; // as the main window's button names the exercise (UTF-8)
+    // The topics offered to tick (UTF-8), code = index + 1; none: the exercise is ticked as a whole.
+    std::function<std::vector<std::string>()> temata;
+    // The exercise's items of the ticked topics at the level chosen on the main window.
+    std::function<std::vector<PolozkaProcvicovani>(int cviceni, const Oblasti& oblasti, int obtiznost)> polozky;
+};
+const std::vector<ZdrojProcvicovani>& ZdrojeProcvicovani();
+
+// What the pupil chose: for each source (by index) the ticked topic codes, and the length of the round.
+struct VolbaProcvicovani {
+    std::vector<Oblasti> temata;
+    int delka = kVychoziProcvicovani;
+
+    bool nicNezvoleno() const;
+};
+
+// The items of everything chosen, from each exercise's data: a file that cannot be read throws IoError.
+std::vector<PolozkaProcvicovani> PolozkyVolby(const VolbaProcvicovani& volba, int obtiznost);
+
+// The choice before a practice round: exercises with their topics in a tree of check boxes ("&Vše" ticks or
+// clears every one), the number of questions 10 .. 50. It lives for the whole run, so that the ticks stay as
+// the pupil left them.
+class TProcvicovaniForm : public QDialog {
+public:
+    explicit TProcvicovaniForm(QWidget* parent = nullptr);
+
+    // Shows the dialog; the choice, or none when the pupil went back to the menu.
+    std::optional<VolbaProcvicovani> Zvol();
+    VolbaProcvicovani Volba() const;
+
+    void BitBtn1Click(); // "&Začít procvičování"
+    void VseClick();
+
+    QTreeWidget* Strom = nullptr;
+    QCheckBox* Vse = nullptr;
+    QSpinBox* SpinEdit_Delka = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+
+private:
+    void naplnStrom();
+    void ukazVse();
+};
+
+extern QPointer<TProcvicovaniForm> ProcvicovaniForm;
