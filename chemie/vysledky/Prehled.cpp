@@ -284,8 +284,9 @@ void TVysledkyForm::nactiObdobi() {
     const QDate od = DateEdit_Od->date(), doDne = DateEdit_Do->date();
     if (!zdrojRadku_ || !nactene_ || (od >= nactene_->od && doDne <= nactene_->doDne))
         return;
-    nactene_ = Obdobi{std::min(od, nactene_->od), std::max(doDne, nactene_->doDne)};
-    vysledky_ = zdrojRadku_->nacti(UlozisteVysledku::Radky::Bez, nactene_->od, nactene_->doDne);
+    const Obdobi vetsi{std::min(od, nactene_->od), std::max(doDne, nactene_->doDne)};
+    vysledky_ = zdrojRadku_->nacti(UlozisteVysledku::Radky::Bez, vetsi.od, vetsi.doDne);
+    nactene_ = vetsi;
     naplnVolby();
 }
 
@@ -401,10 +402,14 @@ void TVysledkyForm::TridaClick() {
     if (!zdrojRadku_)
         throw std::runtime_error("Paměť třídy se počítá z odpovědí v úložišti výsledků, které tento přehled "
                                  "nemá.");
-    if (vysledky_.empty())
+    // Every class with records between the dates chosen, whatever else the filter shows.
+    FiltrVysledku obdobi;
+    obdobi.od = DateEdit_Od->date();
+    obdobi.doDne = DateEdit_Do->date();
+    ZaciTrid zaci = ZaciPodleTrid(vysledky_, obdobi);
+    if (zaci.empty())
         throw std::runtime_error("Ve zvoleném období nejsou žádné záznamy, a tak ani žádná třída.");
-    TTridaForm okno(*zdrojRadku_, ZaciPodleTrid(vysledky_), QDateTime::currentMSecsSinceEpoch(),
-                    Filtr().trida, this);
+    TTridaForm okno(*zdrojRadku_, std::move(zaci), QDateTime::currentMSecsSinceEpoch(), Filtr().trida, this);
     okno.exec();
 }
 

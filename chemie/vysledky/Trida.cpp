@@ -41,9 +41,10 @@ QString procenta(double vybavitelnost) {
 
 } // namespace
 
-ZaciTrid ZaciPodleTrid(const std::vector<Vysledek>& vysledky) {
+ZaciTrid ZaciPodleTrid(const std::vector<Vysledek>& vysledky, const FiltrVysledku& filtr) {
     ZaciTrid zaci;
-    for (const Vysledek& v : vysledky) {
+    for (const int i : Filtruj(vysledky, filtr)) {
+        const Vysledek& v = vysledky[static_cast<std::size_t>(i)];
         QStringList& trida = zaci[v.trida];
         if (!trida.contains(v.zak))
             trida << v.zak;

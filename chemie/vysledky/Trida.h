@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vysledky/PametTridy.h"
+#include "vysledky/Souhrn.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -11,9 +12,9 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-// The pupils of each class, as the records name them.
+// The pupils of each class, as the records that pass the filter name them.
 using ZaciTrid = std::map<QString, QStringList>;
-ZaciTrid ZaciPodleTrid(const std::vector<Vysledek>& vysledky);
+ZaciTrid ZaciPodleTrid(const std::vector<Vysledek>& vysledky, const FiltrVysledku& filtr = {});
 
 // "Paměť třídy": for the class chosen, the mean predicted recall at a time (today, from the overview) by
 // topic, and the items the class forgets most, from the pupils' answers in the store.
