@@ -17,6 +17,7 @@ QTableWidget* tabulka(QWidget* rodic, const char* jmeno, const QStringList& nadp
     auto* t = place(new QTableWidget(0, static_cast<int>(nadpisy.size()), rodic), jmeno, 8, y, 624, vyska);
     t->setHorizontalHeaderLabels(nadpisy);
     t->verticalHeader()->hide();
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->horizontalHeader()->setStretchLastSection(true);
@@ -81,7 +82,7 @@ TTridaForm::TTridaForm(UlozisteVysledku& uloziste, ZaciTrid zaci, CasMs cas, con
     Table_Polozky = tabulka(this, "Table_Polozky",
                             {QStringLiteral("Nejvíce zapomínané"), QStringLiteral("Téma"),
                              QStringLiteral("Vybavení dnes"), QStringLiteral("Žáků")},
-                            {300, 140, 100}, 212, 260);
+                            {270, 130, 100}, 212, 260);
     BitBtn_Zavrit =
         place(new QPushButton(QStringLiteral("&Zavřít"), this), "BitBtn_Zavrit", 524, 479, 108, 33);
     connect(BitBtn_Zavrit, &QPushButton::clicked, this, &QDialog::accept);
