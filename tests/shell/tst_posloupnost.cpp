@@ -121,14 +121,14 @@ void nazvySJednouChybou() {
     QVERIFY(okno);
     // The first item is "...", which confirms nothing; the second is a name that is seldom the right one.
     auto* seznam = okno->findChild<QListWidget*>(QStringLiteral("ListBox_Odpoved"));
-    while (PocetChyb == 0 && ZbyvaOtazek > 0) {
-        const int zbyva = ZbyvaOtazek;
+    while (pocitadla().chyb == 0 && pocitadla().zbyva > 0) {
+        const int zbyva = pocitadla().zbyva;
         clickListItem(seznam, 1, true);
-        QCOMPARE(ZbyvaOtazek, zbyva - 1);
+        QCOMPARE(pocitadla().zbyva, zbyva - 1);
         okno->Timer1Timer();
     }
     okno->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
-    QCOMPARE(PocetChyb, std::int16_t(1));
+    QCOMPARE(pocitadla().chyb, std::int16_t(1));
 }
 
 void doplnovaniBezOdpovedi() {
@@ -254,7 +254,7 @@ void TestPosloupnost::konecProgramuBehemZkouseni_data() {
 void TestPosloupnost::konecProgramuBehemZkouseni() {
     QFETCH(bool, ano);
     int preruseni = 0;
-    const auto predtim = std::exchange(Zaznam().preruseni, [&preruseni] { ++preruseni; });
+    const auto predtim = std::exchange(Zaznam().preruseni, [&preruseni](const Zkouseni&) { ++preruseni; });
     spustTest(0);
     chybaVTestu();
     QString otazka;
@@ -287,7 +287,7 @@ void TestPosloupnost::konecProgramuBehemZkouseni() {
 // without a question, and the program quits.
 void TestPosloupnost::konecRelaceZapise() {
     int preruseni = 0;
-    const auto predtim = std::exchange(Zaznam().preruseni, [&preruseni] { ++preruseni; });
+    const auto predtim = std::exchange(Zaznam().preruseni, [&preruseni](const Zkouseni&) { ++preruseni; });
     onSessionEnd(*qApp, [this] { hlavni_->KonecRelace(); });
     spustTest(0);
     chybaVTestu();
