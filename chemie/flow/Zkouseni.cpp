@@ -36,12 +36,7 @@ QString prihlasovaciJmeno() {
 // What "Zopakovat chyby" hands to the next start of the same launcher.
 struct PlanOpakovani {
     const PopisCviceni* popis = nullptr;
-    Oblasti oblasti{};
-    int smer = 0;
-    QStringList nazvyOblasti;
-    int sada = 0;
-    QString nazevSady;
-    std::vector<int> otazky;
+    VolbaZkouseni volba;
 };
 
 PlanOpakovani& planOpakovani() {
@@ -62,22 +57,22 @@ Zkouseni::Zkouseni(const PopisCviceni& popis, QObject* rodic) : QObject(rodic), 
 }
 
 void Zkouseni::nastavOblasti(const Oblasti& oblasti, int smer, const QStringList& nazvy) {
-    oblasti_ = oblasti;
-    smer_ = smer;
-    nazvyOblasti_ = nazvy;
+    volba_.oblasti = oblasti;
+    volba_.smer = smer;
+    volba_.nazvyOblasti = nazvy;
 }
 
 void Zkouseni::nastavSadu(int sada, const QString& nazev) {
-    sada_ = sada;
-    nazevSady_ = nazev;
+    volba_.sada = sada;
+    volba_.nazevSady = nazev;
 }
 
 QString Zkouseni::obsah() const {
     switch (popis_.volba) {
     case Volba::Oblasti:
-        return nazvyOblasti_.join(QStringLiteral(", "));
+        return volba_.nazvyOblasti.join(QStringLiteral(", "));
     case Volba::Sada:
-        return nazevSady_;
+        return volba_.nazevSady;
     case Volba::Zadna:
         break;
     }
@@ -185,13 +180,6 @@ bool zvolSadu(Zkouseni& zkouseni, const std::vector<std::string>& nazvySad) {
     return true;
 }
 
-// A repeat asks what the examination it repeats asked, without the dialogs.
-void prevezmiPlan(Zkouseni& zkouseni, PlanOpakovani plan) {
-    zkouseni.nastavOblasti(plan.oblasti, plan.smer, plan.nazvyOblasti);
-    zkouseni.nastavSadu(plan.sada, plan.nazevSady);
-    zkouseni.nastavOpakovani(std::move(plan.otazky));
-}
-
 } // namespace
 
 void SpustZkouseni(Spoustec id, const RozmisteniZkouseni& kde,
@@ -204,8 +192,9 @@ void SpustZkouseni(Spoustec id, const RozmisteniZkouseni& kde,
     // A repeat is for this start only, even when the start fails.
     PlanOpakovani plan = std::exchange(planOpakovani(), {});
     auto zkouseni = std::make_unique<Zkouseni>(*popis);
-    if (plan.popis == popis && !plan.otazky.empty()) {
-        prevezmiPlan(*zkouseni, std::move(plan));
+    if (plan.popis == popis && !plan.volba.opakovani.empty()) {
+        // A repeat asks what the examination it repeats asked, without the dialogs.
+        zkouseni->nastavVolbu(std::move(plan.volba));
     } else if (popis->volba == Volba::Oblasti) {
         // The menu goes before the topic dialog, which stands where the buttons were.
         SkryjNabidku();
@@ -242,11 +231,7 @@ std::vector<Spoustec> SpousteceZkouseni() {
 void NaplanujOpakovani(const Zkouseni& zkouseni) {
     PlanOpakovani& plan = planOpakovani();
     plan.popis = &zkouseni.popis();
-    plan.oblasti = zkouseni.oblasti();
-    plan.smer = zkouseni.smer();
-    plan.nazvyOblasti = zkouseni.nazvyOblasti();
-    plan.sada = zkouseni.sada();
-    plan.nazevSady = zkouseni.nazevSady();
-    plan.otazky = zkouseni.chybneOtazky();
+    plan.volba = zkouseni.volba();
+    plan.volba.opakovani = zkouseni.chybneOtazky();
     QTimer::singleShot(0, qApp, [] { runGuarded(SpustZnovuZNabidky); });
 }

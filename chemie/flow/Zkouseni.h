@@ -26,6 +26,18 @@ struct Zak {
     QString trida;
 };
 
+// What the pupil chose for an examination: topics (codes from entry 1, the first 0 ends them), the direction
+// of asking (0 for none) and the topics' names; or a set (its number from 1, and its name). A repeat of
+// mistakes also names the questions (record numbers) it asks, and only those.
+struct VolbaZkouseni {
+    Oblasti oblasti{};
+    int smer = 0;
+    QStringList nazvyOblasti;
+    int sada = 0;
+    QString nazevSady;
+    std::vector<int> opakovani;
+};
+
 // One examination, from its launcher to its record: what was chosen (topics and direction, or a set), the
 // counters of its rules and the grade, each answer with its verdict, the wrong-answer lines and the questions
 // to ask again, and the pupil. The evaluation window owns it and shows it; the recap shows its lines; the
@@ -41,21 +53,18 @@ public:
     std::int16_t druh() const { return popis_.druh; }
     QString nazev() const { return QString::fromUtf8(popis_.nazev); } // as the button names it
 
-    // What is examined. Topics: their codes (from entry 1, the first 0 ends them), the direction of asking
-    // (0 for none) and the names of the topics; a set: its number (from 1) and its name.
+    // What is examined.
+    void nastavVolbu(VolbaZkouseni volba) { volba_ = std::move(volba); }
+    const VolbaZkouseni& volba() const { return volba_; }
     void nastavOblasti(const Oblasti& oblasti, int smer, const QStringList& nazvy);
-    const Oblasti& oblasti() const { return oblasti_; }
-    int smer() const { return smer_; }
-    const QStringList& nazvyOblasti() const { return nazvyOblasti_; }
     void nastavSadu(int sada, const QString& nazev);
-    int sada() const { return sada_; }
-    const QString& nazevSady() const { return nazevSady_; }
+    const Oblasti& oblasti() const { return volba_.oblasti; }
+    int smer() const { return volba_.smer; }
+    int sada() const { return volba_.sada; }
+    // "Zopakovat chyby": the questions this examination asks, and only those; empty for an ordinary one.
+    const std::vector<int>& opakovani() const { return volba_.opakovani; }
     // What the record names as examined: the topics' names or the set's name by the kind's choice.
     QString obsah() const;
-    // "Zopakovat chyby": the questions (record numbers) this examination asks, and only those; empty for an
-    // ordinary examination.
-    void nastavOpakovani(std::vector<int> otazky) { opakovani_ = std::move(otazky); }
-    const std::vector<int>& opakovani() const { return opakovani_; }
 
     // The exercise window, which the end of the examination closes.
     void nastavOkno(QWidget* okno) { okno_ = okno; }
@@ -101,12 +110,7 @@ private:
     void ohodnot();
 
     const PopisCviceni& popis_;
-    Oblasti oblasti_{};
-    int smer_ = 0;
-    QStringList nazvyOblasti_;
-    int sada_ = 0;
-    QString nazevSady_;
-    std::vector<int> opakovani_;
+    VolbaZkouseni volba_;
     QPointer<QWidget> okno_;
     Pocitadla pocitadla_;
     Stupnice stupnice_{};
