@@ -2,13 +2,11 @@
 
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
+#include "flow/Zkouseni.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
-#include "platform/Guard.h"
-#include "shell/Stav.h"
 
-#include <QCloseEvent>
 #include <QDialog>
 #include <QTimer>
 
@@ -17,12 +15,32 @@ Panel* PanelVerdiktu(QWidget* rodic, const char* jmeno, const char* popis, int x
                         designFont(QStringLiteral("Arial CE"), 27, true), Colors::Red, Colors::buttonFace());
 }
 
-void UkazPocitadla(const Pocitadla& pocitadla) {
-    PocetOtazek = pocitadla.otazek;
-    ZbyvaOtazek = pocitadla.zbyva;
-    PocetChyb = pocitadla.chyb;
-    if (HodnoceniForm)
-        HodnoceniForm->ObnovHodnoceni();
+Oblasti OblastiZkouseni(const Zkouseni* zkouseni) {
+    return zkouseni ? zkouseni->oblasti() : Oblasti{};
+}
+
+std::vector<int> OtazkyKOpakovani(const Zkouseni* zkouseni) {
+    return zkouseni ? zkouseni->opakovani() : std::vector<int>{};
+}
+
+void UkazPocitadla(Zkouseni* zkouseni, const Pocitadla& pocitadla) {
+    if (zkouseni)
+        zkouseni->nastavPocitadla(pocitadla);
+}
+
+void PolozOtazku(Zkouseni* zkouseni) {
+    if (zkouseni)
+        zkouseni->polozOtazku();
+}
+
+void OhlasOdpoved(Zkouseni* zkouseni, const Pocitadla& pocitadla, const std::string& klic, Verdikt verdikt,
+                  const RadekRekapitulace& radek, int otazka) {
+    if (!zkouseni)
+        return;
+    if (verdikt == Verdikt::Spatne)
+        zkouseni->chyba(radek, otazka);
+    zkouseni->nastavPocitadla(pocitadla);
+    zkouseni->odpoved(klic, verdikt);
 }
 
 void UkazVerdikt(QWidget* panel, QTimer* casovac) {
@@ -32,10 +50,10 @@ void UkazVerdikt(QWidget* panel, QTimer* casovac) {
         casovac->start();
 }
 
-void UkonciCviceni(QDialog* okno, bool sRekapitulaci) {
+void UkonciCviceni(QDialog* okno, Zkouseni* zkouseni) {
     okno->close();
-    if (sRekapitulaci && SeznamChybForm)
-        SeznamChybForm->exec();
+    if (zkouseni && zkouseni->popis().rekapitulace != RekapitulaceUkazuje::Nikdo)
+        ZobrazRekapitulaci(*zkouseni);
     if (HodnoceniForm)
         HodnoceniForm->close();
     okno->deleteLater();

@@ -1,25 +1,44 @@
 #pragma once
 
-#include "model/Pocitadla.h"
+#include "model/Otazky.h"
+#include "model/Rekapitulace.h"
+
+#include <string>
+#include <vector>
 
 class Panel;
 class QDialog;
 class QTimer;
 class QWidget;
+class Zkouseni;
 
-// What the exercise windows share around their rules: showing the counters, closing and ending by
-// themselves.
+// What the exercise windows share around their rules: telling their examination what happens, showing
+// verdicts, closing and ending by themselves. Each exercise window belongs to the examination in force when
+// it is made (BeziciZkouseni, flow/Zkouseni.h): the launcher makes the evaluation window with its examination
+// first. A window made outside an examination tells nothing.
 
 // A verdict panel ("Správně", "Špatně"), 185 x 41 at (x, y) of its parent, in large red letters; hidden.
 Panel* PanelVerdiktu(QWidget* rodic, const char* jmeno, const char* popis, int x, int y);
 
-// Copies the counters of an exercise's rules to the shared ones and refreshes the evaluation window.
-void UkazPocitadla(const Pocitadla& pocitadla);
+// What the examination asks: the topics chosen (none without an examination) and the questions of a repeat of
+// mistakes (empty for an ordinary examination).
+Oblasti OblastiZkouseni(const Zkouseni* zkouseni);
+std::vector<int> OtazkyKOpakovani(const Zkouseni* zkouseni);
+
+// The counters of the exercise's rules, for the evaluation window.
+void UkazPocitadla(Zkouseni* zkouseni, const Pocitadla& pocitadla);
+// A question is on the screen: its answer time runs.
+void PolozOtazku(Zkouseni* zkouseni);
+// An answer to the question with the key klic (model/KliceOtazek.h): the counters after it, the verdict, and
+// for a wrong answer its recap line and the question (record number) to ask again, 0 for none.
+void OhlasOdpoved(Zkouseni* zkouseni, const Pocitadla& pocitadla, const std::string& klic, Verdikt verdikt,
+                  const RadekRekapitulace& radek = {}, int otazka = 0);
 
 // Shows a verdict panel at once; the window's timer hides it at its next tick, together with any other
 // verdict shown meanwhile.
 void UkazVerdikt(QWidget* panel, QTimer* casovac);
 
-// An exercise that ends by itself: its window closes, the recap is shown when it has one, and the evaluation
-// window is hidden (the next examination releases it). The window is released once the handler has run.
-void UkonciCviceni(QDialog* okno, bool sRekapitulaci);
+// An exercise that ends by itself: its window closes, the recap is shown where its kind has one, and the
+// evaluation window is hidden (the next examination releases it). The window is released once the handler
+// has run.
+void UkonciCviceni(QDialog* okno, Zkouseni* zkouseni);

@@ -1,9 +1,9 @@
 #include "exercises/Obs_zkum.h"
 
 #include "base/Cp1250.h"
-#include "flow/Chybodp.h"
+#include "exercises/Cviceni.h"
 #include "flow/Hodnocen.h"
-#include "flow/Vol_obl.h"
+#include "flow/Zkouseni.h"
 #include "flow/pocotaze.h"
 #include "model/NapsanaOdpoved.h"
 #include "model/PrevPis.h"
@@ -29,7 +29,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 QPointer<TObsahZkumavekForm> ObsahZkumavekForm;
 
@@ -194,7 +193,7 @@ RozvrzeniOtazky rozvrhniOtazku(const std::string& otazka) {
 
 } // namespace
 
-TObsahZkumavekForm::TObsahZkumavekForm(QWidget* vlastnik) : QDialog(vlastnik) {
+TObsahZkumavekForm::TObsahZkumavekForm(QWidget* vlastnik) : QDialog(vlastnik), zkouseni_(BeziciZkouseni()) {
     setObjectName(QStringLiteral("ObsahZkumavekForm"));
     applyWindowStyle(this, WindowStyle::StaysOnTopDialog);
     setClientSize(this, 446, 539);
@@ -293,35 +292,29 @@ void TObsahZkumavekForm::NapisOtazku(const std::string& otazka) {
     Image1->update();
 }
 
-void TObsahZkumavekForm::PrevezmiPocitadla() {
-    PocetOtazek = static_cast<std::int16_t>(pravidla_->Otazek());
-    ZbyvaOtazek = static_cast<std::int16_t>(pravidla_->Zbyva());
-    PocetChyb = static_cast<std::int16_t>(pravidla_->Chyb());
-}
-
 void TObsahZkumavekForm::ZahajZkouseni() {
     Label_Odpoved->clear();
     PovolOdpoved(true);
-    SeznamChybForm->SmazSeznam();
     ListBox_Odpoved->clear();
     KresliBanku();
-    const std::vector<int> opakovat = std::exchange(OpakovaneOtazky, {});
+    const Oblasti oblasti = OblastiZkouseni(zkouseni_);
+    const std::vector<int> opakovat = OtazkyKOpakovani(zkouseni_);
 
-    pravidla_.emplace(DruhDat == 1 ? NactiNazvy("PRVKY.DAT", kOblastiPrvku)
-                                   : NactiNazvy("SLOUC.DAT", kOblastiSloucenin),
-                      Smer, JeVybranaOblast, Obtiznost);
+    pravidla_.emplace(
+        DruhDat == 1 ? NactiNazvy("PRVKY.DAT", kOblastiPrvku) : NactiNazvy("SLOUC.DAT", kOblastiSloucenin),
+        Smer, [&oblasti](int oblast) { return JeVOblastech(oblasti, oblast); }, Obtiznost);
     ListBox_Odpoved->addItem(QStringLiteral("..."));
     for (const std::string& odpoved : pravidla_->Nabidka())
         ListBox_Odpoved->addItem(toQString(PrevodPisma(odpoved)));
-    PrevezmiPocitadla();
+    UkazPocitadla(zkouseni_, pravidla_->pocitadla());
     if (pravidla_->PocetMoznych() < 1)
         throw ZadnaOtazka();
 
     if (opakovat.empty())
-        pravidla_->NastavPocet(ZvolPocetOtazek(PocetOtazek));
+        pravidla_->NastavPocet(ZvolPocetOtazek(pravidla_->pocitadla().otazek));
     else
         pravidla_->OmezNa(opakovat);
-    PrevezmiPocitadla();
+    UkazPocitadla(zkouseni_, pravidla_->pocitadla());
     DalsiOtazka();
 }
 
@@ -341,6 +334,7 @@ void TObsahZkumavekForm::DalsiOtazka() {
         Edit_Odpoved->setFocus();
     else
         ListBox_Odpoved->setFocus();
+    PolozOtazku(zkouseni_);
 }
 
 void TObsahZkumavekForm::ZmenaUkazovatka() {
@@ -385,20 +379,17 @@ void TObsahZkumavekForm::ZmenaNapsaneho() {
 }
 
 void TObsahZkumavekForm::Vyhodnot(const PravidlaNazvu::Odpoved& odpoved) {
-    if (odpoved.verdikt == PravidlaNazvu::Verdikt::Nic)
+    if (odpoved.verdikt == Verdikt::Zadny)
         return;
-    PrevezmiPocitadla();
-    if (odpoved.verdikt == PravidlaNazvu::Verdikt::Spravne) {
-        HodnoceniForm->ObnovHodnoceni();
+    OhlasOdpoved(zkouseni_, pravidla_->pocitadla(), pravidla_->KlicOtazky(DruhDat), odpoved.verdikt,
+                 odpoved.radek, pravidla_->AktualniOtazka());
+    if (odpoved.verdikt == Verdikt::Spravne) {
         Panel_Spravne->show();
         Panel_Spravne->raise();
         Timer1->start();
         DalsiOtazka();
         return;
     }
-    SeznamChybForm->PridejRadek(odpoved.radek);
-    SeznamChybForm->ZapamatujChybu(pravidla_->AktualniOtazka());
-    HodnoceniForm->ObnovHodnoceni();
     PovolOdpoved(false);
     Label4->setText(toQString(odpoved.oprava));
     Panel_Oprava->show();
@@ -454,44 +445,29 @@ void TObsahZkumavekForm::closeEvent(QCloseEvent* event) {
 
 namespace {
 
-// The launcher of both directions and both data files: topic dialog, the quiz, then the evaluation window.
-void spustNazvy(int druhDat) {
-    const bool prvky = druhDat == 1;
-    SkryjNabidku();
-    VolbaOblastiForm->ZobrazPanel(prvky ? VolbaOblastiForm->Panel_Prvky : VolbaOblastiForm->Panel_Slouceniny,
-                                  prvky ? QStringLiteral("Značky chemických prvků")
-                                        : QStringLiteral("Názvy sloučenin"));
-    // A repeat keeps the topics of the examination it repeats.
-    if (OpakovaneOtazky.empty())
-        VolbaOblastiForm->exec();
-    if (VybraneOblasti[1] == 0) {
-        ZobrazNabidku();
-        return;
-    }
-    DruhZkouseni = ZkouseniNazvu;
+// Both directions and both data files: the window of the topics chosen.
+TObsahZkumavekForm* oknoNazvu(Zkouseni& zkouseni, int druhDat) {
     auto* okno = new TObsahZkumavekForm(HlavniOkno());
     ObsahZkumavekForm = okno;
-    ZaregistrujOknoZkouseni(okno);
     okno->move(PosunX, PosunY);
-    okno->setWindowTitle(prvky ? QStringLiteral("Značky prvků") : QStringLiteral("Názvy sloučenin"));
-    okno->Smer = SmerZkouseni[1];
-    if (prvky)
+    okno->setWindowTitle(zkouseni.nazev());
+    okno->Smer = zkouseni.smer();
+    if (druhDat == 1)
         okno->Label1->setText(okno->Smer == 1 ? QStringLiteral("Název prvku:")
                                               : QStringLiteral("Značka prvku:"));
     else
         okno->Label1->setText(okno->Smer == 1 ? QStringLiteral("Název sloučeniny:")
                                               : QStringLiteral("Vzorec sloučeniny:"));
     okno->DruhDat = druhDat;
-    okno->show();
-    okno->ZahajZkouseni();
-
-    ZobrazHodnoceni(HlavniOkno(), PosunX + 455, PosunY + 280)->ObnovHodnoceni();
-    okno->activateWindow();
+    return okno;
 }
 
 } // namespace
 
 void ZaregistrujSpousteceNazvu() {
-    ZaregistrujSpoustec(Spoustec::ZnackyPrvku, [] { spustNazvy(1); });
-    ZaregistrujSpoustec(Spoustec::NazvySloucenin, [] { spustNazvy(2); });
+    const RozmisteniZkouseni kde{{455, 280}};
+    ZaregistrujZkouseni<TObsahZkumavekForm>(Spoustec::ZnackyPrvku, kde,
+                                            [](Zkouseni& zkouseni) { return oknoNazvu(zkouseni, 1); });
+    ZaregistrujZkouseni<TObsahZkumavekForm>(Spoustec::NazvySloucenin, kde,
+                                            [](Zkouseni& zkouseni) { return oknoNazvu(zkouseni, 2); });
 }

@@ -16,6 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
+class Zkouseni;
 
 // The naming quiz: element symbols and names, compound formulas and names.
 class TObsahZkumavekForm : public QDialog {
@@ -51,8 +52,6 @@ protected:
 private:
     void KresliBanku();
     void NapisOtazku(const std::string& otazka);
-    // The evaluation window reads the round's counters from the examination state.
-    void PrevezmiPocitadla();
     // Shows the verdict on an answer, chosen or typed.
     void Vyhodnot(const PravidlaNazvu::Odpoved& odpoved);
     bool Psani() const;
@@ -60,6 +59,7 @@ private:
     void PovolOdpoved(bool povolit);
 
     std::optional<PravidlaNazvu> pravidla_;
+    QPointer<Zkouseni> zkouseni_;
 
     ImageControl* Image1 = nullptr;
     QListWidget* ListBox_Odpoved = nullptr;

@@ -1,19 +1,21 @@
 #include "exercises/OknoRovnice.h"
 
 #include "base/Cp1250.h"
+#include "exercises/Cviceni.h"
+#include "flow/Zkouseni.h"
 #include "flow/pocotaze.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "shell/Spoustece.h"
-#include "shell/Stav.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
 
-OknoRovnice::OknoRovnice(QWidget* vlastnik, const char* jmeno, int sirka, int vyska) : QDialog(vlastnik) {
+OknoRovnice::OknoRovnice(QWidget* vlastnik, const char* jmeno, int sirka, int vyska)
+    : QDialog(vlastnik), zkouseni_(BeziciZkouseni()) {
     setObjectName(QString::fromLatin1(jmeno));
     applyWindowStyle(this, WindowStyle::StaysOnTopDialog);
     setClientSize(this, sirka, vyska);
@@ -107,8 +109,22 @@ void UkazPopisekNa(QLabel* label, const std::string& text, int left) {
     label->raise();
 }
 
-int OknoRovnice::nabidniPocetOtazek(int zpusobilych) {
+void OknoRovnice::zvolPocet(KoloZkouseni& kolo, int zpusobilych) {
+    UkazPocitadla(zkouseni_, kolo.pocitadla());
+    if (const std::vector<int> opakovat = OtazkyKOpakovani(zkouseni_); !opakovat.empty()) {
+        kolo.omezNa(opakovat);
+        return;
+    }
     if (zpusobilych <= 0)
         throw ZadnaOtazka();
-    return ZvolPocetOtazek(zpusobilych);
+    kolo.zvolPocet(ZvolPocetOtazek(zpusobilych));
+}
+
+void OknoRovnice::ohlasOdpoved(const KoloZkouseni& kolo, const std::string& klic,
+                               const RadekRekapitulace& radek, int otazka) {
+    const Faze faze = kolo.faze();
+    const Verdikt verdikt = faze == Faze::Spravne  ? Verdikt::Spravne
+                            : faze == Faze::Spatne ? Verdikt::Spatne
+                                                   : Verdikt::Zadny;
+    OhlasOdpoved(zkouseni_, kolo.pocitadla(), klic, verdikt, radek, otazka);
 }

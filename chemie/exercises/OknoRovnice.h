@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/Otazky.h"
+#include "model/Rekapitulace.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QRect>
 #include <cstddef>
 #include <string>
@@ -12,6 +14,7 @@ class QColor;
 class QFont;
 class QLabel;
 class QPushButton;
+class Zkouseni;
 
 // What the windows of the two equation exercises share: how their equation line, panels and counters are
 // shown, and the window that only the evaluation window closes.
@@ -31,9 +34,15 @@ protected:
     // The verdict's moment is over: after a right answer the next question is shown, after a wrong one the
     // correction's button "Zapamatuji si" is offered.
     void ukonciVerdikt(KoloZkouseni& kolo, Panel* spravne, Panel* spatne, QPushButton* zapamatujiSi);
-    // The question-count dialog offers 1 .. zpusobilych; the count the pupil chose. With no question to offer
-    // the examination cannot start: ZadnaOtazka is thrown, and the launcher tells the pupil.
-    int nabidniPocetOtazek(int zpusobilych);
+    // The round's count of questions: those of a repeat of mistakes, else the count the pupil chose in the
+    // question-count dialog, which offers 1 .. zpusobilych. With no question to offer the examination cannot
+    // start: ZadnaOtazka is thrown, and the launcher tells the pupil.
+    void zvolPocet(KoloZkouseni& kolo, int zpusobilych);
+    // A confirmed answer to the question with the key klic, as the round counted it.
+    void ohlasOdpoved(const KoloZkouseni& kolo, const std::string& klic, const RadekRekapitulace& radek,
+                      int otazka);
+
+    QPointer<Zkouseni> zkouseni_; // the examination in force when the window was made
 };
 
 // A plain-text label in the given face.

@@ -3,9 +3,7 @@
 #include "base/Cp1250.h"
 #include "exercises/Cviceni.h"
 #include "exercises/SeznamVolby.h"
-#include "flow/Chybodp.h"
-#include "flow/Hodnocen.h"
-#include "flow/Vol_obl.h"
+#include "flow/Zkouseni.h"
 #include "model/SouboryRovnic.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -18,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <utility>
 
 QPointer<TChemickeRovniceForm> ChemickeRovniceForm;
 
@@ -89,9 +86,7 @@ TChemickeRovniceForm::TChemickeRovniceForm(QWidget* vlastnik)
 }
 
 void TChemickeRovniceForm::ZahajZkouseni() {
-    if (SeznamChybForm)
-        SeznamChybForm->SmazSeznam();
-    const int zpusobilych = Pravidla.zahaj(NactiReakce("REAKCE.DAT"), VybraneOblasti, Obtiznost);
+    const int zpusobilych = Pravidla.zahaj(NactiReakce("REAKCE.DAT"), OblastiZkouseni(zkouseni_), Obtiznost);
     for (int tag = 1; tag <= 3; ++tag) {
         SeznamVolby* s = sloupec(tag);
         s->clear();
@@ -99,11 +94,7 @@ void TChemickeRovniceForm::ZahajZkouseni() {
             s->pridej(odpoved);
     }
     Label6->clear();
-    UkazPocitadla(Pravidla.pocitadla());
-    if (const std::vector<int> opakovat = std::exchange(OpakovaneOtazky, {}); opakovat.empty())
-        Pravidla.zvolPocet(nabidniPocetOtazek(zpusobilych));
-    else
-        Pravidla.omezNa(opakovat);
+    zvolPocet(Pravidla, zpusobilych);
     DalsiOtazka();
 }
 
@@ -119,7 +110,7 @@ void TChemickeRovniceForm::DalsiOtazka() {
 
 // The member the rules ask now, or the end of the questions.
 void TChemickeRovniceForm::ukazOtazku() {
-    UkazPocitadla(Pravidla.pocitadla());
+    UkazPocitadla(zkouseni_, Pravidla.pocitadla());
     if (Pravidla.faze() == Faze::Konec) {
         Panel_Ukonceni->show();
         Panel_Ukonceni->raise();
@@ -133,6 +124,7 @@ void TChemickeRovniceForm::ukazOtazku() {
     sloupec(3)->vyber(-1);
     sloupec(1)->setFocus();
     ZobrazRovnici(1, Pravidla.ptaneMisto());
+    PolozOtazku(zkouseni_);
 }
 
 void TChemickeRovniceForm::ZobrazRovnici(int tag, int misto) {
@@ -207,12 +199,6 @@ void TChemickeRovniceForm::Odpovida(int tag) {
         Panel_Spravne->raise();
         UkazVerdikt(Panel_Spravne, Timer1);
     } else if (Pravidla.faze() == Faze::Spatne) {
-        // This exercise shows no recap, but its hidden list gives the record its lines and the repeat its
-        // questions.
-        if (SeznamChybForm) {
-            SeznamChybForm->PridejRadek(Pravidla.radekRekapitulace(odpoved));
-            SeznamChybForm->ZapamatujChybu(Pravidla.aktualniReakce());
-        }
         Label5->setText(toQString(Pravidla.spravnaOdpoved()));
         Panel_Oprava->show();
         Panel_Oprava->raise();
@@ -228,7 +214,10 @@ void TChemickeRovniceForm::Odpovida(int tag) {
     } else {
         return; // "..." answers nothing
     }
-    UkazPocitadla(Pravidla.pocitadla());
+    // This exercise shows no recap, but its lines go to the record and its questions to the repeat.
+    ohlasOdpoved(Pravidla, Pravidla.klicOtazky(),
+                 Pravidla.faze() == Faze::Spatne ? Pravidla.radekRekapitulace(odpoved) : RadekRekapitulace{},
+                 Pravidla.aktualniReakce());
 }
 
 void TChemickeRovniceForm::Timer1Timer() {
@@ -252,34 +241,11 @@ void TChemickeRovniceForm::BitBtn1Click() {
 // ---------------------------------------------------------------------------------------------------------------
 // The launcher of "Doplňování rovnic"
 
-namespace {
-
-void spustRovnice() {
-    SkryjNabidku();
-    VolbaOblastiForm->ZobrazPanel(VolbaOblastiForm->Panel_Rovnice,
-                                  QStringLiteral("Doplňování chemických rovnic"));
-    // A repeat keeps the topics of the examination it repeats.
-    if (OpakovaneOtazky.empty())
-        VolbaOblastiForm->exec();
-    if (VybraneOblasti[1] == 0) {
-        ZobrazNabidku();
-        return;
-    }
-    DruhZkouseni = ZkouseniRovnic;
-    ChemickeRovniceForm = new TChemickeRovniceForm(HlavniOkno());
-    ZaregistrujOknoZkouseni(ChemickeRovniceForm);
-    ChemickeRovniceForm->move(PosunX, PosunY);
-    ChemickeRovniceForm->setWindowTitle(QStringLiteral("Doplňování chemických rovnic"));
-    ChemickeRovniceForm->show();
-    ChemickeRovniceForm->ZahajZkouseni();
-
-    ZobrazHodnoceni(HlavniOkno(), PosunX + 570, PosunY + 370)->ObnovHodnoceni();
-    // The first column has the focus (ZahajZkouseni put it there); the pupil's keys go to it.
-    ChemickeRovniceForm->activateWindow();
-}
-
-} // namespace
-
 void ZaregistrujSpoustecRovnic() {
-    ZaregistrujSpoustec(Spoustec::DoplnovaniRovnic, spustRovnice);
+    ZaregistrujZkouseni<TChemickeRovniceForm>(Spoustec::DoplnovaniRovnic, {{570, 370}}, [](Zkouseni&) {
+        ChemickeRovniceForm = new TChemickeRovniceForm(HlavniOkno());
+        ChemickeRovniceForm->move(PosunX, PosunY);
+        ChemickeRovniceForm->setWindowTitle(QStringLiteral("Doplňování chemických rovnic"));
+        return ChemickeRovniceForm.data();
+    });
 }

@@ -2,9 +2,8 @@
 
 #include "base/Cp1250.h"
 #include "exercises/Cviceni.h"
-#include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
-#include "flow/Nabidkat.h"
+#include "flow/Zkouseni.h"
 #include "model/PrevPis.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -19,7 +18,6 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
-#include <utility>
 #include <vector>
 
 QPointer<TSpojovackyForm> SpojovackyForm;
@@ -42,7 +40,7 @@ QFont PismoPojmu(const QString& pojem) {
     return pismo;
 }
 
-TSpojovackyForm::TSpojovackyForm(QWidget* vlastnik) : QDialog(vlastnik) {
+TSpojovackyForm::TSpojovackyForm(QWidget* vlastnik) : QDialog(vlastnik), zkouseni_(BeziciZkouseni()) {
     setObjectName(QStringLiteral("SpojovackyForm"));
     setWindowTitle(QStringLiteral("Spojovačky"));
     applyWindowStyle(this, WindowStyle::StaysOnTopDialog);
@@ -86,8 +84,6 @@ TSpojovackyForm::TSpojovackyForm(QWidget* vlastnik) : QDialog(vlastnik) {
 }
 
 void TSpojovackyForm::ZahajZkouseni() {
-    if (SeznamChybForm)
-        SeznamChybForm->SmazSeznam();
     for (int tag = 1; tag <= 2 * kDvojicVSade; ++tag)
         SpeedButton[tag]->show();
     UvolniTlacitka();
@@ -101,7 +97,8 @@ void TSpojovackyForm::ZahajZkouseni() {
         SpeedButton[tag]->setText(popisTlacitka(pojem));
     }
     SpeedButton[1]->setFocus();
-    UkazPocitadla(Pravidla.pocitadla());
+    UkazPocitadla(zkouseni_, Pravidla.pocitadla());
+    PolozOtazku(zkouseni_);
 }
 
 // Each column is a group: at most one button is down, and a button that is down goes up when clicked again.
@@ -136,7 +133,7 @@ void TSpojovackyForm::StisklTlacitko(QToolButton* tlacitko) {
         UkazPotvrzeni(potvrzeni);
     // The last pair is matched: the recap follows.
     if (Pravidla.Konec())
-        UkonciCviceni(this, true);
+        UkonciCviceni(this, zkouseni_);
 }
 
 // A correct pair leaves the board; a wrong one goes to the recap and both columns are released.
@@ -148,15 +145,12 @@ void TSpojovackyForm::UkazPotvrzeni(const Potvrzeni& potvrzeni) {
         if (auto* fokus = qobject_cast<QToolButton*>(focusWidget()); fokus && fokus->isHidden())
             fokusZaSkrytym(fokus->property("Tag").toInt());
     } else {
-        if (SeznamChybForm) {
-            SeznamChybForm->PridejRadek(potvrzeni.radekChyby);
-            // Matching repeats its whole set.
-            SeznamChybForm->ZapamatujChybu(CisloSady);
-        }
         UkazVerdikt(Panel_Spatne, Timer1);
         UvolniTlacitka();
     }
-    UkazPocitadla(Pravidla.pocitadla());
+    // Matching repeats its whole set.
+    OhlasOdpoved(zkouseni_, Pravidla.pocitadla(), potvrzeni.klic, potvrzeni.verdikt, {{potvrzeni.radekChyby}},
+                 CisloSady);
 }
 
 void TSpojovackyForm::Timer1Timer() {
@@ -190,34 +184,14 @@ void TSpojovackyForm::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------------------------------------------
 // The launcher
 
-namespace {
-
-void spustSpojovacky() {
-    const std::vector<int> opakovat = std::exchange(OpakovaneOtazky, {});
-    const std::int32_t sada = !opakovat.empty()
-                                  ? opakovat.front()
-                                  : VyberSadu(HlavniOkno(), QStringLiteral("Spojovačky"),
-                                              QStringLiteral("Zvolte si spojovačku:"), "SPOJOVAN.DAT");
-    if (sada <= 0)
-        return;
-
-    SkryjNabidku();
-    DruhZkouseni = ZkouseniSpojovacek;
-    ZobrazHodnoceni(HlavniOkno(), PosunX + 635, PosunY + 60, RohHodnoceni::PravyHorni);
-
-    auto* okno = new TSpojovackyForm(HlavniOkno());
-    SpojovackyForm = okno;
-    ZaregistrujOknoZkouseni(okno);
-    okno->move(PosunX + 4, PosunY + 60);
-    okno->JmenoSouboru = "SPOJOVAN.DAT";
-    okno->CisloSady = sada;
-    okno->show();
-    okno->ZahajZkouseni();
-    okno->activateWindow();
-}
-
-} // namespace
-
 void ZaregistrujSpoustecSpojovacek() {
-    ZaregistrujSpoustec(Spoustec::Spojovacky, spustSpojovacky);
+    ZaregistrujZkouseni<TSpojovackyForm>(Spoustec::Spojovacky, {{635, 60}, RohHodnoceni::PravyHorni},
+                                         [](Zkouseni& zkouseni) {
+                                             auto* okno = new TSpojovackyForm(HlavniOkno());
+                                             SpojovackyForm = okno;
+                                             okno->move(PosunX + 4, PosunY + 60);
+                                             okno->JmenoSouboru = zkouseni.popis().souborSad;
+                                             okno->CisloSady = zkouseni.sada();
+                                             return okno;
+                                         });
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 class Panel;
+class Zkouseni;
 class QTimer;
 class QToolButton;
 
@@ -57,6 +58,7 @@ private:
     void UkazPotvrzeni(const Potvrzeni& potvrzeni);
 
     std::array<QToolButton*, 2 * kDvojicVSade + 1> SpeedButton{}; // 1..10 left, 11..20 right
+    QPointer<Zkouseni> zkouseni_;
 };
 
 extern QPointer<TSpojovackyForm> SpojovackyForm;

@@ -2,9 +2,9 @@
 
 #include "base/Cp1250.h"
 #include "exercises/Cviceni.h"
-#include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
-#include "flow/Nabidkat.h"
+#include "flow/Zkouseni.h"
+#include "model/KliceOtazek.h"
 #include "model/PrevPis.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -41,7 +41,7 @@ void nastavPozadi(QLabel* label, const QColor& barva) {
 
 } // namespace
 
-TTestyForm::TTestyForm(QWidget* vlastnik) : QDialog(vlastnik) {
+TTestyForm::TTestyForm(QWidget* vlastnik) : QDialog(vlastnik), zkouseni_(BeziciZkouseni()) {
     setObjectName(QStringLiteral("TestyForm"));
     setWindowTitle(QStringLiteral("Testy"));
     applyWindowStyle(this, WindowStyle::StaysOnTopDialog);
@@ -112,11 +112,9 @@ TTestyForm::TTestyForm(QWidget* vlastnik) : QDialog(vlastnik) {
 }
 
 void TTestyForm::ZahajZkouseni() {
-    if (SeznamChybForm)
-        SeznamChybForm->SmazSeznam();
     Pravidla.Zahaj(JmenoSouboru, CisloTestu);
     setWindowTitle(QStringLiteral("Testy – ") + toQString(Pravidla.NazevTestu()));
-    UkazPocitadla(Pravidla.pocitadla());
+    UkazPocitadla(zkouseni_, Pravidla.pocitadla());
     DalsiOtazka();
 }
 
@@ -139,6 +137,7 @@ void TTestyForm::DalsiOtazka() {
     // Nothing is highlighted: an Enter meant for the last question must not answer this one unseen.
     ZrusZvyrazneni();
     Panel_Odpovedi->setFocus();
+    PolozOtazku(zkouseni_);
 }
 
 void TTestyForm::ZrusZvyrazneni() {
@@ -178,12 +177,11 @@ void TTestyForm::KlavesaVOdpovedich(int klavesa) {
 void TTestyForm::Odpovida(QLabel* odpoved) {
     const int misto = odpoved->property("Tag").toInt();
     const Verdikt verdikt = Pravidla.Odpovez(misto);
-    UkazPocitadla(Pravidla.pocitadla());
+    // The test shows no recap; its lines go to the record.
+    OhlasOdpoved(zkouseni_, Pravidla.pocitadla(), KlicOtazkyTestu(Pravidla.Otazka()), verdikt,
+                 verdikt == Verdikt::Spatne ? Pravidla.RadekChyby(misto) : RadekRekapitulace{});
     Panel* panel = verdikt == Verdikt::Spravne ? Panel_Spravne : Panel_Spatne;
     if (verdikt == Verdikt::Spatne) {
-        // The test shows no recap; its hidden list gives the record its lines.
-        if (SeznamChybForm)
-            SeznamChybForm->PridejRadek(Pravidla.RadekChyby(misto));
         Label5->setText(toQString(PrevodPisma(Pravidla.Oprava())));
         Panel_Oprava->move(Panel_Oprava->x(), naStred(Panel_Oprava->height()));
         Panel_Oprava->show();
@@ -225,7 +223,7 @@ void TTestyForm::BitBtn1Click() {
 void TTestyForm::BitBtn2Click() {
     Panel_Odpovedi->setEnabled(true);
     Panel_Konec->hide();
-    UkonciCviceni(this, false);
+    UkonciCviceni(this, zkouseni_);
 }
 
 void TTestyForm::Timer1Timer() {
@@ -267,31 +265,13 @@ void TTestyForm::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------------------------------------------
 // The launcher
 
-namespace {
-
-void spustTesty() {
-    const std::int32_t test =
-        VyberSadu(HlavniOkno(), QStringLiteral("Testy"), QStringLiteral("Zvolte si testy:"), "TESTY.DAT");
-    if (test <= 0)
-        return;
-
-    SkryjNabidku();
-    DruhZkouseni = ZkouseniTestu;
-    ZobrazHodnoceni(HlavniOkno(), PosunX + 635, PosunY + 60, RohHodnoceni::PravyHorni);
-
-    auto* okno = new TTestyForm(HlavniOkno());
-    TestyForm = okno;
-    ZaregistrujOknoZkouseni(okno);
-    okno->move(PosunX + 4, PosunY + 60);
-    okno->JmenoSouboru = "TESTY.DAT";
-    okno->CisloTestu = test;
-    okno->show();
-    okno->ZahajZkouseni();
-    okno->activateWindow();
-}
-
-} // namespace
-
 void ZaregistrujSpoustecTestu() {
-    ZaregistrujSpoustec(Spoustec::Testy, spustTesty);
+    ZaregistrujZkouseni<TTestyForm>(Spoustec::Testy, {{635, 60}, RohHodnoceni::PravyHorni},
+                                    [](Zkouseni& zkouseni) {
+                                        TestyForm = new TTestyForm(HlavniOkno());
+                                        TestyForm->move(PosunX + 4, PosunY + 60);
+                                        TestyForm->JmenoSouboru = zkouseni.popis().souborSad;
+                                        TestyForm->CisloTestu = zkouseni.sada();
+                                        return TestyForm.data();
+                                    });
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 class Panel;
+class Zkouseni;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -57,6 +58,8 @@ private:
     void PokracujNeboSkonci();
     void ZrusZvyrazneni();
     int naStred(int vyska) const { return (height() - vyska) / 2; }
+
+    QPointer<Zkouseni> zkouseni_;
 };
 
 extern QPointer<TTestyForm> TestyForm;

@@ -1,9 +1,10 @@
 #include "exercises/Ukazovan.h"
 
 #include "base/Cp1250.h"
+#include "exercises/Cviceni.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
-#include "flow/Nabidkat.h"
+#include "flow/Zkouseni.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
-#include <utility>
 
 QPointer<TUkazovaniForm> UkazovaniForm;
 
@@ -50,7 +50,7 @@ Panel* verdikt(QWidget* rodic, const char* jmeno, const char* text, int x, int y
 
 } // namespace
 
-TUkazovaniForm::TUkazovaniForm(QWidget* vlastnik) : QDialog(vlastnik) {
+TUkazovaniForm::TUkazovaniForm(QWidget* vlastnik) : QDialog(vlastnik), zkouseni_(BeziciZkouseni()) {
     setObjectName(QStringLiteral("UkazovaniForm"));
     applyWindowStyle(this, WindowStyle::StaysOnTopDialog);
     setClientSize(this, 340, 285);
@@ -127,18 +127,12 @@ TUkazovaniForm::TUkazovaniForm(QWidget* vlastnik) : QDialog(vlastnik) {
     connect(Timer1, &QTimer::timeout, this, guarded(this, &TUkazovaniForm::Timer1Timer));
 }
 
-void TUkazovaniForm::PrevezmiPocitadla() {
-    PocetOtazek = static_cast<std::int16_t>(pravidla_->Otazek());
-    ZbyvaOtazek = static_cast<std::int16_t>(pravidla_->Zbyva());
-    PocetChyb = static_cast<std::int16_t>(pravidla_->Chyb());
-}
-
 void TUkazovaniForm::ZahajZkouseni() {
     setWindowTitle(Titulek);
     pravidla_.emplace(NactiSaduObrazku(NazevSady + ".DAT", NazevSady + "#"));
-    if (const std::vector<int> opakovat = std::exchange(OpakovaneOtazky, {}); !opakovat.empty())
+    if (const std::vector<int> opakovat = OtazkyKOpakovani(zkouseni_); !opakovat.empty())
         pravidla_->OmezNa(opakovat);
-    PrevezmiPocitadla();
+    UkazPocitadla(zkouseni_, pravidla_->pocitadla());
     DalsiOtazka();
 }
 
@@ -162,8 +156,7 @@ void TUkazovaniForm::DalsiOtazka() {
     Label2->setText(QStringLiteral("Na kterém obrázku je"));
     Label1->setText(toQString(Jmena[static_cast<std::size_t>(SpravnyObrazek)]));
     Obrazky[static_cast<std::size_t>(slotVolby_)]->setFocus();
-    if (HodnoceniForm)
-        HodnoceniForm->ObnovHodnoceni();
+    PolozOtazku(zkouseni_);
 }
 
 void TUkazovaniForm::DalsiNeboKonec() {
@@ -186,8 +179,6 @@ void TUkazovaniForm::KresliObrazek(ImageControl* obrazek, int cislo) {
 }
 
 void TUkazovaniForm::KonecOtazek(const QString& duvod) {
-    if (HodnoceniForm)
-        HodnoceniForm->ObnovHodnoceni();
     Label4->setText(duvod);
     Panel_OznamKonec->show();
     Odpoved->setEnabled(false);
@@ -196,20 +187,17 @@ void TUkazovaniForm::KonecOtazek(const QString& duvod) {
 
 void TUkazovaniForm::Image1Click(int tag) {
     const PravidlaPoznavacek::Odpoved odpoved = pravidla_->Odpovez(tag);
-    if (odpoved.verdikt == PravidlaPoznavacek::Verdikt::Nic)
+    if (odpoved.verdikt == Verdikt::Zadny)
         return;
     slotVolby_ = tag;
-    PrevezmiPocitadla();
-    if (odpoved.verdikt == PravidlaPoznavacek::Verdikt::Spravne) {
+    OhlasOdpoved(zkouseni_, pravidla_->pocitadla(), pravidla_->KlicOtazky(), odpoved.verdikt, odpoved.radek,
+                 pravidla_->Otazka().obrazek);
+    if (odpoved.verdikt == Verdikt::Spravne) {
         Timer1->stop();
         Panel_Spravne->show();
         Timer1->start();
         DalsiNeboKonec();
         return;
-    }
-    if (SeznamChybForm) {
-        SeznamChybForm->PridejRadek(odpoved.radek);
-        SeznamChybForm->ZapamatujChybu(pravidla_->Otazka().obrazek);
     }
     for (std::size_t j = 1; j <= 6; ++j)
         Obrazky[j]->setEnabled(false);
@@ -252,11 +240,8 @@ void TUkazovaniForm::BitBtn2Click() {
 // The window has no close box; only the program closes it.
 void TUkazovaniForm::closeEvent(QCloseEvent* event) {
     ZavriCviceni(event, Timer1, [this] {
-        // The evaluation beside the recap catches up with a wrong last click.
-        if (HodnoceniForm)
-            HodnoceniForm->ObnovHodnoceni();
-        if (SeznamChybForm)
-            SeznamChybForm->exec();
+        if (zkouseni_)
+            ZobrazRekapitulaci(*zkouseni_);
         deleteLater();
     });
 }
@@ -313,48 +298,22 @@ constexpr SadaObrazku kSadyObrazku[] = {
     {"Laboratorní pomůcky", "Laboratorní pomůcky", "POMUCKY"},
 };
 
-// The set chosen last: a repeat of mistakes asks its pictures again without the chooser.
-int posledniSada = 1;
-
-// The set for this start (1-based), 0 when the pupil goes back to the menu.
-int zvolSaduObrazku() {
-    if (!OpakovaneOtazky.empty())
-        return posledniSada;
-    std::vector<std::string> nazvy;
-    for (const SadaObrazku& sada : kSadyObrazku)
-        nazvy.push_back(toCp1250(QString::fromUtf8(sada.nazev)));
-    const int volba = VyberSadu(HlavniOkno(), QStringLiteral("Poznávačky"),
-                                QStringLiteral("Zvolte si sadu obrázků:"), nazvy);
-    if (volba > 0)
-        posledniSada = volba;
-    return volba;
-}
-
-void spustPoznavacky() {
-    const int sada = zvolSaduObrazku();
-    if (sada <= 0)
-        return;
-    SkryjNabidku();
-    DruhZkouseni = ZkouseniPoznavacek;
-    HodnoceniForm = new THodnoceniForm(HlavniOkno());
-    HodnoceniForm->move(PosunX + 635 - HodnoceniForm->width(), PosunY + 60);
-
-    auto* okno = new TUkazovaniForm(HlavniOkno());
-    UkazovaniForm = okno;
-    ZaregistrujOknoZkouseni(okno);
-    okno->move(PosunX + 605 - okno->width() - HodnoceniForm->width(), PosunY + 110);
-    const SadaObrazku& zvolena = kSadyObrazku[sada - 1];
-    okno->NazevSady = zvolena.zaklad;
-    okno->Titulek = QString::fromUtf8(zvolena.titulek);
-    okno->ZahajZkouseni();
-
-    okno->show();
-    HodnoceniForm->show();
-    okno->activateWindow();
-}
-
 } // namespace
 
 void ZaregistrujSpoustecPoznavacek() {
-    ZaregistrujSpoustec(Spoustec::Poznavacky, spustPoznavacky);
+    std::vector<std::string> nazvy;
+    for (const SadaObrazku& sada : kSadyObrazku)
+        nazvy.push_back(toCp1250(QString::fromUtf8(sada.nazev)));
+    ZaregistrujZkouseni<TUkazovaniForm>(
+        Spoustec::Poznavacky, {{635, 60}, RohHodnoceni::PravyHorni},
+        [](Zkouseni& zkouseni) {
+            auto* okno = new TUkazovaniForm(HlavniOkno());
+            UkazovaniForm = okno;
+            okno->move(PosunX + 605 - okno->width() - HodnoceniForm->width(), PosunY + 110);
+            const SadaObrazku& zvolena = kSadyObrazku[zkouseni.sada() - 1];
+            okno->NazevSady = zvolena.zaklad;
+            okno->Titulek = QString::fromUtf8(zvolena.titulek);
+            return okno;
+        },
+        nazvy);
 }

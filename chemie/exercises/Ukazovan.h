@@ -15,6 +15,7 @@ class Panel;
 class QLabel;
 class QPushButton;
 class QTimer;
+class Zkouseni;
 
 // Picture identification: six pictures of a set and a name; the pupil clicks the picture of that name.
 class TUkazovaniForm : public QDialog {
@@ -55,12 +56,11 @@ private:
     void KonecOtazek(const QString& duvod);
     // The next question, or the closing panel when the round is over.
     void DalsiNeboKonec();
-    // The evaluation window reads the round's counters from the examination state.
-    void PrevezmiPocitadla();
 
     int slotVolby_ = 1; // the slot chosen last, where the keyboard focus returns
 
     std::optional<PravidlaPoznavacek> pravidla_;
+    QPointer<Zkouseni> zkouseni_;
 
     Panel* Odpoved = nullptr;
     Panel* Panel_Spatne = nullptr;

@@ -3,8 +3,7 @@
 #include "base/Cp1250.h"
 #include "exercises/Cviceni.h"
 #include "exercises/SeznamVolby.h"
-#include "flow/Chybodp.h"
-#include "flow/Hodnocen.h"
+#include "flow/Zkouseni.h"
 #include "model/SouboryRovnic.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -18,7 +17,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
-#include <utility>
 
 QPointer<TVyrovRovnicForm> VyrovRovnicForm;
 
@@ -137,16 +135,11 @@ void TVyrovRovnicForm::prevezmiVolby() {
 }
 
 void TVyrovRovnicForm::ZahajZkouseni() {
-    if (SeznamChybForm)
-        SeznamChybForm->SmazSeznam();
-    const int zpusobilych = Pravidla.zahaj(NactiVyrovnavani("vyrov.dat"), VybraneOblasti, Obtiznost);
+    const int zpusobilych =
+        Pravidla.zahaj(NactiVyrovnavani("vyrov.dat"), OblastiZkouseni(zkouseni_), Obtiznost);
     for (int k = 1; k <= kMistClenu; ++k)
         L[static_cast<std::size_t>(k)]->hide();
-    UkazPocitadla(Pravidla.pocitadla());
-    if (const std::vector<int> opakovat = std::exchange(OpakovaneOtazky, {}); opakovat.empty())
-        Pravidla.zvolPocet(nabidniPocetOtazek(zpusobilych));
-    else
-        Pravidla.omezNa(opakovat);
+    zvolPocet(Pravidla, zpusobilych);
     DalsiOtazka();
 }
 
@@ -157,7 +150,7 @@ void TVyrovRovnicForm::DalsiOtazka() {
 
 // The equation the rules ask now with nothing chosen, or the end of the questions.
 void TVyrovRovnicForm::ukazOtazku() {
-    UkazPocitadla(Pravidla.pocitadla());
+    UkazPocitadla(zkouseni_, Pravidla.pocitadla());
     if (Pravidla.faze() == Faze::Konec) {
         BitBtnHotovo->hide();
         Panel_Ukonceni->show();
@@ -172,6 +165,7 @@ void TVyrovRovnicForm::ukazOtazku() {
     }
     RozvrhniRovnici();
     ZobrazRovnici();
+    PolozOtazku(zkouseni_);
 }
 
 void TVyrovRovnicForm::RozvrhniRovnici() {
@@ -292,10 +286,12 @@ void TVyrovRovnicForm::Vyhodnot() {
     } else {
         ukazOpravu();
     }
-    UkazPocitadla(Pravidla.pocitadla());
+    ohlasOdpoved(Pravidla, Pravidla.klicOtazky(),
+                 Pravidla.faze() == Faze::Spatne ? Pravidla.radekRekapitulace() : RadekRekapitulace{},
+                 Pravidla.aktualniRovnice());
 }
 
-// The verdict "Špatně", the correct equation lined up under the pupil's, and its line in the recap.
+// The verdict "Špatně" and the correct equation lined up under the pupil's.
 void TVyrovRovnicForm::ukazOpravu() {
     LabelSpravne1->setText(toQString(Pravidla.spravnaStrana(1)));
     LabelSpravne2->setText(toQString(Pravidla.spravnaStrana(5)));
@@ -312,10 +308,6 @@ void TVyrovRovnicForm::ukazOpravu() {
     Panel_Oprava->raise();
     BitBtnOprava->setEnabled(false);
     povolSeznamy(false);
-    if (SeznamChybForm) {
-        SeznamChybForm->PridejRadek(Pravidla.radekRekapitulace());
-        SeznamChybForm->ZapamatujChybu(Pravidla.aktualniRovnice());
-    }
 }
 
 void TVyrovRovnicForm::Timer1Timer() {
@@ -341,28 +333,18 @@ void TVyrovRovnicForm::BitBtnOpravaClick() {
 // ---------------------------------------------------------------------------------------------------------------
 // The launcher of "Vyrovnávání rovnic"
 
-namespace {
-
-void spustVyrovnavani() {
-    SkryjNabidku();
-    for (int i = 1; i <= 10; ++i)
-        VybraneOblasti[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-    DruhZkouseni = ZkouseniVyrovnavani;
-    // Each examination has a window of its own.
-    delete VyrovRovnicForm.data();
-    VyrovRovnicForm = new TVyrovRovnicForm(HlavniOkno());
-    ZaregistrujOknoZkouseni(VyrovRovnicForm);
-    VyrovRovnicForm->move(PosunX, PosunY);
-    VyrovRovnicForm->setWindowTitle(QStringLiteral("Vyrovnávání chemických rovnic"));
-    VyrovRovnicForm->show();
-    VyrovRovnicForm->ZahajZkouseni();
-
-    ZobrazHodnoceni(HlavniOkno(), PosunX + 570, PosunY + 370)->ObnovHodnoceni();
-    VyrovRovnicForm->activateWindow();
-}
-
-} // namespace
-
 void ZaregistrujSpoustecVyrovnavani() {
-    ZaregistrujSpoustec(Spoustec::VyrovnavaniRovnic, spustVyrovnavani);
+    ZaregistrujZkouseni<TVyrovRovnicForm>(Spoustec::VyrovnavaniRovnic, {{570, 370}}, [](Zkouseni& zkouseni) {
+        // Balancing asks all its groups, with no topics to choose.
+        Oblasti vsechny{};
+        for (std::size_t i = 1; i <= kSkupinRovnic; ++i)
+            vsechny[i] = static_cast<std::uint8_t>(i);
+        zkouseni.nastavOblasti(vsechny, 0, {});
+        // Each examination has a window of its own.
+        delete VyrovRovnicForm.data();
+        VyrovRovnicForm = new TVyrovRovnicForm(HlavniOkno());
+        VyrovRovnicForm->move(PosunX, PosunY);
+        VyrovRovnicForm->setWindowTitle(QStringLiteral("Vyrovnávání chemických rovnic"));
+        return VyrovRovnicForm.data();
+    });
 }

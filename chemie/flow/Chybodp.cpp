@@ -2,13 +2,12 @@
 
 #include "base/Cp1250.h"
 #include "flow/ZaznamZkouseni.h"
+#include "flow/Zkouseni.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
-#include "shell/Nabidka.h"
-#include "shell/Stav.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +26,6 @@
 #include <QShowEvent>
 #include <QTextCharFormat>
 #include <QTextCursor>
-#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -145,6 +143,8 @@ TSeznamChybForm::TSeznamChybForm(QWidget* parent) : QDialog(parent) {
     BitBtn_Opakovat->hide();
     connect(BitBtn_Opakovat, &QPushButton::clicked, this, guarded(this, &TSeznamChybForm::OpakovatClick));
     connect(SpeedButton1, &QToolButton::clicked, this, guarded(this, &TSeznamChybForm::TiskBitBtnClick));
+    for (QLineEdit* edit : {EditJmeno, EditPrijmeni, EditTrida})
+        connect(edit, &QLineEdit::textChanged, this, guarded(this, &TSeznamChybForm::zmenaZaka));
 }
 
 TSeznamChybForm::~TSeznamChybForm() = default;
@@ -179,22 +179,41 @@ void TSeznamChybForm::SmazSeznam() {
     useky_.clear();
     Memo1->clear();
     PocetRadku = 0;
-    chybne_.clear();
 }
 
-void TSeznamChybForm::ZapamatujChybu(int otazka) {
-    if (std::find(chybne_.begin(), chybne_.end(), otazka) == chybne_.end())
-        chybne_.push_back(otazka);
+void TSeznamChybForm::Zobraz(Zkouseni& zkouseni) {
+    SmazSeznam();
+    zkouseni_ = &zkouseni;
+    for (const RadekRekapitulace& radek : zkouseni.radky())
+        PridejRadek(radek);
+    // The examination takes the pupil the name boxes still show from the one before.
+    zmenaZaka();
+    exec();
+}
+
+void ZobrazRekapitulaci(Zkouseni& zkouseni) {
+    if (!SeznamChybForm || zkouseni.rekapitulaceUkazana())
+        return;
+    zkouseni.oznacRekapitulaci();
+    SeznamChybForm->Zobraz(zkouseni);
+}
+
+void TSeznamChybForm::zmenaZaka() {
+    if (zkouseni_)
+        zkouseni_->nastavZaka({EditJmeno->text(), EditPrijmeni->text(), EditTrida->text()});
 }
 
 void TSeznamChybForm::DoplnSouhrn() {
+    if (!zkouseni_)
+        return;
     if (!radky_.empty() && !radky_.front().empty())
         pridej({{" "}});
-    const int zodpovezeno = PocetOtazek - ZbyvaOtazek;
+    const Pocitadla& pocitadla = zkouseni_->pocitadla();
+    const int zodpovezeno = pocitadla.otazek - pocitadla.zbyva;
     pridej({{cp("Zodpovězeno: ") + std::to_string(zodpovezeno)}});
-    if (ZbyvaOtazek != 0)
-        pridej(
-            {{cp("Nezodpovězeno: ") + std::to_string(ZbyvaOtazek) + cp(" (Zkoušení předčasně ukončeno)")}});
+    if (pocitadla.zbyva != 0)
+        pridej({{cp("Nezodpovězeno: ") + std::to_string(pocitadla.zbyva) +
+                 cp(" (Zkoušení předčasně ukončeno)")}});
     pridej({{cp("Chybně: ") + std::to_string(PocetRadku)}});
     pridej({{cp("Správně: ") + std::to_string(zodpovezeno - PocetRadku)}});
     if (zodpovezeno > 0) {
@@ -202,25 +221,23 @@ void TSeznamChybForm::DoplnSouhrn() {
         const long double chyby =
             static_cast<long double>(PocetRadku) / (static_cast<long double>(zodpovezeno) / 100);
         pridej({{cp("Úspěšnost: ") + std::to_string(std::llrint(100 - chyby)) + " %"}});
-        const std::optional<Hodnoceni> hodnoceni = SpoctiHodnoceni();
+        const std::optional<Hodnoceni>& hodnoceni = zkouseni_->hodnoceni();
         pridej({{cp("Známka: ") + (hodnoceni ? std::to_string(hodnoceni->znamka) : std::string())}});
     }
 }
 
 void TSeznamChybForm::OKBitBtnClick() {
-    Zaznam().uzavreni();
+    if (zkouseni_)
+        Zaznam().uzavreni(*zkouseni_);
+    zkouseni_ = nullptr;
     SmazSeznam();
     accept();
 }
 
 void TSeznamChybForm::OpakovatClick() {
-    NaplanujOpakovani(chybne_);
+    if (zkouseni_)
+        NaplanujOpakovani(*zkouseni_);
     OKBitBtnClick();
-}
-
-void NaplanujOpakovani(std::vector<int> otazky) {
-    OpakovaneOtazky = std::move(otazky);
-    QTimer::singleShot(0, qApp, [] { runGuarded(SpustZnovuZNabidky); });
 }
 
 QPrinter& TSeznamChybForm::Tiskarna() {
@@ -372,8 +389,9 @@ void TSeznamChybForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         runGuarded([this] {
-            BitBtn_Opakovat->setVisible(!chybne_.empty());
-            Zaznam().rekapitulace(radky_);
+            BitBtn_Opakovat->setVisible(zkouseni_ && !zkouseni_->chybneOtazky().empty());
+            if (zkouseni_)
+                Zaznam().rekapitulace(*zkouseni_);
             DoplnSouhrn();
             // Not in a name box: a key meant for the list, or still held from the exercise, would change the
             // name or the class that the record and the printout carry.

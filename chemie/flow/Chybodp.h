@@ -18,9 +18,12 @@ class QPrinter;
 class QPushButton;
 class QToolButton;
 
-// The wrong-answer recap. The exercises add a line for every wrong answer while it is hidden; shown modally
-// at the end of an examination (SeznamChybForm->exec()) it appends the summary, and the pupil can print the
-// list with name and class. It lives for the whole run; the pupil's name and class stay for the run.
+class Zkouseni;
+
+// The wrong-answer recap of an examination: shown modally at its end (ZobrazRekapitulaci, below) with the
+// examination's wrong-answer lines and a summary of its counters, and the pupil can print the list with name
+// and class. It lives for the whole run; the pupil's name and class stay for the run, and what is typed
+// there is the examination's pupil.
 class TSeznamChybForm : public QDialog {
 public:
     explicit TSeznamChybForm(QWidget* parent = nullptr);
@@ -33,10 +36,8 @@ public:
     void SmazSeznam();
     const std::vector<std::string>& Radky() const { return radky_; }
 
-    // The question a wrong answer was given to (its record number), for "Zopakovat chyby"; an exercise that
-    // can ask a chosen set of its questions again tells it here beside the line.
-    void ZapamatujChybu(int otazka);
-    const std::vector<int>& ChybneOtazky() const { return chybne_; }
+    // Fills the list with the examination's lines and shows it modally, the summary after them.
+    void Zobraz(Zkouseni& zkouseni);
 
     void OKBitBtnClick(); // "&Zavřít": empties the list and closes
     // "Zopakovat &chyby": closes as "Zavřít" does, then starts the same exercise again with exactly the
@@ -66,18 +67,18 @@ protected:
 private:
     void pridej(const std::vector<UsekRadku>& useky);
     void DoplnSouhrn();
+    void zmenaZaka();
 
     std::vector<std::string> radky_;            // the whole text of each line
     std::vector<std::vector<UsekRadku>> useky_; // and its pieces
-    std::vector<int> chybne_;
+    QPointer<Zkouseni> zkouseni_;               // the examination shown
     std::unique_ptr<QPrinter> tiskarna_;
 };
 
 extern QPointer<TSeznamChybForm> SeznamChybForm;
 
-// "Zopakovat chyby": once the examination that is ending has ended, its exercise starts again through its
-// own button with exactly these questions (record numbers), without the topic and count dialogs.
-void NaplanujOpakovani(std::vector<int> otazky);
+// Shows the recap of the examination, once: an examination whose recap has been shown shows none again.
+void ZobrazRekapitulaci(Zkouseni& zkouseni);
 
 // The program's one printed list: pages of 50 lines in the chemical face, each under a header of the given
 // text, the page counter (with popis beside it: what was examined and when) and a rule; one print job on

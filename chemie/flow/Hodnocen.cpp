@@ -28,15 +28,6 @@ QPointer<THodnoceniForm> HodnoceniForm;
 
 namespace {
 
-std::array<QPointer<QWidget>, 7>& oknaZkouseni() {
-    static std::array<QPointer<QWidget>, 7> okna;
-    return okna;
-}
-
-bool znamyDruh(int druh) {
-    return druh >= ZkouseniNazvu && druh <= ZkouseniVyrovnavani;
-}
-
 // A row of a counter panel: the heading right-aligned at x 8, the value at x 88.
 QLabel* radek(Panel* panel, const char* nadpisJmeno, const char* nadpis, const char* hodnotaJmeno,
               const char* hodnota, int y) {
@@ -122,13 +113,11 @@ QPoint MistoHodnoceni(const QRect& obrazovka, const QRect& cviceni, const QRect&
 }
 
 bool ProbihaZkouseni() {
-    return HodnoceniForm && HodnoceniForm->isVisible() && RegistrovaneOknoZkouseni();
+    return HodnoceniForm && HodnoceniForm->isVisible() && HodnoceniForm->zkouseni()->okno();
 }
 
-void ZaregistrujOknoZkouseni(QWidget* okno) {
-    if (!znamyDruh(DruhZkouseni))
-        return;
-    oknaZkouseni()[DruhZkouseni] = okno;
+void ZaregistrujOknoZkouseni(Zkouseni& zkouseni, QWidget* okno) {
+    zkouseni.nastavOkno(okno);
     closeOnlyFromProgram(okno);
     // Queued: ending the examination releases the window whose shortcut fired.
     auto* konec = new QShortcut(kKlavesaKonceZkouseni, okno);
@@ -138,7 +127,9 @@ void ZaregistrujOknoZkouseni(QWidget* okno) {
 }
 
 void ZrusZkouseni() {
-    if (QPointer<QWidget> okno = RegistrovaneOknoZkouseni()) {
+    if (!HodnoceniForm)
+        return;
+    if (QPointer<QWidget> okno = HodnoceniForm->zkouseni()->okno()) {
         okno->hide();
         delete okno.data();
     }
@@ -148,24 +139,20 @@ void ZrusZkouseni() {
     }
 }
 
-QWidget* RegistrovaneOknoZkouseni() {
-    return znamyDruh(DruhZkouseni) ? oknaZkouseni()[DruhZkouseni].data() : nullptr;
-}
-
-THodnoceniForm::THodnoceniForm(QWidget* parent) : QDialog(parent) {
-    // An evaluation window that an exercise ending by itself left hidden is no longer needed.
+THodnoceniForm::THodnoceniForm(Zkouseni* zkouseni, QWidget* parent) : QDialog(parent), zkouseni_(zkouseni) {
+    zkouseni_->setParent(this);
+    // An evaluation window that an exercise ending by itself left hidden is no longer needed, nor its
+    // examination.
     if (HodnoceniForm && HodnoceniForm != this)
         HodnoceniForm->deleteLater();
-    if (SeznamChybForm)
-        SeznamChybForm->SmazSeznam();
 
     setObjectName(QStringLiteral("HodnoceniForm"));
     applyWindowStyle(this, WindowStyle::StaysOnTopDialog);
     setWindowTitle(QStringLiteral("Hodnocení"));
     closeOnlyFromProgram(this);
     setFont(designFont(QStringLiteral("MS Sans Serif"), 11, true));
-    // Equation completion shows no recap, so its repeat of mistakes is offered under "Konec zkoušení".
-    const bool opakovani = DruhZkouseni == ZkouseniRovnic;
+    // An examination without a recap may offer its repeat of mistakes under "Konec zkoušení".
+    const bool opakovani = zkouseni_->popis().opakovaniVHodnoceni;
     setClientSize(this, 185, opakovani ? 217 : 177);
     setBackground(this, Colors::Teal);
 
@@ -189,51 +176,45 @@ THodnoceniForm::THodnoceniForm(QWidget* parent) : QDialog(parent) {
         BitBtn_Opakovat->setEnabled(false);
         connect(BitBtn_Opakovat, &QPushButton::clicked, this, guarded(this, &THodnoceniForm::OpakovatClick));
     }
+    connect(zkouseni_, &Zkouseni::zmenaPocitadel, this, guarded(this, &THodnoceniForm::ObnovHodnoceni));
+    connect(zkouseni_, &Zkouseni::zmenaChyb, this, guarded(this, &THodnoceniForm::ObnovHodnoceni));
+    ObnovHodnoceni();
 }
 
 void THodnoceniForm::OpakovatClick() {
-    if (!SeznamChybForm || SeznamChybForm->ChybneOtazky().empty())
+    if (zkouseni_->chybneOtazky().empty())
         return;
-    NaplanujOpakovani(SeznamChybForm->ChybneOtazky());
+    NaplanujOpakovani(*zkouseni_);
     UkonciZkouseni();
-}
-
-THodnoceniForm* ZobrazHodnoceni(QWidget* vlastnik, int x, int y, RohHodnoceni roh) {
-    HodnoceniForm = new THodnoceniForm(vlastnik);
-    HodnoceniForm->move(roh == RohHodnoceni::PravyHorni ? x - HodnoceniForm->width() : x, y);
-    HodnoceniForm->show();
-    return HodnoceniForm;
 }
 
 void THodnoceniForm::NactiStupnici() {
     const Stupnice stupnice = StupniceKZobrazeni();
     std::copy(stupnice.begin(), stupnice.end(), HraniceZnamek.begin() + 1);
+    zkouseni_->nastavStupnici(stupnice);
 }
 
 void THodnoceniForm::ObnovHodnoceni() {
-    const std::optional<Hodnoceni> hodnoceni = SpoctiHodnoceni();
-    Label1->setText(QString::number(PocetOtazek));
-    Label2->setText(QString::number(ZbyvaOtazek));
-    Label3->setText(QString::number(PocetChyb));
+    const Pocitadla& pocitadla = zkouseni_->pocitadla();
+    const std::optional<Hodnoceni>& hodnoceni = zkouseni_->hodnoceni();
+    Label1->setText(QString::number(pocitadla.otazek));
+    Label2->setText(QString::number(pocitadla.zbyva));
+    Label3->setText(QString::number(pocitadla.chyb));
     Label4->setText(hodnoceni ? QString::number(hodnoceni->uspesnost) + QLatin1Char('%') : QString());
     Label5->setText(hodnoceni ? QString::number(hodnoceni->znamka) : QString());
     if (BitBtn_Opakovat)
-        BitBtn_Opakovat->setEnabled(SeznamChybForm && !SeznamChybForm->ChybneOtazky().empty());
+        BitBtn_Opakovat->setEnabled(!zkouseni_->chybneOtazky().empty());
 }
 
 void THodnoceniForm::UkonciZkouseni() {
     ZobrazPozadiNabidky();
-    if (znamyDruh(DruhZkouseni)) {
-        // The exercise's own close handler runs first (the picture exercise shows the recap there).
-        if (QPointer<QWidget> okno = oknaZkouseni()[DruhZkouseni]) {
-            okno->close();
-            delete okno.data();
-        }
+    // The exercise's own close handler runs first (the picture exercise shows the recap there).
+    if (QPointer<QWidget> okno = zkouseni_->okno()) {
+        okno->close();
+        delete okno.data();
     }
-    if ((DruhZkouseni == ZkouseniNazvu || DruhZkouseni == ZkouseniSpojovacek ||
-         DruhZkouseni == ZkouseniVyrovnavani) &&
-        SeznamChybForm)
-        SeznamChybForm->exec();
+    if (zkouseni_->popis().rekapitulace == RekapitulaceUkazuje::Hodnoceni)
+        ZobrazRekapitulaci(*zkouseni_);
     ZobrazNabidku();
     close();
     deleteLater();
@@ -242,18 +223,14 @@ void THodnoceniForm::UkonciZkouseni() {
 void THodnoceniForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        runGuarded([this] {
-            if (this == HodnoceniForm)
-                Zaznam().zacatek();
-            NactiStupnici();
-        });
+        runGuarded([this] { NactiStupnici(); });
 }
 
 // Escape and the frame are refused by the filter set in the constructor; a close by the program ends the
 // record.
 void THodnoceniForm::closeEvent(QCloseEvent* event) {
     if (this == HodnoceniForm)
-        Zaznam().konecHodnoceni();
+        Zaznam().konecHodnoceni(*zkouseni_);
     QDialog::closeEvent(event);
 }
 

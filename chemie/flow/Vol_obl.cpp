@@ -1,5 +1,6 @@
 #include "flow/Vol_obl.h"
 
+#include "model/Otazky.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Fonts.h"
@@ -144,11 +145,16 @@ void TVolbaOblastiForm::BitBtn2Click() {
     reject();
 }
 
+QStringList TVolbaOblastiForm::NazvyVybranychOblasti() const {
+    QStringList nazvy;
+    for (int i = 1; i < static_cast<int>(VybraneOblasti.size()) && VybraneOblasti[i] != 0; ++i)
+        if (VybraneOblasti[i] <= zobrazene_->size())
+            nazvy << zobrazene_->at(VybraneOblasti[i] - 1)->text().remove(QLatin1Char('&'));
+    return nazvy;
+}
+
 bool JeVybranaOblast(int code) {
-    for (int i = 1; i <= 19; ++i)
-        if (VybraneOblasti[i] == code)
-            return true;
-    return false;
+    return JeVOblastech(VybraneOblasti, code);
 }
 
 void PridejOblast(int code) {

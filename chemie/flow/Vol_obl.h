@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 
 class Panel;
 class QCheckBox;
@@ -22,6 +23,9 @@ public:
 
     // The check boxes of the panel shown last: the topics the codes in VybraneOblasti stand for.
     const QList<QCheckBox*>& ZobrazeneOblasti() const { return *zobrazene_; }
+    // The captions of the topics chosen last, in the order of their codes in VybraneOblasti. The dialog hides
+    // its panels as it closes, so the panel is the one it remembers, not the one visible now.
+    QStringList NazvyVybranychOblasti() const;
 
     void BitBtn1Click(); // "&Začít zkoušení"
     void BitBtn2Click(); // "Zpět do &menu"
@@ -50,8 +54,7 @@ private:
 
 extern QPointer<TVolbaOblastiForm> VolbaOblastiForm;
 
-// True when code is one of VybraneOblasti[1..19]. The zeros after the last chosen code take part, so code 0
-// counts as chosen whenever fewer than 19 codes are stored.
+// True when code is one of VybraneOblasti[1..19], as JeVOblastech (model/Otazky.h) tells.
 bool JeVybranaOblast(int code);
 // Stores code in the first free entry of VybraneOblasti[1..19], or in entry 20 when all of them are taken.
 void PridejOblast(int code);

@@ -2,21 +2,20 @@
 
 #include <QString>
 #include <functional>
-#include <string>
-#include <vector>
 
-// The moments of an examination that its record (the results, which sit above the flow) is told of. The
-// results put their handlers here when the program is assembled; until then nothing is recorded.
+class Zkouseni;
+
+// The moments of an examination that its record (the results, which sit above the flow) is told of, each
+// with the examination, from which the record is made. The results put their handlers here when the program
+// is assembled; until then nothing is recorded.
 struct ZaznamZkouseni {
-    std::function<void()> zacatek = [] {};        // the evaluation window of a new examination is shown
-    std::function<void()> konecHodnoceni = [] {}; // the evaluation window closes
-    // The recap is about to show these wrong-answer lines (before its summary is added).
-    std::function<void(const std::vector<std::string>&)> rekapitulace = [](const std::vector<std::string>&) {
-    };
-    std::function<void()> uzavreni = [] {};                    // the recap closes
+    std::function<void(const Zkouseni&)> konecHodnoceni = [](const Zkouseni&) {}; // the evaluation closes
+    // The recap is about to show the examination's wrong-answer lines (before its summary is added).
+    std::function<void(const Zkouseni&)> rekapitulace = [](const Zkouseni&) {};
+    std::function<void(const Zkouseni&)> uzavreni = [](const Zkouseni&) {}; // the recap closes
     // The program ends during an examination (the pupil agreed, or the desktop session is ending): the record
     // is written at once, marked as interrupted, with the counts so far.
-    std::function<void()> preruseni = [] {};
+    std::function<void(const Zkouseni&)> preruseni = [](const Zkouseni&) {};
     std::function<QString()> popis = [] { return QString(); }; // what was examined, for the recap's printout
 };
 

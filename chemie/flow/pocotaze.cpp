@@ -216,7 +216,5 @@ void TVolbaPoctuOtazekForm::showEvent(QShowEvent* event) {
 std::int16_t ZvolPocetOtazek(std::int32_t nejvice) {
     VolbaPoctuOtazekForm->NastavMaximum(nejvice);
     VolbaPoctuOtazekForm->exec();
-    PocetOtazek = static_cast<std::int16_t>(VolbaPoctuOtazekForm->ZvolenyPocet);
-    ZbyvaOtazek = PocetOtazek;
-    return PocetOtazek;
+    return static_cast<std::int16_t>(VolbaPoctuOtazekForm->ZvolenyPocet);
 }

@@ -60,6 +60,6 @@ protected:
 extern QPointer<TVolbaPoctuOtazekForm> VolbaPoctuOtazekForm;
 
 // The protocol of every exercise once it has counted the qualifying questions: VolbaPoctuOtazekForm offers
-// 1 .. nejvice, and PocetOtazek and ZbyvaOtazek become the pupil's choice, which is returned. A maximum below
+// 1 .. nejvice, and the pupil's choice is returned for the rules to count from. A maximum below
 // 1 is refused with an error before anything is shown or changed.
 std::int16_t ZvolPocetOtazek(std::int32_t nejvice);

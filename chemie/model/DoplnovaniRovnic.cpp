@@ -2,6 +2,7 @@
 
 #include "base/Collation.h"
 #include "base/Cp1250.h"
+#include "model/KliceOtazek.h"
 #include "model/Nazvoslovi.h"
 #include "model/PrevPis.h"
 
@@ -36,9 +37,16 @@ std::array<std::vector<std::string>, 3> RozdelDoSloupcu(std::vector<std::string>
 int DoplnovaniRovnic::zahaj(DataReakci data, const Oblasti& oblasti, int obtiznost) {
     sloupce_ = RozdelDoSloupcu(SestavNabidku(data.odpovedi));
     reakce_ = std::move(data.reakce);
+    klice_.clear();
+    for (const Reakce& reakce : reakce_)
+        klice_.push_back(KlicDoplnovani(reakce));
     aktualni_ = 0;
     skryta_.clear();
     return zacni(reakce_, oblasti, obtiznost);
+}
+
+const std::string& DoplnovaniRovnic::klicOtazky() const {
+    return klice_.at(static_cast<std::size_t>(aktualni_) - 1);
 }
 
 const ClenyRovnice<std::string>& DoplnovaniRovnic::cleny(int reakce) const {

@@ -48,6 +48,8 @@ public:
     const std::array<std::vector<std::string>, 3>& sloupce() const { return sloupce_; }
     int pocetReakci() const { return static_cast<int>(reakce_.size()); }
     int aktualniReakce() const { return aktualni_; }
+    // The key of the reaction asked (model/KliceOtazek.h), as it was read: every member asked in it has it.
+    const std::string& klicOtazky() const;
     // The members of reaction 1 .. pocetReakci() as they stand now.
     const ClenyRovnice<std::string>& cleny(int reakce) const;
     int pocetSkrytych() const { return static_cast<int>(skryta_.size()); }
@@ -67,6 +69,7 @@ private:
     ClenyRovnice<std::string>& aktualniCleny();
 
     std::vector<Reakce> reakce_;
+    std::vector<std::string> klice_; // of each reaction as read, before any member changes its place
     std::array<std::vector<std::string>, 3> sloupce_;
     int aktualni_ = 0;
     std::vector<int> skryta_; // positions of the hidden members of the reaction asked, ascending

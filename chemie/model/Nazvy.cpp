@@ -4,6 +4,7 @@
 #include "base/Cp1250.h"
 #include "base/DataFile.h"
 #include "base/Random.h"
+#include "model/KliceOtazek.h"
 #include "model/NapsanaOdpoved.h"
 #include "model/Nazvoslovi.h"
 #include "model/Obtiznost.h"
@@ -60,11 +61,12 @@ PravidlaNazvu::PravidlaNazvu(const std::vector<ZaznamNazvu>& zaznamy, int smer,
         polozky_.push_back(std::move(p));
     }
     sortCzech(nabidka_);
-    otazek_ = zbyva_ = moznych_;
+    NastavPocet(moznych_);
 }
 
 void PravidlaNazvu::NastavPocet(int pocet) {
-    otazek_ = zbyva_ = std::clamp(pocet, 0, moznych_);
+    pocitadla_.otazek = static_cast<std::int16_t>(std::clamp(pocet, 0, moznych_));
+    pocitadla_.zbyva = pocitadla_.otazek;
 }
 
 void PravidlaNazvu::OmezNa(const std::vector<int>& zaznamy) {
@@ -83,7 +85,7 @@ bool PravidlaNazvu::DalsiOtazka() {
         return false;
     if (ceka_)
         return true;
-    const int i = NahodneZbyvajiciMisto(static_cast<int>(polozky_.size()), zbyva_, [this](int j) {
+    const int i = NahodneZbyvajiciMisto(static_cast<int>(polozky_.size()), pocitadla_.zbyva, [this](int j) {
         return polozky_[static_cast<std::size_t>(j - 1)].ptat;
     });
     if (i == 0)
@@ -99,13 +101,20 @@ const std::string& PravidlaNazvu::Otazka() const {
     return aktualni_ == 0 ? zadna : polozky_[static_cast<std::size_t>(aktualni_ - 1)].otazka;
 }
 
+std::string PravidlaNazvu::KlicOtazky(int druhDat) const {
+    if (aktualni_ == 0)
+        return {};
+    const Polozka& p = polozky_[static_cast<std::size_t>(aktualni_ - 1)];
+    return KlicNazvu({smer_ == 1 ? p.otazka : p.odpoved, {}, 0, 0}, druhDat, smer_);
+}
+
 // The answer is right when it reads as the record's own answer once converted: two records with the same
 // answer text are told apart by nobody, so either counts for both.
 namespace {
 
 PravidlaNazvu::Odpoved spravne() {
     PravidlaNazvu::Odpoved odpoved;
-    odpoved.verdikt = PravidlaNazvu::Verdikt::Spravne;
+    odpoved.verdikt = Verdikt::Spravne;
     return odpoved;
 }
 
@@ -115,7 +124,7 @@ PravidlaNazvu::Odpoved PravidlaNazvu::Odpovez(int volba) {
     if (!ceka_ || volba < 0 || volba >= static_cast<int>(nabidka_.size()))
         return {};
     ceka_ = false;
-    --zbyva_;
+    --pocitadla_.zbyva;
     const Polozka& p = polozky_[static_cast<std::size_t>(aktualni_ - 1)];
     const std::string zvoleno = PrevodPisma(nabidka_[static_cast<std::size_t>(volba)]);
     if (zvoleno == PrevodPisma(p.odpoved))
@@ -128,7 +137,7 @@ PravidlaNazvu::Odpoved PravidlaNazvu::OdpovezNapsane(std::string_view napsano) {
     if (!ceka_ || napsano.find_first_not_of(" \t") == std::string_view::npos)
         return {};
     ceka_ = false;
-    --zbyva_;
+    --pocitadla_.zbyva;
     const Polozka& p = polozky_[static_cast<std::size_t>(aktualni_ - 1)];
     const bool vzorec = smer_ == 2;
     const ShodaOdpovedi shoda =
@@ -144,7 +153,7 @@ PravidlaNazvu::Odpoved PravidlaNazvu::OdpovezNapsane(std::string_view napsano) {
 
 PravidlaNazvu::Odpoved PravidlaNazvu::Chyba(const Polozka& p, const std::string& dano,
                                             const std::string& zapis) {
-    ++chyb_;
+    ++pocitadla_.chyb;
     static const std::string urceno = toCp1250(QStringLiteral(" - určeno jako - "));
     // Why, where the naming engine knows: a compound's name against its formula, or the other way round.
     const std::string proc = zapis.empty() ? std::string()

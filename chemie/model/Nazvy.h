@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Pocitadla.h"
 #include "model/Rekapitulace.h"
 
 #include <cstdint>
@@ -34,13 +35,11 @@ std::vector<ZaznamNazvu> NactiNazvy(const std::string& soubor, int oblasti);
 // next question, the verdict on the answer chosen, the counters and the recap. Texts are code page 1250.
 class PravidlaNazvu {
 public:
-    enum class Verdikt {
-        Nic,     // nothing was chosen, or no question waits for an answer: nothing counts
-        Spravne, // the next question may be drawn at once
-        Spatne,  // the correction is shown until the pupil has taken it in; then the next question
-    };
+    // Zadny: nothing was chosen, or no question waits for an answer, and nothing counts. After Spravne the
+    // next question may be drawn at once; after Spatne the correction is shown until the pupil has taken it
+    // in, then the next question.
     struct Odpoved {
-        Verdikt verdikt = Verdikt::Nic;
+        Verdikt verdikt = Verdikt::Zadny;
         std::string oprava;      // wrong: the right answer, converted for the chemical face
         std::string proc;        // wrong: one line (UTF-8) on why the choice is wrong, where the naming
                                  // engine knows it; empty otherwise
@@ -67,9 +66,11 @@ public:
     // Draws the next question among the records not asked yet; false when the round is over. While a
     // question waits for its answer it stays.
     bool DalsiOtazka();
-    bool Konec() const { return zbyva_ <= 0; }
+    bool Konec() const { return pocitadla_.zbyva <= 0; }
     int AktualniOtazka() const { return aktualni_; } // record number 1 .. N, 0 before the first
     const std::string& Otazka() const;               // as stored
+    // The key of the question asked (model/KliceOtazek.h); druhDat 1 for elements, 2 for compounds.
+    std::string KlicOtazky(int druhDat) const;
 
     // The pupil's answer: an index into Nabidka(), or -1 for none ("...").
     Odpoved Odpovez(int volba);
@@ -77,9 +78,7 @@ public:
     // otherwise, compared as model/NapsanaOdpoved.h says; a blank one is none.
     Odpoved OdpovezNapsane(std::string_view napsano);
 
-    int Otazek() const { return otazek_; }
-    int Zbyva() const { return zbyva_; }
-    int Chyb() const { return chyb_; }
+    const Pocitadla& pocitadla() const { return pocitadla_; }
 
 private:
     struct Polozka {
@@ -96,7 +95,7 @@ private:
     std::vector<std::string> nabidka_;
     int smer_;
     int moznych_ = 0;
-    int otazek_ = 0, zbyva_ = 0, chyb_ = 0;
+    Pocitadla pocitadla_;
     int aktualni_ = 0;
     bool ceka_ = false; // the question on screen waits for its answer
 };

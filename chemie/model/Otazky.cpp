@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+bool JeVOblastech(const Oblasti& oblasti, int code) {
+    return std::find(oblasti.begin() + 1, oblasti.begin() + 20, code) != oblasti.begin() + 20;
+}
+
 int VyberOtazek::oznacZpusobile(const std::vector<int>& skupiny, const std::vector<int>& urovne,
                                 const Oblasti& oblasti, int obtiznost) {
     const auto konecOblasti = std::find(oblasti.begin() + 1, oblasti.end(), 0);

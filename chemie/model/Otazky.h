@@ -11,6 +11,10 @@
 // The chosen topic codes from entry 1; the first 0 ends the list (entry 0 is unused).
 using Oblasti = std::array<std::uint8_t, 21>;
 
+// True when code is one of oblasti[1..19]. The zeros after the last chosen code take part, so code 0 counts
+// as chosen whenever fewer than 19 codes are stored.
+bool JeVOblastech(const Oblasti& oblasti, int code);
+
 // Where a round of an exercise stands.
 enum class Faze {
     Ptani,   // a question waits for the answer

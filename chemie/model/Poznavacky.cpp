@@ -4,6 +4,7 @@
 #include "base/DataFile.h"
 #include "base/Pocty.h"
 #include "base/Random.h"
+#include "model/KliceOtazek.h"
 #include "model/Obrazky.h"
 
 #include <QString>
@@ -69,18 +70,23 @@ OtazkaObrazku VylosujOtazku(int pocet, std::array<std::uint8_t, kMaxObrazkuSady 
     return otazka;
 }
 
-PravidlaPoznavacek::PravidlaPoznavacek(std::vector<std::string> jmena)
-    : jmena_(std::move(jmena)), otazek_(static_cast<int>(jmena_.size())), zbyva_(otazek_) {}
+PravidlaPoznavacek::PravidlaPoznavacek(std::vector<std::string> jmena) : jmena_(std::move(jmena)) {
+    pocitadla_.otazek = pocitadla_.zbyva = static_cast<std::int16_t>(jmena_.size());
+}
 
 void PravidlaPoznavacek::OmezNa(const std::vector<int>& obrazky) {
-    zbyva_ = 0;
+    pocitadla_.zbyva = 0;
     for (int k = 1; k <= static_cast<int>(jmena_.size()); ++k) {
         auto& pouzity = pouzito_[static_cast<std::size_t>(k)];
         if (std::find(obrazky.begin(), obrazky.end(), k) == obrazky.end())
             pouzity = 1;
-        zbyva_ += pouzity == 0;
+        pocitadla_.zbyva = static_cast<std::int16_t>(pocitadla_.zbyva + (pouzity == 0));
     }
-    otazek_ = zbyva_;
+    pocitadla_.otazek = pocitadla_.zbyva;
+}
+
+std::string PravidlaPoznavacek::KlicOtazky() const {
+    return otazka_.obrazek == 0 ? std::string() : KlicObrazku(Jmeno(otazka_.obrazek));
 }
 
 OtazkaObrazku PravidlaPoznavacek::Vylosuj() const {
@@ -98,10 +104,10 @@ PravidlaPoznavacek::Odpoved PravidlaPoznavacek::Odpovez(int slot) {
     if (!ceka_ || slot < 1 || slot > 6)
         return {};
     ceka_ = false;
-    --zbyva_;
+    --pocitadla_.zbyva;
     if (slot == otazka_.slot)
         return {Verdikt::Spravne, {}};
-    ++chyb_;
+    ++pocitadla_.chyb;
     static const std::string zamena = toCp1250(QStringLiteral(" - zaměněno za - "));
     return {Verdikt::Spatne,
             {{Jmeno(otazka_.obrazek) + zamena + Jmeno(otazka_.vybrane[static_cast<std::size_t>(slot)])}}};

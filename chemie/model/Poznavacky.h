@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Pocitadla.h"
 #include "model/Rekapitulace.h"
 
 #include <array>
@@ -34,13 +35,9 @@ OtazkaObrazku VylosujOtazku(int pocetObrazku, std::array<std::uint8_t, kMaxObraz
 // on a slot is the answer. Texts are code page 1250.
 class PravidlaPoznavacek {
 public:
-    enum class Verdikt {
-        Nic, // no question waits for an answer, or no such slot: nothing counts
-        Spravne,
-        Spatne,
-    };
+    // Zadny: no question waits for an answer, or no such slot, and nothing counts.
     struct Odpoved {
-        Verdikt verdikt = Verdikt::Nic;
+        Verdikt verdikt = Verdikt::Zadny;
         RadekRekapitulace radek; // wrong: the line for the recap
     };
 
@@ -55,22 +52,22 @@ public:
     OtazkaObrazku Vylosuj() const;
     void Poloz(const OtazkaObrazku& otazka);
     const OtazkaObrazku& Otazka() const { return otazka_; }
+    // The key of the picture asked (model/KliceOtazek.h).
+    std::string KlicOtazky() const;
     const std::string& Jmeno(int obrazek) const { return jmena_[static_cast<std::size_t>(obrazek - 1)]; }
     // 1 for each picture asked so far (index 1 .. P, entry 0 unused).
     const std::array<std::uint8_t, kMaxObrazkuSady + 1>& Pouzito() const { return pouzito_; }
 
     // The pupil's click on slot 1 .. 6.
     Odpoved Odpovez(int slot);
-    bool Konec() const { return zbyva_ <= 0; }
+    bool Konec() const { return pocitadla_.zbyva <= 0; }
 
-    int Otazek() const { return otazek_; }
-    int Zbyva() const { return zbyva_; }
-    int Chyb() const { return chyb_; }
+    const Pocitadla& pocitadla() const { return pocitadla_; }
 
 private:
     std::vector<std::string> jmena_;
     std::array<std::uint8_t, kMaxObrazkuSady + 1> pouzito_{};
     OtazkaObrazku otazka_;
-    int otazek_ = 0, zbyva_ = 0, chyb_ = 0;
+    Pocitadla pocitadla_;
     bool ceka_ = false; // the question on screen waits for its answer
 };

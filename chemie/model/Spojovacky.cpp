@@ -3,6 +3,7 @@
 #include "base/Cp1250.h"
 #include "base/DataFile.h"
 #include "base/Random.h"
+#include "model/KliceOtazek.h"
 #include "model/Sady.h"
 
 #include <stdexcept>
@@ -108,6 +109,7 @@ Potvrzeni Spojovani::Potvrd() {
         spravne = spravne || (dvojice_[i].Levy == levy && dvojice_[i].Pravy == pravy);
     if (spravne) {
         p.verdikt = Verdikt::Spravne;
+        p.klic = KlicDvojice({levy, pravy});
         pocitadla_.zbyva = Pocitadla::plus(pocitadla_.zbyva, -1);
         spojene_[p.levy] = spojene_[kDvojicVSade + p.pravy] = true;
         return p;
@@ -122,6 +124,7 @@ Potvrzeni Spojovani::Potvrd() {
     static const std::string misto = toCp1250(QStringLiteral(" - místo s - "));
     p.verdikt = Verdikt::Spatne;
     p.radekChyby = levy + chybne + pravy + misto + partner;
+    p.klic = KlicDvojice({levy, partner});
     pocitadla_.otazek = Pocitadla::plus(pocitadla_.otazek, 1);
     pocitadla_.chyb = Pocitadla::plus(pocitadla_.chyb, 1);
     return p;

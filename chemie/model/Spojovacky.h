@@ -50,6 +50,7 @@ struct Potvrzeni {
     int levy = 0;                     // the places of the pair confirmed, 1 .. 10 in each column
     int pravy = 0;
     std::string radekChyby; // "<left> - chybně spojeno s - <right> - místo s - <partner>", raw texts
+    std::string klic;       // confirmed: the key of the pair of the left term (model/KliceOtazek.h)
 };
 
 // The rules of the matching pairs: ten terms on the left and their partners on the right, both in random

@@ -1,6 +1,7 @@
 #include "model/VyrovnavaniRovnic.h"
 
 #include "base/Cp1250.h"
+#include "model/KliceOtazek.h"
 
 std::string TextKoeficientu(int koeficient) {
     return koeficient == 0 ? std::string("?") : std::to_string(koeficient);
@@ -10,6 +11,10 @@ int VyrovnavaniRovnic::zahaj(std::vector<VyrovnavanaRovnice> rovnice, const Obla
     rovnice_ = std::move(rovnice);
     aktualni_ = 0;
     return zacni(rovnice_, oblasti, obtiznost);
+}
+
+std::string VyrovnavaniRovnic::klicOtazky() const {
+    return KlicVyrovnavani(rovnice(aktualni_));
 }
 
 const VyrovnavanaRovnice& VyrovnavaniRovnic::rovnice(int j) const {

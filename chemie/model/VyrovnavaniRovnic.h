@@ -47,6 +47,8 @@ public:
 
     int pocetRovnic() const { return static_cast<int>(rovnice_.size()); }
     int aktualniRovnice() const { return aktualni_; }
+    // The key of the equation asked (model/KliceOtazek.h).
+    std::string klicOtazky() const;
     // Equation 1 .. pocetRovnic() as read.
     const VyrovnavanaRovnice& rovnice(int j) const;
 

@@ -249,8 +249,6 @@ void TForm1::SpustCviceni(Spoustec spoustec) {
         zavriNova();
         reportCurrentException();
     }
-    // A repeat is for this start only, even when the launcher failed before it took the questions.
-    OpakovaneOtazky.clear();
 }
 
 void TForm1::BitBtn_KonecClick() {
@@ -258,11 +256,10 @@ void TForm1::BitBtn_KonecClick() {
 }
 
 bool TForm1::PotvrdKonec() {
-    const PopisCviceni* cviceni = SpusteneCviceni();
     const QString otazka =
-        ProbihaZkouseni() && cviceni
+        ProbihaZkouseni()
             ? QStringLiteral("Probíhá zkoušení (%1). Ukončit program a zapsat zkoušení jako přerušené?")
-                  .arg(QString::fromUtf8(cviceni->nazev))
+                  .arg(BeziciZkouseni()->nazev())
             : QStringLiteral("Přejete si ukončit program?");
     return ZeptejSeAnoNe(this, otazka, QStringLiteral("KonecDotaz"));
 }
@@ -270,10 +267,13 @@ bool TForm1::PotvrdKonec() {
 // An examination that the end of the program cuts short is recorded as interrupted, with the counts so far;
 // one whose recap is open has its record already and only closes it.
 void TForm1::UlozZkouseniPredKoncem() {
+    Zkouseni* zkouseni = BeziciZkouseni();
+    if (!zkouseni)
+        return;
     if (SeznamChybForm && SeznamChybForm->isVisible())
-        Zaznam().uzavreni();
+        Zaznam().uzavreni(*zkouseni);
     else if (ProbihaZkouseni())
-        Zaznam().preruseni();
+        Zaznam().preruseni(*zkouseni);
 }
 
 void TForm1::KonecRelace() {

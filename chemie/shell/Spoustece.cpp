@@ -1,9 +1,6 @@
 #include "shell/Spoustece.h"
 
-#include "shell/Stav.h"
-
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -15,30 +12,45 @@ std::map<Spoustec, std::function<void()>>& spoustece() {
     return tabulka;
 }
 
-constexpr PopisCviceni kCviceni[] = {
-    {Spoustec::ZnackyPrvku, ZkouseniNazvu, "Značky prvků"},
-    {Spoustec::NazvySloucenin, ZkouseniNazvu, "Názvy sloučenin"},
-    {Spoustec::DoplnovaniRovnic, ZkouseniRovnic, "Doplňování rovnic"},
-    {Spoustec::VyrovnavaniRovnic, ZkouseniVyrovnavani, "Vyrovnávání rovnic"},
-    {Spoustec::Spojovacky, ZkouseniSpojovacek, "Spojovačky"},
-    {Spoustec::Poznavacky, ZkouseniPoznavacek, "Poznávačky vědců"},
-    {Spoustec::Testy, ZkouseniTestu, "Testy"},
-};
+} // namespace
 
-const PopisCviceni* spustene = nullptr;
+const std::vector<PopisCviceni>& TabulkaCviceni() {
+    using enum Volba;
+    static const std::vector<PopisCviceni> tabulka = {
+        {Spoustec::ZnackyPrvku, ZkouseniNazvu, "Značky prvků", Oblasti, PanelOblasti::Prvky,
+         "Značky chemických prvků", nullptr, nullptr, RekapitulaceUkazuje::Hodnoceni, false},
+        {Spoustec::NazvySloucenin, ZkouseniNazvu, "Názvy sloučenin", Oblasti, PanelOblasti::Slouceniny,
+         "Názvy sloučenin", nullptr, nullptr, RekapitulaceUkazuje::Hodnoceni, false},
+        {Spoustec::DoplnovaniRovnic, ZkouseniRovnic, "Doplňování rovnic", Oblasti, PanelOblasti::Rovnice,
+         "Doplňování chemických rovnic", nullptr, nullptr, RekapitulaceUkazuje::Nikdo, true},
+        {Spoustec::VyrovnavaniRovnic, ZkouseniVyrovnavani, "Vyrovnávání rovnic", Zadna, PanelOblasti::Zadny,
+         nullptr, nullptr, nullptr, RekapitulaceUkazuje::Hodnoceni, false},
+        {Spoustec::Spojovacky, ZkouseniSpojovacek, "Spojovačky", Sada, PanelOblasti::Zadny, "Spojovačky",
+         "Zvolte si spojovačku:", "SPOJOVAN.DAT", RekapitulaceUkazuje::Hodnoceni, false},
+        {Spoustec::Poznavacky, ZkouseniPoznavacek, "Poznávačky vědců", Sada, PanelOblasti::Zadny,
+         "Poznávačky", "Zvolte si sadu obrázků:", nullptr, RekapitulaceUkazuje::Okno, false},
+        {Spoustec::Testy, ZkouseniTestu, "Testy", Sada, PanelOblasti::Zadny, "Testy",
+         "Zvolte si testy:", "TESTY.DAT", RekapitulaceUkazuje::Nikdo, false},
+    };
+    return tabulka;
+}
+
+namespace {
+
+template <class Podminka> const PopisCviceni* prvniRadek(Podminka podminka) {
+    const auto& tabulka = TabulkaCviceni();
+    const auto cviceni = std::find_if(tabulka.begin(), tabulka.end(), podminka);
+    return cviceni != tabulka.end() ? &*cviceni : nullptr;
+}
 
 } // namespace
 
-const PopisCviceni* SpusteneCviceni() {
-    return spustene;
+const PopisCviceni* CviceniSpoustece(Spoustec id) {
+    return prvniRadek([id](const PopisCviceni& c) { return c.spoustec == id; });
 }
 
 const PopisCviceni* CviceniDruhu(int druh) {
-    if (spustene && spustene->druh == druh)
-        return spustene;
-    const auto cviceni = std::find_if(std::begin(kCviceni), std::end(kCviceni),
-                                      [druh](const PopisCviceni& c) { return c.druh == druh; });
-    return cviceni != std::end(kCviceni) ? &*cviceni : nullptr;
+    return prvniRadek([druh](const PopisCviceni& c) { return c.druh == druh; });
 }
 
 const char* ZadnaOtazka::what() const noexcept {
@@ -56,9 +68,5 @@ void Spust(Spoustec id) {
         throw std::logic_error("Spouštěč " + std::to_string(static_cast<int>(id)) + " není zaregistrován.");
     // A copy: the launcher may register again while it runs.
     const std::function<void()> spust = spoustec->second;
-    const auto cviceni = std::find_if(std::begin(kCviceni), std::end(kCviceni),
-                                      [id](const PopisCviceni& c) { return c.spoustec == id; });
-    if (cviceni != std::end(kCviceni))
-        spustene = &*cviceni;
     spust();
 }

@@ -2,54 +2,34 @@
 
 #include "base/Cp1250.h"
 #include "flow/Chybodp.h"
-#include "flow/Hodnocen.h"
-#include "flow/Nabidkat.h"
-#include "flow/Vol_obl.h"
 #include "flow/ZaznamZkouseni.h"
-#include "platform/Controls.h"
+#include "flow/Zkouseni.h"
 #include "shell/Nabidka.h"
-#include "shell/Spoustece.h"
 #include "shell/Stav.h"
 #include "vysledky/Souhrn.h"
 #include "vysledky/Uloziste.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
 #include <exception>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
 struct Probihajici {
-    QPointer<THodnoceniForm> hodnoceni; // the examination this record belongs to
-    Vysledek vysledek;                  // its uid given when it is first written
+    QPointer<const Zkouseni> zkouseni; // the examination this record belongs to
+    Vysledek vysledek;                 // its uid given when it is first written
     bool uzavreno = false;
 };
 
 Probihajici& probihajici() {
     static Probihajici zaznam;
     return zaznam;
-}
-
-// What was examined, noted when the evaluation window is shown: later the exercise window may be gone.
-struct Zacatek {
-    QPointer<THodnoceniForm> hodnoceni;
-    QString cviceni;
-    QString obsah;
-};
-
-Zacatek& zacatek() {
-    static Zacatek zacatek;
-    return zacatek;
 }
 
 // Where the store of the run is, also while it cannot be opened: its spool is beside it.
@@ -69,71 +49,14 @@ std::unique_ptr<UlozisteVysledku>& uloziste() {
     return ulozeni;
 }
 
-bool maRekapitulaci(int druh) {
-    return druh == ZkouseniNazvu || druh == ZkouseniSpojovacek || druh == ZkouseniPoznavacek ||
-           druh == ZkouseniVyrovnavani;
-}
-
-QString prihlasovaciJmeno() {
-    if (const passwd* ucet = getpwuid(getuid()))
-        return QString::fromLocal8Bit(ucet->pw_name);
-    return qEnvironmentVariable("USER");
-}
-
-// The name and class typed in the recap; before any is typed, the login name.
-void doplnZaka(Vysledek& v) {
-    v.zak.clear();
-    v.trida.clear();
-    if (SeznamChybForm) {
-        v.zak = (SeznamChybForm->EditJmeno->text().trimmed() + QLatin1Char(' ') +
-                 SeznamChybForm->EditPrijmeni->text().trimmed())
-                    .trimmed();
-        v.trida = SeznamChybForm->EditTrida->text().trimmed();
-    }
-    if (v.zak.isEmpty())
-        v.zak = prihlasovaciJmeno();
-}
-
-// As the main window's buttons name the exercises.
-QString nazevCviceni() {
-    const PopisCviceni* cviceni = CviceniDruhu(DruhZkouseni);
-    return cviceni ? QString::fromUtf8(cviceni->nazev) : QString();
-}
-
-// The topics ticked on the panel that the topic dialog showed last. The dialog hides its panels as it closes,
-// so the panel is the one it remembers, not the one visible now.
-QString vybraneOblasti() {
-    if (!VolbaOblastiForm)
-        return {};
-    const QList<QCheckBox*>& seznam = VolbaOblastiForm->ZobrazeneOblasti();
-    QStringList oblasti;
-    for (int i = 1; i < static_cast<int>(VybraneOblasti.size()) && VybraneOblasti[i] != 0; ++i)
-        if (VybraneOblasti[i] <= seznam.size())
-            oblasti << seznam.at(VybraneOblasti[i] - 1)->text().remove(QLatin1Char('&'));
-    return oblasti.join(QStringLiteral(", "));
-}
-
-QString obsahZkouseni() {
-    switch (DruhZkouseni) {
-    case ZkouseniNazvu:
-    case ZkouseniRovnic:
-        return vybraneOblasti();
-    case ZkouseniSpojovacek:
-    case ZkouseniTestu:
-    case ZkouseniPoznavacek:
-        return VysledekText(toCp1250(NazevVybraneSady));
-    default:
-        return {};
-    }
-}
-
-void doplnPocty(Vysledek& v) {
-    v.otazek = PocetOtazek;
-    v.zodpovezeno = PocetOtazek - ZbyvaOtazek;
-    v.chyb = PocetChyb;
+void doplnPocty(Vysledek& v, const Zkouseni& zkouseni) {
+    const Pocitadla& pocitadla = zkouseni.pocitadla();
+    v.otazek = pocitadla.otazek;
+    v.zodpovezeno = pocitadla.otazek - pocitadla.zbyva;
+    v.chyb = pocitadla.chyb;
     v.uspesnost.reset();
     v.znamka.reset();
-    if (const auto hodnoceni = SpoctiHodnoceni()) {
+    if (const auto& hodnoceni = zkouseni.hodnoceni()) {
         v.uspesnost = static_cast<int>(hodnoceni->uspesnost);
         v.znamka = hodnoceni->znamka;
     }
@@ -200,37 +123,32 @@ void uloz(const Vysledek& v) {
     naplanujOdeslani(true);
 }
 
-// Writes the record of the running examination, or rewrites it; false when there is no examination to record
-// or its record is already final.
-bool zapisProbihajici(const std::vector<std::string>* radky, bool preruseno = false) {
-    if (!HodnoceniForm || DruhZkouseni < ZkouseniNazvu || DruhZkouseni > ZkouseniVyrovnavani)
-        return false;
+// Writes the record of the examination, or rewrites it; false when its record is already final.
+bool zapis(const Zkouseni& zkouseni, bool preruseno = false) {
     Probihajici& zaznam = probihajici();
-    const bool nove = zaznam.hodnoceni != HodnoceniForm;
+    const bool nove = zaznam.zkouseni != &zkouseni;
     if (!nove && zaznam.uzavreno)
         return false;
     if (nove) {
-        // Tied to its evaluation window only once written, so that a failed write is tried again.
+        // Tied to its examination only once written, so that a failed write is tried again.
         zaznam = Probihajici{nullptr, Vysledek{}, false};
         zaznam.vysledek.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
         zaznam.vysledek.cas = QDateTime::currentDateTime();
-        const bool znamyZacatek = zacatek().hodnoceni == HodnoceniForm;
-        zaznam.vysledek.cviceni = znamyZacatek ? zacatek().cviceni : nazevCviceni();
-        zaznam.vysledek.obsah = znamyZacatek ? zacatek().obsah : obsahZkouseni();
+        zaznam.vysledek.cviceni = zkouseni.nazev();
+        zaznam.vysledek.obsah = zkouseni.obsah();
         zaznam.vysledek.obtiznost = Obtiznost;
     }
     Vysledek& v = zaznam.vysledek;
-    doplnPocty(v);
-    doplnZaka(v);
-    if (radky) {
-        v.chyby.clear();
-        for (const std::string& radek : *radky)
-            v.chyby << VysledekText(radek);
-    }
+    doplnPocty(v, zkouseni);
+    v.zak = zkouseni.jmenoZaka();
+    v.trida = zkouseni.zak().trida.trimmed();
+    v.chyby.clear();
+    for (const std::string& radek : zkouseni.textyRadku())
+        v.chyby << VysledekText(radek);
     v.preruseno = preruseno;
     uloz(v);
     if (nove)
-        zaznam.hodnoceni = HodnoceniForm;
+        zaznam.zkouseni = &zkouseni;
     return true;
 }
 
@@ -388,7 +306,6 @@ private:
 
 void ZaregistrujZapis() {
     ZaznamZkouseni& zaznam = Zaznam();
-    zaznam.zacatek = ZaznamenejZacatek;
     zaznam.konecHodnoceni = ZaznamenejKonecHodnoceni;
     zaznam.rekapitulace = ZaznamenejRekapitulaci;
     zaznam.uzavreni = UzavriZaznam;
@@ -396,31 +313,21 @@ void ZaregistrujZapis() {
     zaznam.popis = PopisZkouseni;
 }
 
-void ZaznamenejZacatek() {
-    if (HodnoceniForm && DruhZkouseni >= ZkouseniNazvu && DruhZkouseni <= ZkouseniVyrovnavani)
-        zacatek() = {HodnoceniForm, nazevCviceni(), obsahZkouseni()};
-}
-
-// The kinds without a recap gather their wrong-answer lines in its list all the same, unseen; their record is
-// final here, with those lines.
-void ZaznamenejKonecHodnoceni() {
-    bezChyby([] {
-        if (maRekapitulaci(DruhZkouseni)) {
-            zapisProbihajici(nullptr);
-            return;
-        }
-        if (zapisProbihajici(SeznamChybForm ? &SeznamChybForm->Radky() : nullptr))
+// An examination with a recap has its final record when the recap closes; one without it, here.
+void ZaznamenejKonecHodnoceni(const Zkouseni& zkouseni) {
+    bezChyby([&] {
+        if (zapis(zkouseni) && zkouseni.popis().rekapitulace == RekapitulaceUkazuje::Nikdo)
             uzavri();
     });
 }
 
-void ZaznamenejRekapitulaci(const std::vector<std::string>& radky) {
-    bezChyby([&] { zapisProbihajici(&radky); });
+void ZaznamenejRekapitulaci(const Zkouseni& zkouseni) {
+    bezChyby([&] { zapis(zkouseni); });
 }
 
-void UzavriZaznam() {
-    bezChyby([] {
-        if (zapisProbihajici(nullptr))
+void UzavriZaznam(const Zkouseni& zkouseni) {
+    bezChyby([&] {
+        if (zapis(zkouseni))
             uzavri();
     });
 }
@@ -435,13 +342,9 @@ bool OdesilaniVysledkuBezi() {
 }
 
 // Written here and now, on this thread: the program ends next. A server gets the record on the next run.
-void ZaznamenejPreruseni() {
-    bezChyby([] {
-        // Once the recap shows, its list also holds its summary: the record has its lines already.
-        const bool rekapitulace = SeznamChybForm && SeznamChybForm->isVisible();
-        const std::vector<std::string>* radky =
-            SeznamChybForm && !rekapitulace ? &SeznamChybForm->Radky() : nullptr;
-        if (zapisProbihajici(radky, true))
+void ZaznamenejPreruseni(const Zkouseni& zkouseni) {
+    bezChyby([&] {
+        if (zapis(zkouseni, true))
             probihajici().uzavreno = true;
     });
 }

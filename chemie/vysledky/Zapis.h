@@ -6,29 +6,28 @@
 #include <vector>
 
 class UlozisteVysledku;
+class Zkouseni;
 struct NastaveniVysledku;
 
-// Every examination that ends leaves a record. One examination is one evaluation window: the first of the
-// hooks below that runs for it writes the record, later ones rewrite it, and it is final (and goes to a
-// shared server) when the pupil closes the recap, or when the evaluation window closes for the kinds that
+// Every examination that ends leaves a record, made from its examination object. The first of the hooks
+// below that runs for an examination writes the record, later ones rewrite it, and it is final (and goes to
+// a shared server) when the pupil closes the recap, or when the evaluation window closes for the kinds that
 // show none. A failing store never stops the examination: a short note on the main window's menu bar says
 // what became of the result.
 
 // Puts the hooks below into the examination flow (flow/ZaznamZkouseni.h).
 void ZaregistrujZapis();
 
-// The evaluation window of a new examination is shown: what is examined is noted.
-void ZaznamenejZacatek();
 // The evaluation window closes, by "&Konec zkoušení" or by an exercise that ends itself.
-void ZaznamenejKonecHodnoceni();
-// The recap is about to show these wrong-answer lines (before its summary is added).
-void ZaznamenejRekapitulaci(const std::vector<std::string>& radky);
-// The recap closes: the name and class typed in it reach the record.
-void UzavriZaznam();
+void ZaznamenejKonecHodnoceni(const Zkouseni& zkouseni);
+// The recap is about to show the examination's wrong-answer lines (before its summary is added).
+void ZaznamenejRekapitulaci(const Zkouseni& zkouseni);
+// The recap closes: the name and class typed in it are the examination's pupil by now.
+void UzavriZaznam(const Zkouseni& zkouseni);
 
 // The program ends during an examination: its record is written at once, marked as interrupted, with the
 // counts so far.
-void ZaznamenejPreruseni();
+void ZaznamenejPreruseni(const Zkouseni& zkouseni);
 
 // Writes what waits in the spool and sends what waits for the server, off the window's thread, and updates
 // the note; also the handler of the retry timer.

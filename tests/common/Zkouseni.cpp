@@ -3,8 +3,10 @@
 #include "base/IoError.h"
 #include "common/Testing.h"
 #include "flow/Chybodp.h"
+#include "flow/Hodnocen.h"
 #include "flow/Nabidkat.h"
 #include "flow/Vol_obl.h"
+#include "flow/Zkouseni.h"
 #include "flow/pocotaze.h"
 #include "model/PrevPis.h"
 #include "platform/Fonts.h"
@@ -96,4 +98,37 @@ void potvrdNabidku() {
     onNextModal([](QWidget* dialog) {
         QTest::mouseClick(static_cast<TNabidkaTestuForm*>(dialog)->BitBtn1, Qt::LeftButton);
     });
+}
+
+Zkouseni& zacniZkouseni(Spoustec id, QWidget* vlastnik, const std::vector<int>& oblasti, int smer) {
+    auto* zkouseni = new Zkouseni(*CviceniSpoustece(id));
+    Oblasti kody{};
+    for (std::size_t i = 0; i < oblasti.size() && i + 1 < kody.size(); ++i)
+        kody[i + 1] = static_cast<std::uint8_t>(oblasti[i]);
+    zkouseni->nastavOblasti(kody, smer, {});
+    HodnoceniForm = new THodnoceniForm(zkouseni, vlastnik);
+    HodnoceniForm->show();
+    return *zkouseni;
+}
+
+namespace {
+
+const Zkouseni* bezici() {
+    const Zkouseni* zkouseni = BeziciZkouseni();
+    if (!zkouseni)
+        QTest::qFail("Neběží žádné zkoušení.", __FILE__, __LINE__);
+    return zkouseni;
+}
+
+} // namespace
+
+const Pocitadla& pocitadla() {
+    static const Pocitadla zadna;
+    const Zkouseni* zkouseni = bezici();
+    return zkouseni ? zkouseni->pocitadla() : zadna;
+}
+
+std::vector<std::string> radkyZkouseni() {
+    const Zkouseni* zkouseni = bezici();
+    return zkouseni ? zkouseni->textyRadku() : std::vector<std::string>{};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flow/Zkouseni.h"
+
 #include <QFont>
 #include <QString>
 #include <functional>
@@ -35,6 +37,16 @@ std::string pis(const char* markup);
 // of mistakes and the question count; released in the reverse order.
 void vytvorOknaRovnic();
 void uvolniOknaRovnic();
+
+// The examination a launcher starts, without its choice dialogs and exercise window: a new examination of the
+// launcher's row with these topics (codes from entry 1) and direction, under a new evaluation window
+// (HodnoceniForm, owned by vlastnik), which is shown. The exercise windows made afterwards belong to it.
+Zkouseni& zacniZkouseni(Spoustec id, QWidget* vlastnik = nullptr, const std::vector<int>& oblasti = {},
+                        int smer = 0);
+// The counters and the wrong-answer lines of the examination in force (BeziciZkouseni); the test fails when
+// there is none.
+const Pocitadla& pocitadla();
+std::vector<std::string> radkyZkouseni();
 
 // Answers the question-count dialog with n when it opens.
 void zvolPocet(int n);

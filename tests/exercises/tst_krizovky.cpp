@@ -2,6 +2,7 @@
 #include "base/IoError.h"
 #include "common/Testing.h"
 #include "exercises/Krizovky.h"
+#include "flow/Zkouseni.h"
 #include "platform/Colors.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
@@ -667,7 +668,6 @@ void TestKrizovky::spoustecAKonec() {
     Form1 = &hlavni;
     hlavni.show();
     zapisKrizovky(*slozka_, kTriKrizovky);
-    DruhZkouseni = ZkouseniRovnic;
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Krizovky"), Qt::LeftButton);
     QPointer<TKrizovkyForm> okno = KrizovkyForm;
     QVERIFY(okno);
@@ -680,8 +680,8 @@ void TestKrizovky::spoustecAKonec() {
     // Centred over the main window.
     QCOMPARE(okno->pos(), QPoint(hlavni.x() + (hlavni.width() - okno->width()) / 2,
                                  hlavni.y() + (hlavni.height() - okno->height()) / 2));
-    // The crosswords are no examination: the kind of the last one stays and no other window opens.
-    QCOMPARE(DruhZkouseni, ZkouseniRovnic);
+    // The crosswords are no examination: none starts and no other window opens.
+    QVERIFY(!BeziciZkouseni());
     const QWidgetList okna = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(okna.begin(), okna.end(), [](const QWidget* w) { return w->isVisible(); }), 2);
     // Showing the window starts the blinking.

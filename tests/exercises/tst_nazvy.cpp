@@ -115,13 +115,8 @@ void TestNazvy::cleanup() {
 }
 
 TObsahZkumavekForm* TestNazvy::zahaj(int druhDat, int smer, std::initializer_list<int> oblasti, int pocet) {
-    VybraneOblasti.fill(0);
-    std::size_t i = 1;
-    for (int kod : oblasti)
-        VybraneOblasti[i++] = static_cast<std::uint8_t>(kod);
-    DruhZkouseni = ZkouseniNazvu;
+    zacniZkouseni(druhDat == 1 ? Spoustec::ZnackyPrvku : Spoustec::NazvySloucenin, Form1, oblasti, smer);
     auto* okno = new TObsahZkumavekForm(Form1);
-    HodnoceniForm = new THodnoceniForm(Form1);
     okno->DruhDat = druhDat;
     okno->Smer = smer;
     okno->show();
@@ -236,7 +231,7 @@ void TestNazvy::seznamOdpovediASmer2() {
     auto* okno = zahaj(2, 2, {1, 4}, 2);
     auto* list = okno->findChild<QListWidget*>("ListBox_Odpoved");
     QCOMPARE(listItems(list), (QStringList{"...", toQString(PrevodPisma("H2SO4")), "NaCl"}));
-    QCOMPARE(PocetOtazek, std::int16_t(2));
+    QCOMPARE(pocitadla().otazek, std::int16_t(2));
     QCOMPARE(okno->findChild<QLabel*>("Label_Odpoved")->text(), QStringLiteral("..."));
     QCOMPARE(list->currentRow(), 0);
 }
@@ -247,7 +242,7 @@ void TestNazvy::odpovediSeStejnymTextem() {
     auto* okno = zahaj(1, 1, {1}, 3);
     auto* list = okno->findChild<QListWidget*>("ListBox_Odpoved");
     QCOMPARE(listItems(list), (QStringList{"...", "helium", "sodík", "sodík", "vodík"}));
-    QCOMPARE(PocetOtazek, std::int16_t(3));
+    QCOMPARE(pocitadla().otazek, std::int16_t(3));
     for (int otazka = 0; otazka < 3; ++otazka) {
         const std::string spravne = okno->AktualniOtazka() == 1 ? "vodík" : "sodík";
         QVERIFY(okno->AktualniOtazka() != 2);
@@ -257,8 +252,8 @@ void TestNazvy::odpovediSeStejnymTextem() {
         QTest::keyClick(list, Qt::Key_Return);
         okno->Timer1Timer();
     }
-    QCOMPARE(PocetChyb, std::int16_t(0));
-    QCOMPARE(ZbyvaOtazek, std::int16_t(0));
+    QCOMPARE(pocitadla().chyb, std::int16_t(0));
+    QCOMPARE(pocitadla().zbyva, std::int16_t(0));
     QVERIFY(!okno->findChild<QWidget*>("Panel_Ukonceni")->isHidden());
     QVERIFY(!list->isEnabled());
 }
@@ -268,18 +263,18 @@ void TestNazvy::tecky_a_zapamatujiSi() {
     auto* okno = zahaj(1, 1, {1}, 2);
     auto* list = okno->findChild<QListWidget*>("ListBox_Odpoved");
     QTest::keyClick(list, Qt::Key_Return);
-    QCOMPARE(ZbyvaOtazek, std::int16_t(2));
+    QCOMPARE(pocitadla().zbyva, std::int16_t(2));
 
     const int otazka = okno->AktualniOtazka();
     clickListItem(list, 1, true); // "helium" is never right here
-    QCOMPARE(ZbyvaOtazek, std::int16_t(1));
-    QCOMPARE(PocetChyb, std::int16_t(1));
+    QCOMPARE(pocitadla().zbyva, std::int16_t(1));
+    QCOMPARE(pocitadla().chyb, std::int16_t(1));
     const std::string otazky[] = {"", "H", "He", "Na", "Nb"};
     const std::string jmena[] = {"", "vod\xEDk", "helium", "sod\xEDk", "sod\xEDk"};
     const std::string ocekavany = otazky[otazka] + " = " + jmena[otazka] +
                                   " - ur\xE8"
                                   "eno jako - helium";
-    QCOMPARE(SeznamChybForm->Radky(), std::vector<std::string>{ocekavany});
+    QCOMPARE(radkyZkouseni(), std::vector<std::string>{ocekavany});
     QVERIFY(!list->isEnabled());
     QCOMPARE(okno->findChild<QLabel*>("Label4")->text(), toQString(jmena[otazka]));
 
@@ -314,8 +309,8 @@ void TestNazvy::psanaOdpoved() {
              toQString(PrevodPisma(vzorce[okno->AktualniOtazka()])));
     QTest::keyClick(edit, Qt::Key_Return);
     QVERIFY(!okno->findChild<QWidget*>("Panel_Spravne")->isHidden());
-    QCOMPARE(ZbyvaOtazek, std::int16_t(1));
-    QCOMPARE(PocetChyb, std::int16_t(0));
+    QCOMPARE(pocitadla().zbyva, std::int16_t(1));
+    QCOMPARE(pocitadla().chyb, std::int16_t(0));
     QVERIFY(edit->text().isEmpty());
 
     const int otazka = okno->AktualniOtazka();
@@ -323,9 +318,9 @@ void TestNazvy::psanaOdpoved() {
     QTest::keyClick(edit, Qt::Key_Return);
     QVERIFY(!okno->findChild<QWidget*>("Panel_Preklep")->isHidden());
     QVERIFY(okno->findChild<QWidget*>("Panel_Spatne")->isHidden());
-    QCOMPARE(PocetChyb, std::int16_t(1));
+    QCOMPARE(pocitadla().chyb, std::int16_t(1));
     QVERIFY(!edit->isEnabled());
-    QVERIFY(SeznamChybForm->Radky().front().ends_with(PrevodPisma(preklepy[otazka].toStdString())));
+    QVERIFY(radkyZkouseni().front().ends_with(PrevodPisma(preklepy[otazka].toStdString())));
     okno->Timer1Timer();
     okno->findChild<QPushButton*>("BitBtn1")->click();
     QVERIFY(!okno->findChild<QWidget*>("Panel_Ukonceni")->isHidden());
@@ -373,7 +368,7 @@ void TestNazvy::celeZkouseniPresOkna() {
     QVERIFY(Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());
     QCOMPARE(ObsahZkumavekForm->windowTitle(), QStringLiteral("Značky prvků"));
     QCOMPARE(ObsahZkumavekForm->Label1->text(), QStringLiteral("Název prvku:"));
-    QCOMPARE(PocetOtazek, std::int16_t(2));
+    QCOMPARE(pocitadla().otazek, std::int16_t(2));
 
     chybneASpravne();
     QCOMPARE(HodnoceniForm->Label3->text(), QStringLiteral("1"));
@@ -413,9 +408,8 @@ void TestNazvy::opakovaniChyb() {
 
     QVERIFY(ObsahZkumavekForm);
     QVERIFY(HodnoceniForm && HodnoceniForm->isVisible());
-    QCOMPARE(PocetOtazek, std::int16_t(1));
+    QCOMPARE(pocitadla().otazek, std::int16_t(1));
     QCOMPARE(ObsahZkumavekForm->AktualniOtazka(), chybna);
-    QVERIFY(OpakovaneOtazky.empty());
 
     // With no mistake there is nothing to repeat.
     onNextModal([](QWidget* w) {

@@ -159,7 +159,8 @@ void TestRovnice::cleanup() {
 // A window on the given reactions, started with the topics and difficulty set by the test.
 TChemickeRovniceForm* TestRovnice::otevri(const std::string& data, int pocet) {
     slozka_->write("REAKCE.DAT", data);
-    DruhZkouseni = ZkouseniRovnic;
+    // The topics the test set, as the topic dialog gives them.
+    zacniZkouseni(Spoustec::DoplnovaniRovnic, Form1).nastavOblasti(VybraneOblasti, 0, {});
     ChemickeRovniceForm = new TChemickeRovniceForm(Form1);
     ChemickeRovniceForm->show();
     zvolPocet(pocet);
@@ -337,14 +338,14 @@ void TestRovnice::dodanyObsah() {
 void TestRovnice::nicNevybranoNicNemeni() {
     nastavOblasti({1});
     auto* okno = otevri(zakladniReakce(), 1);
-    QCOMPARE(PocetOtazek, std::int16_t{3});
+    QCOMPARE(pocitadla().otazek, std::int16_t{3});
     SeznamVolby* prvni = okno->ListBox_Odpoved[1];
     QCOMPARE(prvni->text(0), std::string("..."));
     QCOMPARE(prvni->vybrany(), 0);
     clickListItem(prvni, 0, true);
     QTest::keyClick(prvni, Qt::Key_Return);
-    QCOMPARE(ZbyvaOtazek, std::int16_t{3});
-    QCOMPARE(PocetChyb, std::int16_t{0});
+    QCOMPARE(pocitadla().zbyva, std::int16_t{3});
+    QCOMPARE(pocitadla().chyb, std::int16_t{0});
     QVERIFY(okno->Panel_Spravne->isHidden());
     QVERIFY(okno->Panel_Spatne->isHidden());
     QVERIFY(!okno->Timer1->isActive());
@@ -368,8 +369,8 @@ void TestRovnice::vymenaSkrytychNaJedneStrane() {
     QVERIFY(klikni(okno, "Zn", true));
     QVERIFY(!okno->Panel_Spravne->isHidden());
     QCOMPARE(okno->Pravidla.cleny(1)[2], std::string("Zn"));
-    QCOMPARE(PocetChyb, std::int16_t{0});
-    QCOMPARE(ZbyvaOtazek, std::int16_t{1});
+    QCOMPARE(pocitadla().chyb, std::int16_t{0});
+    QCOMPARE(pocitadla().zbyva, std::int16_t{1});
 }
 
 void TestRovnice::vzorecZDruheStranyJeSpatne() {
@@ -381,8 +382,8 @@ void TestRovnice::vzorecZDruheStranyJeSpatne() {
     QVERIFY(!okno->Panel_Spatne->isHidden());
     QVERIFY(!okno->Panel_Oprava->isHidden());
     QCOMPARE(toCp1250(okno->Label5->text()), std::string("Zn"));
-    QCOMPARE(PocetChyb, std::int16_t{1});
-    QCOMPARE(ZbyvaOtazek, std::int16_t{2});
+    QCOMPARE(pocitadla().chyb, std::int16_t{1});
+    QCOMPARE(pocitadla().zbyva, std::int16_t{2});
     QCOMPARE(okno->Pravidla.cleny(1)[6], "?" + pis("H2"));
     QCOMPARE(okno->Pravidla.cleny(1)[1], std::string("?Zn"));
     // The comparison itself counts letter case.
@@ -395,16 +396,16 @@ void TestRovnice::dvaSkryteClenyJsouDveOtazky() {
     Obtiznost = 2;
     auto* okno = otevri(zakladniReakce(), 1);
     QCOMPARE(okno->Pravidla.aktualniReakce(), 2);
-    QCOMPARE(PocetOtazek, std::int16_t{2});
-    QCOMPARE(ZbyvaOtazek, std::int16_t{2});
+    QCOMPARE(pocitadla().otazek, std::int16_t{2});
+    QCOMPARE(pocitadla().zbyva, std::int16_t{2});
     for (const char* vzorec : {"O2", "2H2O"}) {
         QVERIFY(klikni(okno, pis(vzorec), true));
         QVERIFY(!okno->Panel_Spravne->isHidden());
         okno->Timer1Timer();
     }
-    QCOMPARE(PocetOtazek, std::int16_t{2});
-    QCOMPARE(ZbyvaOtazek, std::int16_t{0});
-    QCOMPARE(PocetChyb, std::int16_t{0});
+    QCOMPARE(pocitadla().otazek, std::int16_t{2});
+    QCOMPARE(pocitadla().zbyva, std::int16_t{0});
+    QCOMPARE(pocitadla().chyb, std::int16_t{0});
     // The last member of the last reaction: the end.
     QVERIFY(!okno->Panel_Ukonceni->isHidden());
     for (int tag = 1; tag <= 3; ++tag)
@@ -428,7 +429,7 @@ void TestRovnice::opravaAZapamatujiSi() {
         QVERIFY(!okno->ListBox_Odpoved[static_cast<std::size_t>(tag)]->isEnabled());
     // A second confirmation while the verdict stands counts nothing.
     okno->Odpovida(s->property("Tag").toInt());
-    QCOMPARE(ZbyvaOtazek, std::int16_t{2});
+    QCOMPARE(pocitadla().zbyva, std::int16_t{2});
     okno->Timer1Timer();
     QVERIFY(okno->Panel_Spatne->isHidden());
     QVERIFY(okno->BitBtn1->isEnabled());
@@ -443,13 +444,12 @@ void TestRovnice::opravaAZapamatujiSi() {
     // Enter reaching the hidden button moves on to no member that is not counted.
     QTest::keyClick(okno->BitBtn1, Qt::Key_Return);
     QCOMPARE(okno->Pravidla.ptaneMisto(), 2);
-    QCOMPARE(PocetChyb, std::int16_t{1});
-    QCOMPARE(ZbyvaOtazek, std::int16_t{2});
-    // No recap is shown, but the line and the reaction wait in its list for the record and the repeat.
-    QCOMPARE(SeznamChybForm->Radky(),
-             std::vector<std::string>{"Rovnice: Zn + ... ---> " + pis("ZnCl2") + " + ..." +
-                                      toCp1250(QStringLiteral("  Vaše odpověď: ")) + "C"});
-    QCOMPARE(SeznamChybForm->ChybneOtazky(), std::vector<int>{1});
+    QCOMPARE(pocitadla().chyb, std::int16_t{1});
+    QCOMPARE(pocitadla().zbyva, std::int16_t{2});
+    // No recap is shown, but the line and the reaction wait in the examination for the record and the repeat.
+    QCOMPARE(radkyZkouseni(), std::vector<std::string>{"Rovnice: Zn + ... ---> " + pis("ZnCl2") + " + ..." +
+                                                       toCp1250(QStringLiteral("  Vaše odpověď: ")) + "C"});
+    QCOMPARE(BeziciZkouseni()->chybneOtazky(), std::vector<int>{1});
 }
 
 // The chosen entry shows in red exactly where the asked member stands, on either side.
@@ -534,7 +534,7 @@ void TestRovnice::celeZkouseniSDodanymiDaty() {
     QCOMPARE(okno->pos(), QPoint(PosunX, PosunY));
     QCOMPARE(HodnoceniForm->pos(), QPoint(PosunX + 570, PosunY + 370));
     QCOMPARE(okno->focusWidget(), static_cast<QWidget*>(okno->ListBox_Odpoved[1]));
-    QCOMPARE(DruhZkouseni, std::int16_t{ZkouseniRovnic});
+    QCOMPARE(BeziciZkouseni()->druh(), std::int16_t{ZkouseniRovnic});
     QVERIFY(Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());
 
     int odpovezeno = 0;
@@ -550,7 +550,7 @@ void TestRovnice::celeZkouseniSDodanymiDaty() {
             odpoved = spravna == pis("H2O") ? pis("O2") : pis("H2O");
         QVERIFY2(klikni(okno, odpoved, true), "the answer is not in the pool");
         ++odpovezeno;
-        QCOMPARE(HodnoceniForm->Label2->text().toInt(), ZbyvaOtazek);
+        QCOMPARE(HodnoceniForm->Label2->text().toInt(), pocitadla().zbyva);
         // A wrong formula may still be hidden elsewhere on the asked side, and is then right.
         if (!okno->Panel_Spravne->isHidden()) {
             okno->Timer1Timer();
@@ -563,9 +563,9 @@ void TestRovnice::celeZkouseniSDodanymiDaty() {
         }
     }
     QVERIFY(!okno->Panel_Ukonceni->isHidden());
-    QCOMPARE(PocetOtazek - ZbyvaOtazek, odpovezeno);
-    QCOMPARE(ZbyvaOtazek, std::int16_t{0});
-    QCOMPARE(int(PocetChyb), spatne);
+    QCOMPARE(pocitadla().otazek - pocitadla().zbyva, odpovezeno);
+    QCOMPARE(pocitadla().zbyva, std::int16_t{0});
+    QCOMPARE(int(pocitadla().chyb), spatne);
     QVERIFY(spatne > 0);
     QCOMPARE(HodnoceniForm->Label3->text(), QString::number(spatne));
 
@@ -608,10 +608,9 @@ void TestRovnice::opakovaniChyb() {
     QCoreApplication::processEvents(); // the repeat starts once the examination has ended
     QVERIFY(ChemickeRovniceForm);
     QCOMPARE(ChemickeRovniceForm->Pravidla.aktualniReakce(), chybna);
-    QCOMPARE(int(PocetOtazek), ChemickeRovniceForm->Pravidla.pocetSkrytych());
-    QCOMPARE(PocetChyb, std::int16_t{0});
+    QCOMPARE(int(pocitadla().otazek), ChemickeRovniceForm->Pravidla.pocetSkrytych());
+    QCOMPARE(pocitadla().chyb, std::int16_t{0});
     QVERIFY(!HodnoceniForm->BitBtn_Opakovat->isEnabled());
-    QVERIFY(OpakovaneOtazky.empty());
     HodnoceniForm->BitBtn1->click();
     QVERIFY(!ChemickeRovniceForm);
 }

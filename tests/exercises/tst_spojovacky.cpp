@@ -152,8 +152,7 @@ void TestSpojovacky::cleanup() {
 TSpojovackyForm* TestSpojovacky::noveOkno(const std::string& data, int sada) {
     slozka_->write(QStringLiteral("SPOJOVAN.DAT"), data);
     delete okno_.data();
-    HodnoceniForm = new THodnoceniForm();
-    HodnoceniForm->show();
+    zacniZkouseni(Spoustec::Spojovacky);
     okno_ = new TSpojovackyForm();
     okno_->JmenoSouboru = "SPOJOVAN.DAT";
     okno_->CisloSady = sada;
@@ -383,15 +382,17 @@ void TestSpojovacky::prazdnyPojemNechavaMistoVolne() {
 }
 
 void TestSpojovacky::zahajeniZkouseni() {
-    PocetChyb = 5;
-    SeznamChybForm->PridejRadek("stará chyba");
+    // Nothing of an examination before is carried over.
+    Zkouseni& predchozi = zacniZkouseni(Spoustec::Spojovacky);
+    predchozi.chyba({{"stará chyba"}});
+    predchozi.nastavPocitadla({10, 4, 5});
     auto* okno = noveOkno(ocislovanySoubor(3), 2);
     QCOMPARE(okno->windowTitle(), QStringLiteral("Spojovačky"));
     QCOMPARE(okno->size(), QSize(427, 364));
-    QCOMPARE(SeznamChybForm->PocetRadku, 0);
-    QCOMPARE(PocetOtazek, 10);
-    QCOMPARE(ZbyvaOtazek, 10);
-    QCOMPARE(PocetChyb, 0);
+    QVERIFY(radkyZkouseni().empty());
+    QCOMPARE(pocitadla().otazek, 10);
+    QCOMPARE(pocitadla().zbyva, 10);
+    QCOMPARE(pocitadla().chyb, 0);
     QCOMPARE(HodnoceniForm->Label1->text(), QStringLiteral("10"));
     QCOMPARE(okno->Pravidla.VybranyLevy(), 0);
     QCOMPARE(okno->Pravidla.VybranyPravy(), 0);
@@ -436,11 +437,11 @@ void TestSpojovacky::vyberAPotvrzeni() {
     QVERIFY(okno->tlacitko(7)->isChecked());
     klik(10 + pravy);
     QCOMPARE(okno->Pravidla.VybranyPravy(), pravy);
-    QCOMPARE(PocetChyb, 0);
+    QCOMPARE(pocitadla().chyb, 0);
     klik(10 + pravy); // the second click of the double click confirms
 
-    QCOMPARE(PocetChyb, 1);
-    QCOMPARE(SeznamChybForm->Radky(),
+    QCOMPARE(pocitadla().chyb, 1);
+    QCOMPARE(radkyZkouseni(),
              std::vector<std::string>{okno->Pravidla.LeveTexty()[7] + cp(" - chybně spojeno s - ") +
                                       partner3 + cp(" - místo s - ") + partner7});
     QCOMPARE(okno->Pravidla.VybranyLevy(), 0);
@@ -450,7 +451,7 @@ void TestSpojovacky::vyberAPotvrzeni() {
     const int levy = misto(okno->Pravidla.LeveTexty(), "L4");
     klik(10 + misto(okno->Pravidla.PraveTexty(), "P4"));
     dvojklik(levy);
-    QCOMPARE(ZbyvaOtazek, 9);
+    QCOMPARE(pocitadla().zbyva, 9);
     QVERIFY(okno->tlacitko(levy)->isHidden());
 }
 
@@ -461,10 +462,10 @@ void TestSpojovacky::opakovanyKlikNechavaVyber() {
     QCOMPARE(okno->Pravidla.VybranyLevy(), 3);
     QVERIFY(!okno->tlacitko(3)->isChecked()); // shown released all the same
     QCOMPARE(okno->Pravidla.VybranyPravy(), 0);
-    QCOMPARE(PocetOtazek, 10);
-    QCOMPARE(ZbyvaOtazek, 10);
-    QCOMPARE(PocetChyb, 0);
-    QVERIFY(SeznamChybForm->Radky().empty());
+    QCOMPARE(pocitadla().otazek, 10);
+    QCOMPARE(pocitadla().zbyva, 10);
+    QCOMPARE(pocitadla().chyb, 0);
+    QVERIFY(radkyZkouseni().empty());
     QVERIFY(okno->Panel_Spravne->isHidden() && okno->Panel_Spatne->isHidden());
 }
 
@@ -474,11 +475,10 @@ void TestSpojovacky::spravnaAChybnaDvojice() {
     const int p5 = misto(okno->Pravidla.PraveTexty(), "P5");
 
     spoj(l2, p5);
-    QCOMPARE(PocetOtazek, 11);
-    QCOMPARE(ZbyvaOtazek, 10);
-    QCOMPARE(PocetChyb, 1);
-    QCOMPARE(SeznamChybForm->Radky(),
-             std::vector<std::string>{cp("L2 - chybně spojeno s - P5 - místo s - P2")});
+    QCOMPARE(pocitadla().otazek, 11);
+    QCOMPARE(pocitadla().zbyva, 10);
+    QCOMPARE(pocitadla().chyb, 1);
+    QCOMPARE(radkyZkouseni(), std::vector<std::string>{cp("L2 - chybně spojeno s - P5 - místo s - P2")});
     QVERIFY(okno->Panel_Spatne->isVisible());
     QVERIFY(okno->Timer1->isActive());
     for (int tag = 1; tag <= 20; ++tag)
@@ -487,10 +487,10 @@ void TestSpojovacky::spravnaAChybnaDvojice() {
     QCOMPARE(HodnoceniForm->Label3->text(), QStringLiteral("1"));
 
     spoj(l2, p2);
-    QCOMPARE(PocetOtazek, 11);
-    QCOMPARE(ZbyvaOtazek, 9);
-    QCOMPARE(PocetChyb, 1);
-    QCOMPARE(SeznamChybForm->PocetRadku, 1);
+    QCOMPARE(pocitadla().otazek, 11);
+    QCOMPARE(pocitadla().zbyva, 9);
+    QCOMPARE(pocitadla().chyb, 1);
+    QCOMPARE(radkyZkouseni().size(), std::size_t(1));
     QVERIFY(okno->Panel_Spravne->isVisible());
     QVERIFY(okno->tlacitko(l2)->isHidden());
     QVERIFY(okno->tlacitko(10 + p2)->isHidden());
@@ -517,8 +517,8 @@ void TestSpojovacky::opakovaneOrezanePojmyJsouRovne() {
     QVERIFY(prvni && druhy);
     spoj(prvni, misto(okno->Pravidla.PraveTexty(), "B"));
     spoj(druhy, misto(okno->Pravidla.PraveTexty(), "A"));
-    QCOMPARE(ZbyvaOtazek, 8);
-    QCOMPARE(PocetChyb, 0);
+    QCOMPARE(pocitadla().zbyva, 8);
+    QCOMPARE(pocitadla().chyb, 0);
 }
 
 // Keys alone: arrows among the terms (stopping at the edges, passing over matched ones), Enter selects a term
@@ -539,10 +539,10 @@ void TestSpojovacky::klavesnice() {
     QVERIFY(okno->tlacitko(levy)->isChecked());
     jdiNa(pravy);
     QTest::keyClick(okno->focusWidget(), Qt::Key_Space);
-    QCOMPARE(ZbyvaOtazek, 10);
+    QCOMPARE(pocitadla().zbyva, 10);
     QTest::keyClick(okno->focusWidget(), Qt::Key_Enter);
-    QCOMPARE(ZbyvaOtazek, 9);
-    QCOMPARE(PocetChyb, 0);
+    QCOMPARE(pocitadla().zbyva, 9);
+    QCOMPARE(pocitadla().chyb, 0);
     QVERIFY(okno->tlacitko(levy)->isHidden());
     QVERIFY(okno->tlacitko(pravy)->isHidden());
     QVERIFY(okno->focusWidget() && okno->focusWidget()->isVisible());
@@ -593,7 +593,7 @@ void TestSpojovacky::celeZkouseniPresSpoustec() {
     QCOMPARE(okno_->parentWidget(), static_cast<QWidget*>(&hlavni));
     QCOMPARE(okno_->CisloSady, 3);
     QCOMPARE(okno_->JmenoSouboru, std::string("SPOJOVAN.DAT"));
-    QCOMPARE(DruhZkouseni, ZkouseniSpojovacek);
+    QCOMPARE(BeziciZkouseni()->druh(), ZkouseniSpojovacek);
     QCOMPARE(okno_->pos(), QPoint(PosunX + 4, PosunY + 60));
     QVERIFY(HodnoceniForm && HodnoceniForm->isVisible());
     QCOMPARE(HodnoceniForm->pos(), QPoint(PosunX + 635 - HodnoceniForm->width(), PosunY + 60));
@@ -610,13 +610,13 @@ void TestSpojovacky::celeZkouseniPresSpoustec() {
         spoj(misto(okno_->Pravidla.LeveTexty(), dvojice.Levy),
              misto(okno_->Pravidla.PraveTexty(), jina.Pravy));
     }
-    QCOMPARE(PocetChyb, 10);
+    QCOMPARE(pocitadla().chyb, 10);
     for (int i = 1; i < 10; ++i) {
         const DvojicePojmu& dvojice = okno_->Pravidla.Dvojice()[i];
         spoj(misto(okno_->Pravidla.LeveTexty(), dvojice.Levy),
              misto(okno_->Pravidla.PraveTexty(), dvojice.Pravy));
     }
-    QCOMPARE(ZbyvaOtazek, 1);
+    QCOMPARE(pocitadla().zbyva, 1);
 
     // The last pair ends the examination: the window goes, the recap shows its lines and the summary.
     QPointer<THodnoceniForm> hodnoceni = HodnoceniForm;
@@ -633,9 +633,9 @@ void TestSpojovacky::celeZkouseniPresSpoustec() {
          misto(okno_->Pravidla.PraveTexty(), okno_->Pravidla.Dvojice()[10].Pravy));
     QVERIFY(modalHandled());
     QVERIFY(!oknoBehemRekapitulace);
-    QCOMPARE(PocetOtazek, 20);
-    QCOMPARE(ZbyvaOtazek, 0);
-    QCOMPARE(PocetChyb, 10);
+    QCOMPARE(pocitadla().otazek, 20);
+    QCOMPARE(pocitadla().zbyva, 0);
+    QCOMPARE(pocitadla().chyb, 10);
     QVERIFY(rekapitulace.size() > 10);
     QCOMPARE(std::vector<std::string>(rekapitulace.begin(), rekapitulace.begin() + 10), ocekavaneRadky);
     QVERIFY(std::find(rekapitulace.begin(), rekapitulace.end(), cp("Úspěšnost: 50 %")) != rekapitulace.end());
@@ -653,19 +653,17 @@ void TestSpojovacky::navratZNabidky() {
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
-    DruhZkouseni = ZkouseniRovnic;
     onNextModal([](QWidget* dialog) {
         QTest::mouseClick(static_cast<TNabidkaTestuForm*>(dialog)->BitBtn2, Qt::LeftButton);
     });
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn7"), Qt::LeftButton);
     QVERIFY(modalHandled());
     QVERIFY(!SpojovackyForm && !HodnoceniForm && !NabidkaTestuForm);
-    QCOMPARE(DruhZkouseni, ZkouseniRovnic);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
     Form1 = nullptr;
 }
 
-// A set cut short is refused before the counters change; the launcher's windows go and the menu comes back.
+// A set cut short is refused: the launcher's windows and its examination go, and the menu comes back.
 void TestSpojovacky::vadnySouborPriSpusteni() {
     std::string data = jednaSada();
     data.resize(data.rfind("P10"));
@@ -673,9 +671,6 @@ void TestSpojovacky::vadnySouborPriSpusteni() {
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
-    PocetOtazek = 33;
-    ZbyvaOtazek = 22;
-    PocetChyb = 11;
     potvrdNabidku();
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn7"), Qt::LeftButton);
     QVERIFY(modalHandled());
@@ -684,9 +679,6 @@ void TestSpojovacky::vadnySouborPriSpusteni() {
         chyby_->messages.front().startsWith(QStringLiteral("Soubor SPOJOVAN.DAT, řádek 22: soubor končí")),
         qPrintable(chyby_->messages.front()));
     chyby_->messages.clear();
-    QCOMPARE(PocetOtazek, 33);
-    QCOMPARE(ZbyvaOtazek, 22);
-    QCOMPARE(PocetChyb, 11);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!SpojovackyForm);
     QVERIFY(!HodnoceniForm);

@@ -209,9 +209,7 @@ void TestTesty::cleanup() {
 TTestyForm* TestTesty::noveOkno(const std::vector<std::string>& radky, int test) {
     slozka_->write(QStringLiteral("TESTY.DAT"), soubor(radky));
     delete okno_.data();
-    HodnoceniForm = new THodnoceniForm();
-    HodnoceniForm->show();
-    DruhZkouseni = ZkouseniTestu;
+    zacniZkouseni(Spoustec::Testy);
     okno_ = new TTestyForm();
     okno_->JmenoSouboru = "TESTY.DAT";
     okno_->CisloTestu = test;
@@ -540,26 +538,25 @@ void TestTesty::zvyrazneniPodMysi() {
     pohyb(okno->Odp[4]);
     QCOMPARE(pozadi(okno->Odp[4]), Colors::Teal);
     QCOMPARE(pozadi(okno->Odp[2]), Colors::buttonFace());
-    QCOMPARE(PocetChyb, 0); // moving answers nothing
-    QCOMPARE(ZbyvaOtazek, 1);
+    QCOMPARE(pocitadla().chyb, 0); // moving answers nothing
+    QCOMPARE(pocitadla().zbyva, 1);
 }
 
 void TestTesty::spravnaOdpoved() {
     auto* okno = noveOkno(testOtazek(4));
-    SeznamChybForm->SmazSeznam();
     const QString prvni = okno->Zadani[1]->text();
     const int vyska = okno->height();
     QTest::mouseClick(spravna(), Qt::LeftButton);
-    QCOMPARE(ZbyvaOtazek, 3);
-    QCOMPARE(PocetChyb, 0);
-    QCOMPARE(PocetOtazek, 4);
+    QCOMPARE(pocitadla().zbyva, 3);
+    QCOMPARE(pocitadla().chyb, 0);
+    QCOMPARE(pocitadla().otazek, 4);
     QVERIFY(okno->Panel_Spravne->isVisible());
     QCOMPARE(okno->Panel_Spravne->geometry(), QRect(168, (vyska - 41) / 2, 185, 41));
     QVERIFY(okno->Zadani[1]->text() != prvni); // the next question follows at once
     QVERIFY(okno->Panel_Odpovedi->isEnabled());
     QCOMPARE(HodnoceniForm->Label2->text(), QStringLiteral("3"));
     QCOMPARE(HodnoceniForm->Label4->text(), QStringLiteral("100%"));
-    QVERIFY(SeznamChybForm->Radky().empty());
+    QVERIFY(radkyZkouseni().empty());
     okno->Timer1Timer();
     QVERIFY(okno->Panel_Spravne->isHidden());
 }
@@ -570,12 +567,12 @@ void TestTesty::chybnaOdpovedAOprava() {
     const QString spravnyText = spravna()->text();
     const QString chybnyText = chybna()->text();
     QTest::mouseClick(chybna(), Qt::LeftButton);
-    QCOMPARE(ZbyvaOtazek, 3);
-    QCOMPARE(PocetChyb, 1);
-    // The test shows no recap; the line waits unseen in its list for the record.
-    QCOMPARE(SeznamChybForm->Radky(), std::vector<std::string>{toCp1250(
-                                          QStringLiteral("Otázka: %1  Vaše odpověď: %2  Správná odpověď: %3")
-                                              .arg(prvni, chybnyText, spravnyText))});
+    QCOMPARE(pocitadla().zbyva, 3);
+    QCOMPARE(pocitadla().chyb, 1);
+    // The test shows no recap; the line waits unseen in the examination for the record.
+    QCOMPARE(radkyZkouseni(), std::vector<std::string>{
+                                  toCp1250(QStringLiteral("Otázka: %1  Vaše odpověď: %2  Správná odpověď: %3")
+                                               .arg(prvni, chybnyText, spravnyText))});
     QCOMPARE(okno->Label5->text(), spravnyText);
     QVERIFY(okno->Panel_Oprava->isVisible());
     QCOMPARE(okno->Panel_Oprava->geometry(), QRect(4, (okno->height() - 89) / 2, 513, 89));
@@ -589,7 +586,7 @@ void TestTesty::chybnaOdpovedAOprava() {
 
     // Answers are closed until "&Zapamatuji si".
     QTest::mouseClick(spravna(), Qt::LeftButton);
-    QCOMPARE(ZbyvaOtazek, 3);
+    QCOMPARE(pocitadla().zbyva, 3);
     QCOMPARE(okno->Zadani[1]->text(), prvni);
     okno->Timer1Timer();
     QVERIFY(okno->Panel_Spatne->isHidden());
@@ -599,7 +596,7 @@ void TestTesty::chybnaOdpovedAOprava() {
     QVERIFY(okno->Panel_Oprava->isHidden());
     QVERIFY(okno->Panel_Odpovedi->isEnabled());
     QVERIFY(okno->Zadani[1]->text() != prvni);
-    QCOMPARE(ZbyvaOtazek, 3);
+    QCOMPARE(pocitadla().zbyva, 3);
 }
 
 // Keys alone: Down and Up move the highlight, Enter answers the highlighted answer, Enter dismisses the
@@ -609,7 +606,7 @@ void TestTesty::klavesnice() {
     auto* odpovedi = static_cast<QWidget*>(okno->Panel_Odpovedi);
     QCOMPARE(okno->focusWidget(), odpovedi);
     QTest::keyClick(odpovedi, Qt::Key_Return); // nothing highlighted yet
-    QCOMPARE(ZbyvaOtazek, 4);
+    QCOMPARE(pocitadla().zbyva, 4);
     auto zvyrazni = [&](int misto) {
         for (int k = 0; k < kMistOdpovedi; ++k)
             QTest::keyClick(odpovedi, Qt::Key_Up);
@@ -619,12 +616,12 @@ void TestTesty::klavesnice() {
     };
     zvyrazni(okno->Pravidla.PoziceSpravne());
     QTest::keyClick(odpovedi, Qt::Key_Space);
-    QCOMPARE(ZbyvaOtazek, 3);
-    QCOMPARE(PocetChyb, 0);
+    QCOMPARE(pocitadla().zbyva, 3);
+    QCOMPARE(pocitadla().chyb, 0);
 
     zvyrazni(okno->Pravidla.PoziceSpravne() == 1 ? 2 : 1);
     QTest::keyClick(odpovedi, Qt::Key_Enter);
-    QCOMPARE(PocetChyb, 1);
+    QCOMPARE(pocitadla().chyb, 1);
     QCOMPARE(okno->focusWidget(), static_cast<QWidget*>(okno->BitBtn1));
     okno->Timer1Timer();
     QTest::keyClick(okno->BitBtn1, Qt::Key_Return);
@@ -635,7 +632,7 @@ void TestTesty::klavesnice() {
     QCOMPARE(okno->Zadani[1]->text(), treti);
     QCOMPARE(std::count(okno->Pravidla.Pouzito().begin(), okno->Pravidla.Pouzito().end(), 1),
              3); // two answered, one on screen
-    QCOMPARE(ZbyvaOtazek, 2);
+    QCOMPARE(pocitadla().zbyva, 2);
 }
 
 // A key held down answers nothing the pupil has not seen: the next question comes with nothing highlighted,
@@ -650,16 +647,16 @@ void TestTesty::drzenaKlavesa() {
     for (int k = 0; k < okno->Pravidla.PoziceSpravne(); ++k)
         QTest::keyClick(odpovedi, Qt::Key_Down);
     QTest::keyClick(odpovedi, Qt::Key_Return);
-    QCOMPARE(ZbyvaOtazek, 3);
+    QCOMPARE(pocitadla().zbyva, 3);
     QCOMPARE(okno->Zvyraznena, 0);
     for (int k = 1; k <= kMistOdpovedi; ++k)
         QCOMPARE(pozadi(okno->Odp[k]), Colors::buttonFace());
     QTest::keyClick(odpovedi, Qt::Key_Down);
     opakovani(odpovedi);
-    QCOMPARE(ZbyvaOtazek, 3);
+    QCOMPARE(pocitadla().zbyva, 3);
 
     QTest::mouseClick(chybna(), Qt::LeftButton);
-    QCOMPARE(ZbyvaOtazek, 2);
+    QCOMPARE(pocitadla().zbyva, 2);
     const QString otazka = okno->Zadani[1]->text();
     QTest::keyClick(okno->BitBtn1, Qt::Key_Return); // "Špatně" still lies over the correction
     QVERIFY(okno->Panel_Oprava->isVisible());
@@ -697,9 +694,9 @@ void TestTesty::zaverecnyPanel() {
     QVERIFY(okno->Panel_Konec->isVisible());
     QCOMPARE(okno->Panel_Konec->geometry(), QRect(68, 32, 385, 65));
     QVERIFY(!okno->Panel_Odpovedi->isEnabled());
-    QCOMPARE(ZbyvaOtazek, 0);
-    QCOMPARE(PocetOtazek, 6);
-    QCOMPARE(PocetChyb, posledniSpravne ? 3 : 4);
+    QCOMPARE(pocitadla().zbyva, 0);
+    QCOMPARE(pocitadla().otazek, 6);
+    QCOMPARE(pocitadla().chyb, posledniSpravne ? 3 : 4);
     QCOMPARE(HodnoceniForm->Label2->text(), QStringLiteral("0"));
 }
 
@@ -730,7 +727,7 @@ void TestTesty::celyTestPresSpoustec() {
     QCOMPARE(okno_->windowTitle(), QStringLiteral("Testy – ") + nazev);
     QCOMPARE(okno_->CisloTestu, 2);
     QCOMPARE(okno_->pos(), QPoint(PosunX + 4, PosunY + 60));
-    QCOMPARE(DruhZkouseni, ZkouseniTestu);
+    QCOMPARE(BeziciZkouseni()->druh(), ZkouseniTestu);
     QPointer<THodnoceniForm> hodnoceni = HodnoceniForm;
     QVERIFY(hodnoceni && hodnoceni->isVisible());
     // Placed at the right edge of the design area, it would lie under the test window: it goes beside it.
@@ -740,7 +737,7 @@ void TestTesty::celyTestPresSpoustec() {
     QVERIFY(!hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
 
     const int otazek = NactiTest("TESTY.DAT", 2).PocetOtazek;
-    QCOMPARE(PocetOtazek, otazek);
+    QCOMPARE(pocitadla().otazek, otazek);
     QCOMPARE(hodnoceni->Label1->text(), QString::number(otazek));
     std::set<QString> polozene;
     for (int i = 1; i <= otazek; ++i) {
@@ -755,7 +752,7 @@ void TestTesty::celyTestPresSpoustec() {
         }
     }
     QCOMPARE(static_cast<int>(polozene.size()), otazek);
-    QCOMPARE(PocetChyb, otazek / 3);
+    QCOMPARE(pocitadla().chyb, otazek / 3);
     QVERIFY(okno_->Panel_Konec->isVisible());
 
     const bool rekapitulace = otevreloModalniOkno([&] { QTest::mouseClick(okno_->BitBtn2, Qt::LeftButton); });
@@ -770,7 +767,7 @@ void TestTesty::celyTestPresSpoustec() {
     Form1 = nullptr;
 }
 
-// A broken test is refused before the counters change; the launcher's windows go and the menu comes back.
+// A broken test is refused: the launcher's windows and its examination go, and the menu comes back.
 void TestTesty::vadnySouborPriSpusteni() {
     std::vector<std::string> radky = testOtazek(5);
     radky[3] = "6"; // one question more than the test has
@@ -778,9 +775,6 @@ void TestTesty::vadnySouborPriSpusteni() {
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
-    PocetOtazek = 33;
-    ZbyvaOtazek = 22;
-    PocetChyb = 11;
     potvrdNabidku();
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Testy"), Qt::LeftButton);
     QVERIFY(modalHandled());
@@ -789,9 +783,6 @@ void TestTesty::vadnySouborPriSpusteni() {
         chyby_->messages.front().startsWith(QStringLiteral("Soubor TESTY.DAT, řádek 30: test 1 má jen 5")),
         qPrintable(chyby_->messages.front()));
     chyby_->messages.clear();
-    QCOMPARE(PocetOtazek, 33);
-    QCOMPARE(ZbyvaOtazek, 22);
-    QCOMPARE(PocetChyb, 11);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!TestyForm);
     QVERIFY(!HodnoceniForm);

@@ -184,7 +184,7 @@ void TestUkazovani::init() {
     slozka_->write(QStringLiteral("CONFIG.CFG"), std::string("\x5F\0\x50\0\x32\0\x1E\0", 8)); // 95 80 50 30
     SeedRandom(8);
     SeznamChybForm = new TSeznamChybForm();
-    HodnoceniForm = new THodnoceniForm();
+    zacniZkouseni(Spoustec::Poznavacky);
 }
 
 void TestUkazovani::cleanup() {
@@ -201,9 +201,8 @@ void TestUkazovani::cleanup() {
 
 TUkazovaniForm* TestUkazovani::noveOkno(int pocet) {
     zapisSadu(*slozka_, pocet);
-    DruhZkouseni = ZkouseniPoznavacek;
     okno_ = new TUkazovaniForm(nullptr);
-    ZaregistrujOknoZkouseni(okno_);
+    ZaregistrujOknoZkouseni(*BeziciZkouseni(), okno_);
     okno_->NazevSady = "SADA";
     okno_->ZahajZkouseni();
     okno_->show();
@@ -327,12 +326,12 @@ void TestUkazovani::dodanaSada() {
 }
 
 void TestUkazovani::zahajeni() {
-    PocetChyb = 3;
+    BeziciZkouseni()->nastavPocitadla({9, 9, 3});
     noveOkno(7);
     QCOMPARE(okno_->windowTitle(), QStringLiteral("Osobnosti vědy a techniky"));
-    QCOMPARE(PocetOtazek, 7);
-    QCOMPARE(ZbyvaOtazek, 7);
-    QCOMPARE(PocetChyb, 0);
+    QCOMPARE(pocitadla().otazek, 7);
+    QCOMPARE(pocitadla().zbyva, 7);
+    QCOMPARE(pocitadla().chyb, 0);
     OVER_OTAZKU();
     QCOMPARE(HodnoceniForm->Label1->text(), QStringLiteral("7"));
     for (const char* skryty : {"Panel_Spatne", "Panel_Spravne", "Panel_Inf", "Panel_Ne", "Panel_OznamKonec"})
@@ -347,8 +346,8 @@ void TestUkazovani::spravnaOdpoved() {
     const int spravny = okno_->SpravnyObrazek;
     const int obrazekPred = okno_->Vybrane[spravny];
     QTest::mouseClick(obrazek(spravny), Qt::LeftButton);
-    QCOMPARE(ZbyvaOtazek, 5);
-    QCOMPARE(PocetChyb, 0);
+    QCOMPARE(pocitadla().zbyva, 5);
+    QCOMPARE(pocitadla().chyb, 0);
     QVERIFY(prvek("Panel_Spravne")->isVisible());
     QVERIFY(okno_->Timer1->isActive());
     QVERIFY(okno_->Pouzito()[static_cast<std::size_t>(obrazekPred)]);
@@ -358,7 +357,7 @@ void TestUkazovani::spravnaOdpoved() {
     okno_->Timer1Timer();
     QVERIFY(!prvek("Panel_Spravne")->isVisible());
     QVERIFY(!okno_->Timer1->isActive());
-    QVERIFY(SeznamChybForm->Radky().empty());
+    QVERIFY(radkyZkouseni().empty());
 }
 
 void TestUkazovani::spatnaOdpoved_data() {
@@ -376,20 +375,20 @@ void TestUkazovani::spatnaOdpoved() {
     const int spatny = spravny % 6 + 1;
     const int hledany = okno_->Vybrane[spravny], kliknuty = okno_->Vybrane[spatny];
     QTest::mouseClick(obrazek(spatny), Qt::LeftButton);
-    QCOMPARE(ZbyvaOtazek, 7);
-    QCOMPARE(PocetChyb, 1);
-    QCOMPARE(SeznamChybForm->Radky(),
+    QCOMPARE(pocitadla().zbyva, 7);
+    QCOMPARE(pocitadla().chyb, 1);
+    QCOMPARE(radkyZkouseni(),
              std::vector<std::string>{cp(jmeno(hledany) + " - zaměněno za - " + jmeno(kliknuty))});
     for (const char* videt : {"Panel_Spatne", "Panel_Inf", "Panel_Ne"})
         QVERIFY2(prvek(videt)->isVisible(), videt);
     QCOMPARE(text("Label7"), jmeno(kliknuty));
     QCOMPARE(text("Label3"), QStringLiteral("Správná odpověď je:"));
     QCOMPARE(cisloObrazku(obrazek(7)), hledany);
-    QCOMPARE(HodnoceniForm->Label3->text(), QStringLiteral("0")); // refreshed with the next question
+    QCOMPARE(HodnoceniForm->Label3->text(), QStringLiteral("1")); // the evaluation follows every answer
 
     // The pictures do not answer now; "Špatně" goes with the tick, the correction stays.
     QTest::mouseClick(obrazek(spravny), Qt::LeftButton);
-    QCOMPARE(ZbyvaOtazek, 7);
+    QCOMPARE(pocitadla().zbyva, 7);
     okno_->Timer1Timer();
     QVERIFY(!prvek("Panel_Ne")->isVisible());
     QVERIFY(prvek("Panel_Spatne")->isVisible());
@@ -423,8 +422,8 @@ void TestUkazovani::celeZkouseniAKonec() {
             QTest::mouseClick(obrazek(spravny), Qt::LeftButton);
     }
     QCOMPARE(polozene.size(), std::size_t(7));
-    QCOMPARE(ZbyvaOtazek, 0);
-    QCOMPARE(PocetChyb, 2);
+    QCOMPARE(pocitadla().zbyva, 0);
+    QCOMPARE(pocitadla().chyb, 2);
     QVERIFY(prvek("Panel_OznamKonec")->isVisible());
     QVERIFY(!prvek("Odpoved")->isEnabled());
     QCOMPARE(text("Label4"), QStringLiteral("Otázky jsou vyčerpány,"));
@@ -434,7 +433,7 @@ void TestUkazovani::celeZkouseniAKonec() {
 
     // Nothing but the end button leads on.
     QTest::mouseClick(obrazek(1), Qt::LeftButton);
-    QCOMPARE(ZbyvaOtazek, 0);
+    QCOMPARE(pocitadla().zbyva, 0);
 
     ZaviracRekapitulace rekapitulace;
     QTest::mouseClick(prvek("BitBtn2"), Qt::LeftButton);
@@ -492,15 +491,15 @@ void TestUkazovani::kresbaSeNezdari() {
     QCOMPARE(chyby_->messages.size(), 1);
     QVERIFY(chyby_->messages.front().contains(QStringLiteral("SADA#2.SMP")));
     chyby_->messages.clear();
-    QCOMPARE(ZbyvaOtazek, 6);
+    QCOMPARE(pocitadla().zbyva, 6);
     QCOMPARE(std::count(okno_->Pouzito().begin(), okno_->Pouzito().end(), 1), 1);
     QVERIFY(prvek("Panel_OznamKonec")->isVisible());
     QCOMPARE(text("Label4"), QStringLiteral("Obrázek nelze nakreslit,"));
     QCOMPARE(okno_->focusWidget(), prvek("BitBtn2"));
     QTest::mouseClick(obrazek(1), Qt::LeftButton);
     QTest::keyClick(obrazek(1), Qt::Key_Return);
-    QCOMPARE(ZbyvaOtazek, 6);
-    QCOMPARE(PocetChyb, 0);
+    QCOMPARE(pocitadla().zbyva, 6);
+    QCOMPARE(pocitadla().chyb, 0);
     QVERIFY(chyby_->messages.isEmpty());
 }
 
@@ -534,13 +533,13 @@ void TestUkazovani::klavesnice() {
     }
     jdiNa(okno_->SpravnyObrazek);
     QTest::keyClick(okno_->focusWidget(), Qt::Key_Return);
-    QCOMPARE(ZbyvaOtazek, 7);
-    QCOMPARE(PocetChyb, 0);
+    QCOMPARE(pocitadla().zbyva, 7);
+    QCOMPARE(pocitadla().chyb, 0);
 
     const int spatny = okno_->SpravnyObrazek % 6 + 1;
     jdiNa(spatny);
     QTest::keyClick(okno_->focusWidget(), Qt::Key_Space);
-    QCOMPARE(PocetChyb, 1);
+    QCOMPARE(pocitadla().chyb, 1);
     QCOMPARE(okno_->focusWidget(), prvek("BitBtn1"));
     QTest::keyClick(prvek("BitBtn1"), Qt::Key_Return);
     QVERIFY(!prvek("Panel_Spatne")->isVisible());
@@ -550,7 +549,7 @@ void TestUkazovani::klavesnice() {
     QCOMPARE(okno_->Vybrane, vybrane);
     QCOMPARE(std::count(okno_->Pouzito().begin(), okno_->Pouzito().end(), 1),
              3); // two answered, one on screen
-    QCOMPARE(ZbyvaOtazek, 6);
+    QCOMPARE(pocitadla().zbyva, 6);
 }
 
 void TestUkazovani::spoustec_data() {
@@ -586,8 +585,8 @@ void TestUkazovani::spoustec() {
     QVERIFY(HodnoceniForm);
     QVERIFY(okno_->isVisible());
     QVERIFY(HodnoceniForm->isVisible());
-    QCOMPARE(DruhZkouseni, ZkouseniPoznavacek);
-    QCOMPARE(RegistrovaneOknoZkouseni(), okno_.data());
+    QCOMPARE(BeziciZkouseni()->druh(), ZkouseniPoznavacek);
+    QCOMPARE(BeziciZkouseni()->okno(), okno_.data());
     QCOMPARE(okno_->NazevSady, cp(sada));
     QCOMPARE(okno_->windowTitle(), titulek);
     QCOMPARE(HodnoceniForm->pos(), QPoint(PosunX + 635 - HodnoceniForm->width(), PosunY + 60));
@@ -596,8 +595,8 @@ void TestUkazovani::spoustec() {
     QCOMPARE(HraniceZnamek[2], 80); // showing the evaluation window loaded the scale
 
     const std::vector<std::string> jmena = NactiSaduObrazku(cp(sada) + ".DAT");
-    QCOMPARE(PocetOtazek, static_cast<int>(jmena.size()));
-    QCOMPARE(HodnoceniForm->Label1->text(), QString::number(PocetOtazek));
+    QCOMPARE(pocitadla().otazek, static_cast<int>(jmena.size()));
+    QCOMPARE(HodnoceniForm->Label1->text(), QString::number(pocitadla().otazek));
     std::set<int> polozene;
     for (std::size_t otazka = 1; otazka <= jmena.size(); ++otazka) {
         const int spravny = okno_->SpravnyObrazek;
@@ -617,8 +616,8 @@ void TestUkazovani::spoustec() {
         }
         QTest::mouseClick(obrazek(spravny), Qt::LeftButton);
     }
-    QCOMPARE(ZbyvaOtazek, 0);
-    QCOMPARE(PocetChyb, 0);
+    QCOMPARE(pocitadla().zbyva, 0);
+    QCOMPARE(pocitadla().chyb, 0);
     QVERIFY(prvek("Panel_OznamKonec")->isVisible());
     ZaviracRekapitulace rekapitulace;
     QTest::mouseClick(prvek("BitBtn2"), Qt::LeftButton);

@@ -128,7 +128,8 @@ TVyrovRovnicForm* TestVyrov::otevri(const std::string& data, std::initializer_li
     std::size_t i = 1;
     for (int k : oblasti)
         VybraneOblasti[i++] = static_cast<std::uint8_t>(k);
-    DruhZkouseni = ZkouseniVyrovnavani;
+    // The topics the test set, as a launcher would give them.
+    zacniZkouseni(Spoustec::VyrovnavaniRovnic, Form1).nastavOblasti(VybraneOblasti, 0, {});
     delete VyrovRovnicForm.data();
     VyrovRovnicForm = new TVyrovRovnicForm(Form1);
     VyrovRovnicForm->show();
@@ -247,11 +248,11 @@ void TestVyrov::spatneNasobkyAOprava() {
     QCOMPARE(toCp1250(okno->LabelSpravne2->text()), pis("2H2O"));
     for (int k : {1, 2, 5})
         QCOMPARE(barva(okno->L[static_cast<std::size_t>(k)]), kCervena);
-    QCOMPARE(PocetChyb, std::int16_t{1});
-    QCOMPARE(ZbyvaOtazek, std::int16_t{0});
+    QCOMPARE(pocitadla().chyb, std::int16_t{1});
+    QCOMPARE(pocitadla().zbyva, std::int16_t{0});
     QVERIFY(!okno->BitBtnOprava->isEnabled());
     QVERIFY(!okno->LB[1]->isEnabled());
-    QCOMPARE(SeznamChybForm->Radky(),
+    QCOMPARE(radkyZkouseni(),
              std::vector<std::string>{"Rovnice: " + pis("2H2 + 1O2") + " ---> " + pis("2H2O") +
                                       toCp1250(QStringLiteral("  Vaše odpověď: ")) + pis("4H2 + 2O2") +
                                       " ---> " + pis("4H2O")});
@@ -261,12 +262,12 @@ void TestVyrov::spatneNasobkyAOprava() {
     QCOMPARE(okno->focusWidget(), static_cast<QWidget*>(okno->BitBtnOprava));
     QTest::mouseClick(okno->BitBtnOprava, Qt::LeftButton);
     QVERIFY(okno->Panel_Oprava->isHidden());
-    QCOMPARE(SeznamChybForm->Radky().size(), std::size_t{1});
+    QCOMPARE(radkyZkouseni().size(), std::size_t{1});
     // Enter reaching the hidden button after the last equation neither brings an equation nor wakes the
     // lists.
     QTest::keyClick(okno->BitBtnOprava, Qt::Key_Return);
     QVERIFY(!okno->LB[1]->isEnabled());
-    QCOMPARE(ZbyvaOtazek, std::int16_t{0});
+    QCOMPARE(pocitadla().zbyva, std::int16_t{0});
 }
 
 // Every coefficient that is right turns green even when the answer as a whole is wrong.
@@ -395,9 +396,9 @@ void TestVyrov::otaznikNicNepocita() {
     QCOMPARE(okno->PanelVarovani->text(), QStringLiteral("Nejsou  vybrána množství u všech členů rovnice"));
     QVERIFY(okno->Timer2->isActive());
     QCOMPARE(okno->Timer2->interval(), 4000);
-    QCOMPARE(ZbyvaOtazek, std::int16_t{1});
-    QCOMPARE(PocetChyb, std::int16_t{0});
-    QVERIFY(SeznamChybForm->Radky().empty());
+    QCOMPARE(pocitadla().zbyva, std::int16_t{1});
+    QCOMPARE(pocitadla().chyb, std::int16_t{0});
+    QVERIFY(radkyZkouseni().empty());
     QVERIFY(!okno->BitBtnHotovo->isHidden());
     QVERIFY(okno->Panel_Spatne->isHidden());
     okno->Timer2Timer();
@@ -414,15 +415,15 @@ void TestVyrov::poPosledniOtazce() {
         QCOMPARE(barva(okno->L[static_cast<std::size_t>(k)]), kZelena);
     // A second confirmation during the verdict counts nothing.
     QTest::keyClick(okno->LB[1], Qt::Key_Return);
-    QCOMPARE(ZbyvaOtazek, std::int16_t{0});
+    QCOMPARE(pocitadla().zbyva, std::int16_t{0});
     okno->Timer1Timer();
     QVERIFY(!okno->Panel_Ukonceni->isHidden());
     QVERIFY(okno->BitBtnHotovo->isHidden());
     for (int k = 1; k <= 8; ++k)
         QVERIFY(!okno->LB[static_cast<std::size_t>(k)]->isEnabled());
     okno->Vyhodnot();
-    QCOMPARE(ZbyvaOtazek, std::int16_t{0});
-    QCOMPARE(PocetChyb, std::int16_t{0});
+    QCOMPARE(pocitadla().zbyva, std::int16_t{0});
+    QCOMPARE(pocitadla().chyb, std::int16_t{0});
     QVERIFY(okno->Panel_Spravne->isHidden());
     // The last equation stays in view.
     QCOMPARE(toCp1250(okno->Label1->text()), pis("2H2 + 1O2"));
@@ -442,12 +443,12 @@ void TestVyrov::celeZkouseni() {
     QVERIFY(okno);
     QCOMPARE(okno->windowTitle(), QStringLiteral("Vyrovnávání chemických rovnic"));
     QCOMPARE(okno->pos(), QPoint(PosunX, PosunY));
-    QCOMPARE(DruhZkouseni, std::int16_t{ZkouseniVyrovnavani});
+    QCOMPARE(BeziciZkouseni()->druh(), std::int16_t{ZkouseniVyrovnavani});
     for (std::size_t i = 1; i <= 10; ++i)
-        QCOMPARE(int(VybraneOblasti[i]), int(i));
+        QCOMPARE(int(BeziciZkouseni()->oblasti()[i]), int(i));
     QVERIFY(HodnoceniForm);
     QCOMPARE(HodnoceniForm->pos(), QPoint(PosunX + 570, PosunY + 370));
-    QCOMPARE(PocetOtazek, std::int16_t{4});
+    QCOMPARE(pocitadla().otazek, std::int16_t{4});
 
     std::set<int> tazene;
     for (int otazka = 0; otazka < 4; ++otazka) {
@@ -471,11 +472,11 @@ void TestVyrov::celeZkouseni() {
             okno->Timer1Timer();
             okno->BitBtnOprava->click();
         }
-        QCOMPARE(SeznamChybForm->Radky().size(), std::size_t((otazka + 1) / 2));
+        QCOMPARE(radkyZkouseni().size(), std::size_t((otazka + 1) / 2));
     }
     QCOMPARE(tazene.size(), std::size_t{4});
     QVERIFY(!okno->Panel_Ukonceni->isHidden());
-    QCOMPARE(PocetChyb, std::int16_t{2});
+    QCOMPARE(pocitadla().chyb, std::int16_t{2});
     QCOMPARE(HodnoceniForm->Label4->text(), QStringLiteral("50%"));
 
     // The end shows the recap: the two lines, then the summary.

@@ -10,6 +10,7 @@ QObject* novyTestStupnice();
 QObject* novyTestSeznamuChyb();
 QObject* novyTestNabidky();
 QObject* novyTestVerdiktu();
+QObject* novyTestZkouseni();
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<QObject>(novyTestVolbyOblasti()), std::unique_ptr<QObject>(novyTestPoctuOtazek()),
         std::unique_ptr<QObject>(novyTestHodnoceni()),    std::unique_ptr<QObject>(novyTestStupnice()),
         std::unique_ptr<QObject>(novyTestSeznamuChyb()),  std::unique_ptr<QObject>(novyTestNabidky()),
-        std::unique_ptr<QObject>(novyTestVerdiktu()),
+        std::unique_ptr<QObject>(novyTestVerdiktu()),     std::unique_ptr<QObject>(novyTestZkouseni()),
     };
     int selhani = 0;
     for (auto& test : testy)

@@ -4,7 +4,7 @@
 #include "common/Testing.h"
 #include "common/Zkouseni.h"
 #include "flow/Chybodp.h"
-#include "flow/Hodnocen.h"
+#include "flow/Zkouseni.h"
 #include "model/PrevPis.h"
 #include "platform/Fonts.h"
 #include "shell/Stav.h"
@@ -63,13 +63,6 @@ class TestSeznamuChyb : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        HodnoceniForm = new THodnoceniForm();
-        HraniceZnamek = {0, 95, 80, 50, 30};
-    }
-
-    void cleanup() { delete HodnoceniForm.data(); }
-
     void souhrn_data() {
         QTest::addColumn<int>("pocet");
         QTest::addColumn<int>("zbyva");
@@ -104,20 +97,21 @@ private slots:
         QFETCH(QStringList, souhrn);
         TSeznamChybForm okno;
         okno.PridejRadek("stale");
-        okno.SmazSeznam();
-        pridejRadky(okno, chyby);
-        PocetOtazek = static_cast<std::int16_t>(pocet);
-        ZbyvaOtazek = static_cast<std::int16_t>(zbyva);
-        // The grade is the evaluation's, by the counters and the scale, whatever the evaluation window shows.
-        PocetChyb = static_cast<std::int16_t>(chyby.size());
-        HodnoceniForm->Label5->setText(QStringLiteral("?"));
+        // The lines are the examination's; the grade is the one it computed by its counters and scale.
+        Zkouseni zkouseni(*CviceniSpoustece(Spoustec::ZnackyPrvku));
+        for (const QString& chyba : chyby)
+            zkouseni.chyba({{toCp1250(chyba)}});
+        zkouseni.nastavStupnici({95, 80, 50, 30});
+        zkouseni.nastavPocitadla({static_cast<std::int16_t>(pocet), static_cast<std::int16_t>(zbyva),
+                                  static_cast<std::int16_t>(chyby.size())});
         QStringList zobrazeno;
         onNextModal([&](QWidget*) {
             zobrazeno = okno.Memo1->toPlainText().split(QLatin1Char('\n'));
             QCOMPARE(radky(okno), chyby + souhrn);
             QTest::mouseClick(okno.OKBitBtn, Qt::LeftButton);
         });
-        QCOMPARE(okno.exec(), int(QDialog::Accepted));
+        okno.Zobraz(zkouseni);
+        QCOMPARE(okno.result(), int(QDialog::Accepted));
         QVERIFY(modalHandled());
         QCOMPARE(zobrazeno, chyby + souhrn);
         QCOMPARE(okno.Radky().size(), std::size_t(0));
@@ -137,11 +131,12 @@ private slots:
         QCOMPARE(okno.PocetRadku, 1);
     }
 
-    // The name and class stay for the run; only "&Zavřít" closes the window.
+    // The name and class stay for the run, and are the pupil of the examination shown and of the next one;
+    // only "&Zavřít" closes the window.
     void jmenoZustava() {
         TSeznamChybForm okno;
-        PocetOtazek = 1;
-        ZbyvaOtazek = 0;
+        Zkouseni zkouseni(*CviceniSpoustece(Spoustec::ZnackyPrvku));
+        zkouseni.nastavPocitadla({1, 0, 0});
         onNextModal([&](QWidget*) {
             QTest::keyClicks(okno.EditJmeno, QStringLiteral("Jana"));
             okno.EditPrijmeni->insert(QStringLiteral("Nováková"));
@@ -152,15 +147,20 @@ private slots:
             QVERIFY(okno.isVisible());
             QTest::mouseClick(okno.OKBitBtn, Qt::LeftButton);
         });
-        okno.exec();
+        okno.Zobraz(zkouseni);
+        QCOMPARE(zkouseni.jmenoZaka(), QStringLiteral("Jana Nováková"));
+        QCOMPARE(zkouseni.zak().trida, QStringLiteral("8.A"));
+        Zkouseni dalsi(*CviceniSpoustece(Spoustec::Spojovacky));
+        QCOMPARE(dalsi.jmenoZaka(), QStringLiteral("Jana Nováková"));
         onNextModal([&](QWidget*) {
             QCOMPARE(okno.EditJmeno->text(), QStringLiteral("Jana"));
             QCOMPARE(okno.EditPrijmeni->text(), QStringLiteral("Nováková"));
             QCOMPARE(okno.EditTrida->text(), QStringLiteral("8.A"));
             QTest::mouseClick(okno.OKBitBtn, Qt::LeftButton);
         });
-        okno.exec();
+        okno.Zobraz(dalsi);
         QVERIFY(modalHandled());
+        QCOMPARE(dalsi.zak().trida, QStringLiteral("8.A"));
     }
 
     void tisk_data() {

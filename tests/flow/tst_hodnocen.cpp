@@ -1,6 +1,7 @@
 // The evaluation window: rate and grade, the scale read at every showing, and the end of the examination.
 #include "Pomocnik.h"
 #include "common/Testing.h"
+#include "common/Zkouseni.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
 #include "platform/Canvas.h"
@@ -37,10 +38,14 @@ protected:
     }
 };
 
-void nastavPocty(int pocet, int zbyva, int chyb) {
-    PocetOtazek = static_cast<std::int16_t>(pocet);
-    ZbyvaOtazek = static_cast<std::int16_t>(zbyva);
-    PocetChyb = static_cast<std::int16_t>(chyb);
+// A new examination of the launcher's row, for an evaluation window to take over.
+Zkouseni* noveZkouseni(Spoustec spoustec = Spoustec::ZnackyPrvku) {
+    return new Zkouseni(*CviceniSpoustece(spoustec));
+}
+
+void nastavPocty(THodnoceniForm& okno, int pocet, int zbyva, int chyb) {
+    okno.zkouseni()->nastavPocitadla({static_cast<std::int16_t>(pocet), static_cast<std::int16_t>(zbyva),
+                                      static_cast<std::int16_t>(chyb)});
 }
 
 void zapisStupnici(const TemporaryWorkingDir& slozka, const Slova& slova) {
@@ -122,11 +127,10 @@ private slots:
         TemporaryWorkingDir slozka;
         zapisStupnici(slozka, stupnice);
         ErrorRecorder chyby;
-        THodnoceniForm okno(Form1);
+        THodnoceniForm okno(noveZkouseni(), Form1);
         okno.show();
         QCOMPARE(chyby.messages, QStringList());
-        nastavPocty(pocet, zbyva, chyb);
-        okno.ObnovHodnoceni();
+        nastavPocty(okno, pocet, zbyva, chyb);
         QCOMPARE(okno.Label1->text(), QString::number(pocet));
         QCOMPARE(okno.Label2->text(), QString::number(zbyva));
         QCOMPARE(okno.Label3->text(), QString::number(chyb));
@@ -141,7 +145,7 @@ private slots:
         ErrorRecorder chyby;
         const QList<int> doporucena{95, 80, 50, 30};
         zapisStupnici(slozka, {90, 70, 40, 20, 7, 7});
-        THodnoceniForm okno(Form1);
+        THodnoceniForm okno(noveZkouseni(), Form1);
         okno.show();
         QCOMPARE(hranice(), (QList<int>{90, 70, 40, 20}));
 
@@ -182,10 +186,9 @@ private slots:
     void chybiSouborZnamka() {
         TemporaryWorkingDir slozka;
         ErrorRecorder chyby;
-        THodnoceniForm okno(Form1);
+        THodnoceniForm okno(noveZkouseni(), Form1);
         okno.show();
-        nastavPocty(4, 0, 4);
-        okno.ObnovHodnoceni();
+        nastavPocty(okno, 4, 0, 4);
         QCOMPARE(okno.Label5->text(), QStringLiteral("5"));
     }
 
@@ -193,7 +196,7 @@ private slots:
     void zavreniJenSkryje() {
         TemporaryWorkingDir slozka;
         zapisStupnici(slozka, {95, 80, 50, 30});
-        QPointer<THodnoceniForm> okno = new THodnoceniForm(Form1);
+        QPointer<THodnoceniForm> okno = new THodnoceniForm(noveZkouseni(), Form1);
         okno->show();
         QTest::keyClick(okno, Qt::Key_Escape);
         QVERIFY(okno->isVisible());
@@ -203,27 +206,29 @@ private slots:
         QVERIFY(!okno->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(okno);
-        // The next examination's evaluation window releases the hidden one.
+        // The next examination's evaluation window releases the hidden one, and its examination.
         HodnoceniForm = okno;
-        HodnoceniForm = new THodnoceniForm(Form1);
+        QPointer<Zkouseni> zkouseni = okno->zkouseni();
+        HodnoceniForm = new THodnoceniForm(noveZkouseni(), Form1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!okno);
+        QVERIFY(!zkouseni);
         delete HodnoceniForm.data();
     }
 
     void ukonciZkouseni_data() {
-        QTest::addColumn<int>("druh");
+        QTest::addColumn<int>("spoustec");
         QTest::addColumn<bool>("rekapitulace");
-        QTest::newRow("názvy") << 1 << true;
-        QTest::newRow("spojovačky") << 2 << true;
-        QTest::newRow("doplňování rovnic") << 3 << false;
-        QTest::newRow("testy") << 4 << false;
-        QTest::newRow("poznávačky") << 5 << false;
-        QTest::newRow("vyrovnávání") << 6 << true;
+        QTest::newRow("názvy") << int(Spoustec::ZnackyPrvku) << true;
+        QTest::newRow("spojovačky") << int(Spoustec::Spojovacky) << true;
+        QTest::newRow("doplňování rovnic") << int(Spoustec::DoplnovaniRovnic) << false;
+        QTest::newRow("testy") << int(Spoustec::Testy) << false;
+        QTest::newRow("poznávačky") << int(Spoustec::Poznavacky) << false; // the window's close shows it
+        QTest::newRow("vyrovnávání") << int(Spoustec::VyrovnavaniRovnic) << true;
     }
 
     void ukonciZkouseni() {
-        QFETCH(int, druh);
+        QFETCH(int, spoustec);
         QFETCH(bool, rekapitulace);
         TemporaryWorkingDir slozka;
         zapisStupnici(slozka, {95, 80, 50, 30});
@@ -231,23 +236,20 @@ private slots:
 
         Form1->SkryjMenu();
         Form1->Image1->hide();
-        DruhZkouseni = static_cast<std::int16_t>(druh);
-        SeznamChybForm->SmazSeznam();
-        QPointer<Cviceni> cviceni = new Cviceni(Form1);
-        ZaregistrujOknoZkouseni(cviceni);
-        cviceni->show();
-        // An exercise of another kind, left behind by an earlier examination, is not touched.
-        DruhZkouseni = static_cast<std::int16_t>(druh == 1 ? 2 : 1);
+        // An exercise window of an examination before, left behind, is not touched.
+        Zkouseni predchozi(*CviceniSpoustece(Spoustec::Testy));
         QPointer<Cviceni> jine = new Cviceni(Form1);
-        ZaregistrujOknoZkouseni(jine);
-        DruhZkouseni = static_cast<std::int16_t>(druh);
+        ZaregistrujOknoZkouseni(predchozi, jine);
 
-        HodnoceniForm = new THodnoceniForm(Form1);
+        Zkouseni* zkouseni = noveZkouseni(static_cast<Spoustec>(spoustec));
+        HodnoceniForm = new THodnoceniForm(zkouseni, Form1);
         QPointer<THodnoceniForm> hodnoceni = HodnoceniForm;
+        QPointer<Cviceni> cviceni = new Cviceni(Form1);
+        ZaregistrujOknoZkouseni(*zkouseni, cviceni);
+        cviceni->show();
         HodnoceniForm->show();
-        SeznamChybForm->PridejRadek("H2O = voda");
-        nastavPocty(10, 5, 1); // 4 of 5 right: 80 %
-        HodnoceniForm->ObnovHodnoceni();
+        zkouseni->chyba({{"H2O = voda"}});
+        zkouseni->nastavPocitadla({10, 5, 1}); // 4 of 5 right: 80 %
         QCOMPARE(HodnoceniForm->Label5->text(), QStringLiteral("2"));
 
         QStringList souhrn;
@@ -259,8 +261,10 @@ private slots:
                              QTest::mouseClick(SeznamChybForm->OKBitBtn, Qt::LeftButton);
                          });
         QCOMPARE(dialogy, rekapitulace ? QStringList{QStringLiteral("SeznamChybForm")} : QStringList{});
-        if (rekapitulace)
+        if (rekapitulace) {
+            QCOMPARE(souhrn.first(), QStringLiteral("H2O = voda"));
             QCOMPARE(souhrn.last(), QStringLiteral("Známka: 2"));
+        }
         QVERIFY(!cviceni);
         QVERIFY(jine && jine->zavreni == 0);
         QVERIFY(!Form1->findChild<QWidget*>(QStringLiteral("Panel_Hlavni"))->isHidden());
@@ -273,36 +277,28 @@ private slots:
         delete jine.data();
     }
 
-    // The exercise's own close handler runs before the window is released; outside the known kinds no
-    // exercise window is touched, and the examination still ends.
-    void ukonciZkouseniJinyDruh() {
+    // The exercise's own close handler runs before the window is released; an examination whose window is
+    // gone still ends.
+    void ukonciZkouseniOkno() {
         TemporaryWorkingDir slozka;
         zapisStupnici(slozka, {95, 80, 50, 30});
-        DruhZkouseni = ZkouseniPoznavacek;
-        QPointer<Cviceni> cviceni = new Cviceni(Form1);
-        ZaregistrujOknoZkouseni(cviceni);
-
-        DruhZkouseni = 0;
-        QCOMPARE(RegistrovaneOknoZkouseni(), nullptr);
-        ZaregistrujOknoZkouseni(new Cviceni(Form1)); // ignored: no kind in force
         Form1->SkryjMenu();
-        HodnoceniForm = new THodnoceniForm(Form1);
+        HodnoceniForm = new THodnoceniForm(noveZkouseni(Spoustec::Poznavacky), Form1);
         HodnoceniForm->show();
         QCOMPARE(modalsDuring([&] { QTest::mouseClick(HodnoceniForm->BitBtn1, Qt::LeftButton); }),
                  QStringList{});
-        QVERIFY(cviceni && cviceni->zavreni == 0);
         QVERIFY(!Form1->findChild<QWidget*>(QStringLiteral("Panel_Hlavni"))->isHidden());
 
-        DruhZkouseni = ZkouseniPoznavacek;
-        QCOMPARE(RegistrovaneOknoZkouseni(), cviceni.data());
-        HodnoceniForm = new THodnoceniForm(Form1);
+        Zkouseni* zkouseni = noveZkouseni(Spoustec::Poznavacky);
+        HodnoceniForm = new THodnoceniForm(zkouseni, Form1);
+        QPointer<Cviceni> cviceni = new Cviceni(Form1);
+        ZaregistrujOknoZkouseni(*zkouseni, cviceni);
         HodnoceniForm->show();
         Cviceni::denik().clear();
         QTest::mouseClick(HodnoceniForm->BitBtn1, Qt::LeftButton);
         QCOMPARE(Cviceni::denik(), (QStringList{QStringLiteral("zavřeno"), QStringLiteral("uvolněno")}));
         QVERIFY(!cviceni);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qDeleteAll(Form1->findChildren<Cviceni*>());
     }
 
     // A registered exercise window refuses Escape and its frame like the evaluation, and its end keys end
@@ -319,10 +315,10 @@ private slots:
         zapisStupnici(slozka, {95, 80, 50, 30});
         ErrorRecorder chyby;
         Form1->SkryjMenu();
-        DruhZkouseni = ZkouseniTestu;
+        Zkouseni& zkouseni = zacniZkouseni(Spoustec::Testy, Form1);
+        QPointer<THodnoceniForm> hodnoceni = HodnoceniForm;
         QPointer<Cviceni> cviceni = new Cviceni(Form1);
-        ZaregistrujOknoZkouseni(cviceni);
-        QPointer<THodnoceniForm> hodnoceni = ZobrazHodnoceni(Form1, 0, 0);
+        ZaregistrujOknoZkouseni(zkouseni, cviceni);
         cviceni->show();
         cviceni->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(cviceni));
@@ -389,20 +385,17 @@ private slots:
         TemporaryWorkingDir slozka;
         zapisStupnici(slozka, {95, 80, 50, 30});
         ErrorRecorder chyby;
-        DruhZkouseni = ZkouseniNazvu;
+        Zkouseni& zkouseni = zacniZkouseni(Spoustec::ZnackyPrvku, Form1);
         QPointer<Cviceni> cviceni = new Cviceni(Form1);
-        ZaregistrujOknoZkouseni(cviceni);
+        ZaregistrujOknoZkouseni(zkouseni, cviceni);
         cviceni->show();
-        HodnoceniForm = new THodnoceniForm(Form1);
-        HodnoceniForm->show();
-        SeznamChybForm->PridejRadek("H2O = voda");
+        zkouseni.chyba({{"H2O = voda"}});
         Cviceni::denik().clear();
         QCOMPARE(modalsDuring(ZrusZkouseni), QStringList{});
         QCOMPARE(Cviceni::denik(), QStringList{QStringLiteral("uvolněno")});
         QVERIFY(!cviceni);
         QVERIFY(!HodnoceniForm);
         QCOMPARE(chyby.messages, QStringList());
-        SeznamChybForm->SmazSeznam();
     }
 };
 

@@ -79,13 +79,10 @@ private slots:
             QCOMPARE(dialog.SpinEdit1->text(), QStringLiteral("10"));
             QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
         });
-        PocetOtazek = ZbyvaOtazek = 58;
         QCOMPARE(ZvolPocetOtazek(58), std::int16_t(10));
         QVERIFY(modalHandled());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.ZvolenyPocet, 10);
-        QCOMPARE(PocetOtazek, std::int16_t(10));
-        QCOMPARE(ZbyvaOtazek, std::int16_t(10));
 
         dialog.NastavMaximum(58);
         overSoulad(dialog, 10);
@@ -177,15 +174,12 @@ private slots:
         overSoulad(dialog, 29);
     }
 
-    // Nothing to offer: refused before the dialog shows, and the counters stay.
+    // Nothing to offer: refused before the dialog shows, which stays as it was.
     void maximumPodJedna() {
         TVolbaPoctuOtazekForm dialog;
         VolbaPoctuOtazekForm = &dialog;
         dialog.NastavMaximum(12);
-        PocetOtazek = ZbyvaOtazek = 3;
         QVERIFY_THROWS_EXCEPTION(ZadnaOtazka, ZvolPocetOtazek(0));
-        QCOMPARE(PocetOtazek, std::int16_t(3));
-        QCOMPARE(ZbyvaOtazek, std::int16_t(3));
         QCOMPARE(dialog.MaximalniPocet, 12);
         QCOMPARE(dialog.Label6->text(), QStringLiteral("12"));
         overSoulad(dialog, 12);

@@ -1,5 +1,6 @@
 // The verdict of an answer in the naming quiz stays for a moment and then goes by the quiz's timer.
 #include "common/Testing.h"
+#include "common/Zkouseni.h"
 #include "exercises/Obs_zkum.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
@@ -38,13 +39,10 @@ void TestVerdiktu::verdiktZmiziPoTiku() {
     ErrorRecorder chyby;
     SeznamChybForm = new TSeznamChybForm();
     VolbaPoctuOtazekForm = new TVolbaPoctuOtazekForm();
-    VybraneOblasti.fill(0);
-    VybraneOblasti[1] = 1;
     Obtiznost = 1;
-    DruhZkouseni = ZkouseniNazvu;
+    zacniZkouseni(Spoustec::ZnackyPrvku, nullptr, {1});
     {
         TObsahZkumavekForm okno(nullptr);
-        HodnoceniForm = new THodnoceniForm(&okno);
         okno.show();
         onNextModal([](QWidget*) { VolbaPoctuOtazekForm->BitBtn1->click(); });
         okno.ZahajZkouseni();
@@ -54,7 +52,7 @@ void TestVerdiktu::verdiktZmiziPoTiku() {
         QCOMPARE(seznam->count(), 3); // "...", sodík, vodík
         seznam->setCurrentRow(spravne ? 2 : 1);
         QTest::keyClick(seznam, Qt::Key_Return);
-        QCOMPARE(PocetChyb, std::int16_t(spravne ? 0 : 1));
+        QCOMPARE(pocitadla().chyb, std::int16_t(spravne ? 0 : 1));
 
         auto* casovac = okno.findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(casovac);
@@ -69,6 +67,7 @@ void TestVerdiktu::verdiktZmiziPoTiku() {
         QVERIFY(!casovac->isActive());
         QCOMPARE(chyby.messages, QStringList());
     }
+    delete HodnoceniForm.data();
     delete VolbaPoctuOtazekForm.data();
     delete SeznamChybForm.data();
 }

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 PravidlaNazvu kolo(NactiNazvy(soubor, oblasti), smer, kazdaOblast, kNejvyssiUroven);
                 kolo.NastavPocet(kolo.PocetMoznych() + 1);
                 while (kolo.DalsiOtazka())
-                    kolo.Odpovez(kolo.Zbyva() % static_cast<int>(kolo.Nabidka().size()));
+                    kolo.Odpovez(kolo.pocitadla().zbyva % static_cast<int>(kolo.Nabidka().size()));
             }
         } catch (const IoError&) {
         }

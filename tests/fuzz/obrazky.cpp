@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (!kolo.Konec()) {
             const OtazkaObrazku otazka = kolo.Vylosuj();
             kolo.Poloz(otazka);
-            kolo.Odpovez(kolo.Zbyva() % 6 + 1);
+            kolo.Odpovez(kolo.pocitadla().zbyva % 6 + 1);
         }
     } catch (const IoError&) {
     }

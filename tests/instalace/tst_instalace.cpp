@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(chyby_->messages, QStringList());
         QCOMPARE(precti(slozka + QStringLiteral("/prvkovna/CONFIG.CFG")), kUlozenaStupnice);
         QCOMPARE(precti(dodana), puvodni);
-        THodnoceniForm hodnoceni;
+        THodnoceniForm hodnoceni(new Zkouseni(*CviceniSpoustece(Spoustec::Testy)));
         hodnoceni.NactiStupnici();
         QCOMPARE(HraniceZnamek[1], 90);
         QCOMPARE(HraniceZnamek[4], 20);

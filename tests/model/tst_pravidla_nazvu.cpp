@@ -86,17 +86,17 @@ void TestPravidlaNazvu::nabidkaAOtazky() {
     PravidlaNazvu p(zaznamy(), smer, oblasti(vybrane), obtiznost);
     QCOMPARE(p.Nabidka(), nabidka);
     QCOMPARE(p.PocetMoznych(), static_cast<int>(ptane.size()));
-    QCOMPARE(p.Otazek(), p.PocetMoznych());
+    QCOMPARE(p.pocitadla().otazek, p.PocetMoznych());
     std::set<int> polozene;
     while (p.DalsiOtazka()) {
         QVERIFY(polozene.insert(p.AktualniOtazka()).second);
         const ZaznamNazvu z = zaznamy()[static_cast<std::size_t>(p.AktualniOtazka() - 1)];
         QCOMPARE(p.Otazka(), smer == 1 ? z.prvni : z.druhy);
-        QVERIFY(p.Odpovez(0).verdikt != PravidlaNazvu::Verdikt::Nic);
+        QVERIFY(p.Odpovez(0).verdikt != Verdikt::Zadny);
     }
     QCOMPARE(polozene, ptane);
     QVERIFY(p.Konec());
-    QCOMPARE(p.Zbyva(), 0);
+    QCOMPARE(p.pocitadla().zbyva, 0);
 }
 
 // The verdict compares the converted texts: either "sodík" is right for both sodium and niobium. A wrong
@@ -109,7 +109,7 @@ void TestPravidlaNazvu::odpovedi_data() {
     QTest::addColumn<int>("verdikt");
     QTest::addColumn<QString>("oprava");
     QTest::addColumn<QString>("radek");
-    using V = PravidlaNazvu::Verdikt;
+    using V = Verdikt;
     QTest::newRow("správně") << 1 << 1 << "vodík" << int(V::Spravne) << ""
                              << "";
     QTest::newRow("stejný název, druhý záznam") << 1 << 3 << "sodík" << int(V::Spravne) << ""
@@ -151,8 +151,8 @@ void TestPravidlaNazvu::odpovedi() {
     for (const UsekRadku& u : o.radek)
         useky += toQString(u.text) + (u.vzorec ? "*" : "|");
     QCOMPARE(useky, radek);
-    QCOMPARE(p.Chyb(), verdikt == int(PravidlaNazvu::Verdikt::Spatne) ? 1 : 0);
-    QCOMPARE(p.Zbyva(), 0);
+    QCOMPARE(p.pocitadla().chyb, verdikt == int(Verdikt::Spatne) ? 1 : 0);
+    QCOMPARE(p.pocitadla().zbyva, 0);
 }
 
 // A wrong compound name or formula is explained where the naming engine knows why; an element is not.
@@ -178,7 +178,7 @@ void TestPravidlaNazvu::procSpatne() {
     PravidlaNazvu p(data, smer, oblasti({1}), 1);
     QVERIFY(p.DalsiOtazka());
     const PravidlaNazvu::Odpoved o = p.Odpovez(vOferte(p, toCp1250(volba)));
-    QCOMPARE(int(o.verdikt), int(PravidlaNazvu::Verdikt::Spatne));
+    QCOMPARE(int(o.verdikt), int(Verdikt::Spatne));
     QCOMPARE(QString::fromStdString(o.proc), proc);
     // Typed rather than chosen, the same answer has the same explanation.
     PravidlaNazvu napsane(data, smer, oblasti({1}), 1);
@@ -195,7 +195,7 @@ void TestPravidlaNazvu::napsaneOdpovedi_data() {
     QTest::addColumn<int>("verdikt");
     QTest::addColumn<bool>("preklep");
     QTest::addColumn<QString>("radek");
-    using V = PravidlaNazvu::Verdikt;
+    using V = Verdikt;
     QTest::newRow("vzorec s indexy") << 2 << 6 << "H₂SO₄" << int(V::Spravne) << false << "";
     QTest::newRow("název s velkým") << 1 << 1 << " Vodík" << int(V::Spravne) << false << "";
     QTest::newRow("překlep v názvu") << 1 << 5 << "uhlik" << int(V::Spatne) << true
@@ -203,7 +203,7 @@ void TestPravidlaNazvu::napsaneOdpovedi_data() {
     QTest::newRow("vzorec malými") << 2 << 6 << "h2so4" << int(V::Spatne) << false
                                    << "kyselina sírová = H2SO4 - určeno jako - |" +
                                           toQString(PrevodPisma("h2so4")) + "*";
-    QTest::newRow("prázdná") << 1 << 1 << "  " << int(V::Nic) << false << "";
+    QTest::newRow("prázdná") << 1 << 1 << "  " << int(V::Zadny) << false << "";
 }
 
 void TestPravidlaNazvu::napsaneOdpovedi() {
@@ -223,8 +223,8 @@ void TestPravidlaNazvu::napsaneOdpovedi() {
     for (const UsekRadku& u : o.radek)
         useky += toQString(u.text) + (u.vzorec ? "*" : "|");
     QCOMPARE(useky, radek);
-    QCOMPARE(p.Chyb(), verdikt == int(PravidlaNazvu::Verdikt::Spatne) ? 1 : 0);
-    QCOMPARE(p.Zbyva(), verdikt == int(PravidlaNazvu::Verdikt::Nic) ? 1 : 0);
+    QCOMPARE(p.pocitadla().chyb, verdikt == int(Verdikt::Spatne) ? 1 : 0);
+    QCOMPARE(p.pocitadla().zbyva, verdikt == int(Verdikt::Zadny) ? 1 : 0);
 }
 
 // The pupil may not ask for more questions than there are records to ask; the round then asks each once and
@@ -234,7 +234,7 @@ void TestPravidlaNazvu::viceOtazekNezZaznamu() {
         SeedRandom(seed);
         PravidlaNazvu p(zaznamy(), 1, oblasti({1}), 1);
         p.NastavPocet(50);
-        QCOMPARE(p.Otazek(), 3);
+        QCOMPARE(p.pocitadla().otazek, 3);
         std::set<int> polozene;
         for (int i = 0; i < 3; ++i) {
             QVERIFY(p.DalsiOtazka());
@@ -243,7 +243,7 @@ void TestPravidlaNazvu::viceOtazekNezZaznamu() {
         }
         QCOMPARE(polozene, (std::set<int>{1, 3, 4}));
         QVERIFY(!p.DalsiOtazka());
-        QCOMPARE(p.Chyb(), 3);
+        QCOMPARE(p.pocitadla().chyb, 3);
     }
     PravidlaNazvu p(zaznamy(), 1, oblasti({1}), 1);
     p.NastavPocet(-4);
@@ -257,18 +257,18 @@ void TestPravidlaNazvu::otazkaCekaNaOdpoved() {
     SeedRandom(4);
     PravidlaNazvu p(zaznamy(), 1, oblasti({1}), 1);
     p.NastavPocet(2);
-    QCOMPARE(p.Odpovez(0).verdikt, PravidlaNazvu::Verdikt::Nic); // nothing asked yet
+    QCOMPARE(p.Odpovez(0).verdikt, Verdikt::Zadny); // nothing asked yet
     QVERIFY(p.DalsiOtazka());
     const int prvni = p.AktualniOtazka();
-    QCOMPARE(p.Odpovez(-1).verdikt, PravidlaNazvu::Verdikt::Nic);
-    QCOMPARE(p.Odpovez(static_cast<int>(p.Nabidka().size())).verdikt, PravidlaNazvu::Verdikt::Nic);
+    QCOMPARE(p.Odpovez(-1).verdikt, Verdikt::Zadny);
+    QCOMPARE(p.Odpovez(static_cast<int>(p.Nabidka().size())).verdikt, Verdikt::Zadny);
     QVERIFY(p.DalsiOtazka());
     QCOMPARE(p.AktualniOtazka(), prvni);
-    QCOMPARE(p.Zbyva(), 2);
-    QCOMPARE(p.Odpovez(vOferte(p, "helium")).verdikt, PravidlaNazvu::Verdikt::Spatne);
-    QCOMPARE(p.Odpovez(vOferte(p, "helium")).verdikt, PravidlaNazvu::Verdikt::Nic);
-    QCOMPARE(p.Zbyva(), 1);
-    QCOMPARE(p.Chyb(), 1);
+    QCOMPARE(p.pocitadla().zbyva, 2);
+    QCOMPARE(p.Odpovez(vOferte(p, "helium")).verdikt, Verdikt::Spatne);
+    QCOMPARE(p.Odpovez(vOferte(p, "helium")).verdikt, Verdikt::Zadny);
+    QCOMPARE(p.pocitadla().zbyva, 1);
+    QCOMPARE(p.pocitadla().chyb, 1);
     QVERIFY(p.DalsiOtazka());
     QVERIFY(p.AktualniOtazka() != prvni);
 }

@@ -72,11 +72,11 @@ void TestPravidlaPoznavacek::losKazdyObrazekJednou() {
 void TestPravidlaPoznavacek::odpovedi_data() {
     QTest::addColumn<int>("posun"); // the slot clicked, counted on from the slot asked; 6 and more: none
     QTest::addColumn<int>("verdikt");
-    using V = PravidlaPoznavacek::Verdikt;
+    using V = Verdikt;
     QTest::newRow("správně") << 0 << int(V::Spravne);
     QTest::newRow("vedlejší obrázek") << 1 << int(V::Spatne);
     QTest::newRow("poslední obrázek") << 5 << int(V::Spatne);
-    QTest::newRow("mimo obrázky") << 6 << int(V::Nic);
+    QTest::newRow("mimo obrázky") << 6 << int(V::Zadny);
 }
 
 void TestPravidlaPoznavacek::odpovedi() {
@@ -86,16 +86,16 @@ void TestPravidlaPoznavacek::odpovedi() {
     PravidlaPoznavacek p(jmena(8));
     const OtazkaObrazku otazka = p.Vylosuj();
     QVERIFY(!p.Pouzito()[static_cast<std::size_t>(otazka.obrazek)]); // drawn, not yet asked
-    QCOMPARE(p.Odpovez(otazka.slot).verdikt, PravidlaPoznavacek::Verdikt::Nic);
+    QCOMPARE(p.Odpovez(otazka.slot).verdikt, Verdikt::Zadny);
     p.Poloz(otazka);
     QVERIFY(p.Pouzito()[static_cast<std::size_t>(otazka.obrazek)]);
 
     const int slot = posun >= 6 ? 7 : (otazka.slot - 1 + posun) % 6 + 1;
     const PravidlaPoznavacek::Odpoved o = p.Odpovez(slot);
     QCOMPARE(int(o.verdikt), verdikt);
-    const bool spatne = verdikt == int(PravidlaPoznavacek::Verdikt::Spatne);
-    QCOMPARE(p.Zbyva(), verdikt == int(PravidlaPoznavacek::Verdikt::Nic) ? 8 : 7);
-    QCOMPARE(p.Chyb(), spatne ? 1 : 0);
+    const bool spatne = verdikt == int(Verdikt::Spatne);
+    QCOMPARE(p.pocitadla().zbyva, verdikt == int(Verdikt::Zadny) ? 8 : 7);
+    QCOMPARE(p.pocitadla().chyb, spatne ? 1 : 0);
     if (spatne) {
         QCOMPARE(o.radek.size(), std::size_t(1));
         QCOMPARE(toQString(o.radek[0].text), QStringLiteral("Osoba %1 - zaměněno za - Osoba %2")
@@ -106,15 +106,15 @@ void TestPravidlaPoznavacek::odpovedi() {
         QVERIFY(o.radek.empty());
     }
     // One question, one answer.
-    if (o.verdikt != PravidlaPoznavacek::Verdikt::Nic)
-        QCOMPARE(p.Odpovez(otazka.slot).verdikt, PravidlaPoznavacek::Verdikt::Nic);
+    if (o.verdikt != Verdikt::Zadny)
+        QCOMPARE(p.Odpovez(otazka.slot).verdikt, Verdikt::Zadny);
 }
 
 // Every picture of the set is asked once; the round ends with the last answer.
 void TestPravidlaPoznavacek::celeKolo() {
     SeedRandom(5);
     PravidlaPoznavacek p(jmena(7));
-    QCOMPARE(p.Otazek(), 7);
+    QCOMPARE(p.pocitadla().otazek, 7);
     std::set<int> polozene;
     while (!p.Konec()) {
         const OtazkaObrazku otazka = p.Vylosuj();
@@ -124,8 +124,8 @@ void TestPravidlaPoznavacek::celeKolo() {
         p.Odpovez(polozene.size() % 2 ? otazka.slot : otazka.slot % 6 + 1);
     }
     QCOMPARE(polozene.size(), std::size_t(7));
-    QCOMPARE(p.Zbyva(), 0);
-    QCOMPARE(p.Chyb(), 3);
+    QCOMPARE(p.pocitadla().zbyva, 0);
+    QCOMPARE(p.pocitadla().chyb, 3);
 }
 
 // A repeat asks only the pictures it names, while all the pictures of the set still appear among the six.
@@ -133,7 +133,7 @@ void TestPravidlaPoznavacek::opakovaniChyb() {
     SeedRandom(9);
     PravidlaPoznavacek p(jmena(8));
     p.OmezNa({7, 2});
-    QCOMPARE(p.Otazek(), 2);
+    QCOMPARE(p.pocitadla().otazek, 2);
     std::set<int> polozene, ukazane;
     while (!p.Konec()) {
         const OtazkaObrazku otazka = p.Vylosuj();
@@ -143,7 +143,7 @@ void TestPravidlaPoznavacek::opakovaniChyb() {
         p.Odpovez(otazka.slot);
     }
     QCOMPARE(polozene, (std::set<int>{2, 7}));
-    QCOMPARE(p.Chyb(), 0);
+    QCOMPARE(p.pocitadla().chyb, 0);
     QVERIFY(ukazane.size() > 2);
 }
 

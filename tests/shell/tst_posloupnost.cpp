@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <csignal>
 
@@ -67,6 +68,21 @@ public:
         });
     }
     QStringList radky;
+};
+
+// The keys of the questions the running examination tells with its answers, all of the given kind.
+class Klice {
+public:
+    Klice() : odpovedi_(BeziciZkouseni(), &Zkouseni::odpovezeno) {}
+    void over(int pocet, const char* druh) const {
+        QCOMPARE(odpovedi_.count(), pocet);
+        for (const QList<QVariant>& odpoved : odpovedi_)
+            QVERIFY2(odpoved[0].toString().startsWith(QLatin1String(druh)),
+                     qPrintable(odpoved[0].toString()));
+    }
+
+private:
+    QSignalSpy odpovedi_;
 };
 
 // Presses a button of the main window that offers sets first, and takes the set of the given row.
@@ -121,14 +137,16 @@ void nazvySJednouChybou() {
     QVERIFY(okno);
     // The first item is "...", which confirms nothing; the second is a name that is seldom the right one.
     auto* seznam = okno->findChild<QListWidget*>(QStringLiteral("ListBox_Odpoved"));
-    while (PocetChyb == 0 && ZbyvaOtazek > 0) {
-        const int zbyva = ZbyvaOtazek;
+    Klice klice;
+    while (pocitadla().chyb == 0 && pocitadla().zbyva > 0) {
+        const int zbyva = pocitadla().zbyva;
         clickListItem(seznam, 1, true);
-        QCOMPARE(ZbyvaOtazek, zbyva - 1);
+        QCOMPARE(pocitadla().zbyva, zbyva - 1);
         okno->Timer1Timer();
     }
     okno->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
-    QCOMPARE(PocetChyb, std::int16_t(1));
+    QCOMPARE(pocitadla().chyb, std::int16_t(1));
+    klice.over(pocitadla().otazek - pocitadla().zbyva, "prvek:");
 }
 
 void doplnovaniBezOdpovedi() {
@@ -186,17 +204,24 @@ void TestPosloupnost::cleanup() {
 
 void TestPosloupnost::kazdeZkouseniJenSve() {
     // A test with two wrong answers, ended from the evaluation window: no recap, its lines go to its record.
+    // Every answer is told with its question's key.
     spustTest(0);
-    chybaVTestu();
-    spravneVTestu();
-    chybaVTestu();
+    {
+        Klice klice;
+        chybaVTestu();
+        spravneVTestu();
+        chybaVTestu();
+        klice.over(3, "test:");
+    }
     ukonciZkouseni();
 
     // Pictures (the hazard symbols): one wrong answer, and the recap counts that one alone.
     {
         spustSadu("BitBtn8", 1);
         QVERIFY(UkazovaniForm);
+        Klice klice;
         chybaVPoznavackach();
+        klice.over(1, "obrazek:");
         Rekapitulace rekapitulace;
         ukonciZkouseni();
         QVERIFY(modalHandled());
@@ -254,7 +279,7 @@ void TestPosloupnost::konecProgramuBehemZkouseni_data() {
 void TestPosloupnost::konecProgramuBehemZkouseni() {
     QFETCH(bool, ano);
     int preruseni = 0;
-    const auto predtim = std::exchange(Zaznam().preruseni, [&preruseni] { ++preruseni; });
+    const auto predtim = std::exchange(Zaznam().preruseni, [&preruseni](const Zkouseni&) { ++preruseni; });
     spustTest(0);
     chybaVTestu();
     QString otazka;
@@ -287,7 +312,7 @@ void TestPosloupnost::konecProgramuBehemZkouseni() {
 // without a question, and the program quits.
 void TestPosloupnost::konecRelaceZapise() {
     int preruseni = 0;
-    const auto predtim = std::exchange(Zaznam().preruseni, [&preruseni] { ++preruseni; });
+    const auto predtim = std::exchange(Zaznam().preruseni, [&preruseni](const Zkouseni&) { ++preruseni; });
     onSessionEnd(*qApp, [this] { hlavni_->KonecRelace(); });
     spustTest(0);
     chybaVTestu();

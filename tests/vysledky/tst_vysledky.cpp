@@ -229,7 +229,7 @@ void TestVysledky::zaznamKazdehoDruhu() {
          {"BitBtn1", [] { zvolPrvniOblast(&TVolbaOblastiForm::Prvky, 4); },
           [] {
               auto* seznam = ObsahZkumavekForm->findChild<QListWidget*>(QStringLiteral("ListBox_Odpoved"));
-              for (int radek = 0; PocetChyb == 0 && ZbyvaOtazek > 0; ++radek) {
+              for (int radek = 0; pocitadla().chyb == 0 && pocitadla().zbyva > 0; ++radek) {
                   seznam->setCurrentRow(radek);
                   ObsahZkumavekForm->Odpovida();
                   ObsahZkumavekForm->Timer1Timer();
@@ -240,12 +240,13 @@ void TestVysledky::zaznamKazdehoDruhu() {
               konecZkouseni();
           },
           true}},
-        // The kinds without a recap keep their lines in its list, unseen.
+        // The kinds without a recap keep their lines in the examination, unseen.
         {ZkouseniRovnic,
          {"BitBtn11", [] { zvolPrvniOblast(&TVolbaOblastiForm::Rov, 3); },
           [] {
               SeznamVolby* sloupec = ChemickeRovniceForm->ListBox_Odpoved[1];
-              for (int radek = 1; PocetChyb == 0 && ZbyvaOtazek > 0 && radek < sloupec->count(); ++radek) {
+              for (int radek = 1; pocitadla().chyb == 0 && pocitadla().zbyva > 0 && radek < sloupec->count();
+                   ++radek) {
                   sloupec->vyber(radek);
                   ChemickeRovniceForm->Odpovida(1);
                   ChemickeRovniceForm->Timer1Timer();
@@ -253,7 +254,7 @@ void TestVysledky::zaznamKazdehoDruhu() {
               }
           },
           [&] {
-              radky = SeznamChybForm->Radky();
+              radky = radkyZkouseni();
               konecZkouseni();
           },
           true}},
@@ -275,7 +276,7 @@ void TestVysledky::zaznamKazdehoDruhu() {
          {"BitBtn_Testy", potvrdNabidku,
           [] { TestyForm->Odpovida(TestyForm->Odp[TestyForm->Pravidla.PoziceSpravne() == 1 ? 2 : 1]); },
           [&] {
-              radky = SeznamChybForm->Radky();
+              radky = radkyZkouseni();
               konecZkouseni();
           },
           true}},
@@ -293,10 +294,11 @@ void TestVysledky::zaznamKazdehoDruhu() {
     prubeh.pripravDialogy();
     Form1->findChild<QPushButton*>(QLatin1String(prubeh.tlacitko))->click();
     QVERIFY(modalHandled());
-    QCOMPARE(int(DruhZkouseni), druh);
+    QCOMPARE(int(BeziciZkouseni()->druh()), druh);
     prubeh.odpovezChybne();
-    const std::optional<Hodnoceni> hodnoceni = SpoctiHodnoceni();
-    const int otazek = PocetOtazek, zodpovezeno = PocetOtazek - ZbyvaOtazek, chyb = PocetChyb;
+    const std::optional<Hodnoceni> hodnoceni = BeziciZkouseni()->hodnoceni();
+    const int otazek = pocitadla().otazek, zodpovezeno = pocitadla().otazek - pocitadla().zbyva,
+              chyb = pocitadla().chyb;
     prubeh.ukonci();
     QVERIFY(modalHandled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -632,9 +634,9 @@ void TestVysledky::testSChybou() {
 void TestVysledky::preruseniBehemZkouseni() {
     NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(NastaveniVysledku{soubor_, {}}));
     testSChybou();
-    const int zodpovezeno = PocetOtazek - ZbyvaOtazek, chyb = PocetChyb;
+    const int zodpovezeno = pocitadla().otazek - pocitadla().zbyva, chyb = pocitadla().chyb;
     QCOMPARE(chyb, 1);
-    Zaznam().preruseni();
+    Zaznam().preruseni(*BeziciZkouseni());
     const auto zaznamy = UlozisteProgramu()->nacti();
     QCOMPARE(zaznamy.size(), std::size_t(1));
     QVERIFY(zaznamy.front().preruseno);

@@ -265,15 +265,9 @@ void TestVysledkyNaServeru::poznamkaProZaka() {
     NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(zak(QStringLiteral("a"))));
     QVERIFY(server_->stop());
     // An equation-completion examination ends (it has no recap): one question, answered right.
-    DruhZkouseni = ZkouseniRovnic;
-    PocetOtazek = 1;
-    ZbyvaOtazek = 0;
-    PocetChyb = 0;
     ErrorRecorder chyby;
-    auto* hodnoceni = new THodnoceniForm(&hlavni);
-    HodnoceniForm = hodnoceni;
-    hodnoceni->show();
-    hodnoceni->UkonciZkouseni();
+    zacniZkouseni(Spoustec::DoplnovaniRovnic, &hlavni).nastavPocitadla({1, 0, 0});
+    HodnoceniForm->UkonciZkouseni();
     QTRY_VERIFY_WITH_TIMEOUT(!OdesilaniVysledkuBezi(), 30000);
     QVERIFY2(chyby.messages.isEmpty(), qPrintable(chyby.messages.join('\n')));
     auto* poznamka = hlavni.findChild<QLabel*>(QStringLiteral("PoznamkaVysledku"));
