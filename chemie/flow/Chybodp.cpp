@@ -3,6 +3,7 @@
 #include "base/Cp1250.h"
 #include "flow/ZaznamZkouseni.h"
 #include "flow/Zkouseni.h"
+#include "model/Zaci.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
@@ -186,8 +187,14 @@ void TSeznamChybForm::Zobraz(Zkouseni& zkouseni) {
     zkouseni_ = &zkouseni;
     for (const RadekRekapitulace& radek : zkouseni.radky())
         PridejRadek(radek);
-    // The examination takes the pupil the name boxes still show from the one before.
-    zmenaZaka();
+    // The boxes show who the examination is for, as the main window names them.
+    {
+        const Zak& zak = zkouseni.zak();
+        const QSignalBlocker jmeno(EditJmeno), prijmeni(EditPrijmeni), trida(EditTrida);
+        EditJmeno->setText(zak.jmeno);
+        EditPrijmeni->setText(zak.prijmeni);
+        EditTrida->setText(zak.trida);
+    }
     exec();
 }
 
@@ -226,7 +233,21 @@ void TSeznamChybForm::DoplnSouhrn() {
     }
 }
 
+// A pupil named in the boxes becomes who is practising, as if chosen on the main window; a name the list
+// cannot keep (a first name alone) stays this examination's only.
+void TSeznamChybForm::prevezmiZaka() {
+    if (!zkouseni_)
+        return;
+    Zak zak = zkouseni_->zak();
+    zak = {zak.jmeno.trimmed(), zak.prijmeni.trimmed(), zak.trida.trimmed()};
+    const std::optional<Zak>& nastaveny = ZaciProgramu().zak();
+    if (!ChybaZaka(zak).empty() || (nastaveny && nastaveny->stejny(zak)))
+        return;
+    ZaciProgramu().nastav(zak);
+}
+
 void TSeznamChybForm::OKBitBtnClick() {
+    runGuarded([this] { prevezmiZaka(); });
     if (zkouseni_)
         Zaznam().uzavreni(*zkouseni_);
     zkouseni_ = nullptr;

@@ -68,6 +68,7 @@ private:
     void pridej(const std::vector<UsekRadku>& useky);
     void DoplnSouhrn();
     void zmenaZaka();
+    void prevezmiZaka();
 
     std::vector<std::string> radky_;            // the whole text of each line
     std::vector<std::vector<UsekRadku>> useky_; // and its pieces

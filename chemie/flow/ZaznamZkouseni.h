@@ -16,6 +16,9 @@ struct ZaznamZkouseni {
     // The program ends during an examination (the pupil agreed, or the desktop session is ending): the record
     // is written at once, marked as interrupted, with the counts so far.
     std::function<void(const Zkouseni&)> preruseni = [](const Zkouseni&) {};
+    // A question answered (its key UTF-8, the milliseconds the pupil took), for the pupil's memory of it.
+    std::function<void(const Zkouseni&, const QString&, bool, qint64)> odpoved =
+        [](const Zkouseni&, const QString&, bool, qint64) {};
     std::function<QString()> popis = [] { return QString(); }; // what was examined, for the recap's printout
 };
 

@@ -4,6 +4,7 @@
 #include "flow/Hodnocen.h"
 #include "flow/Nabidkat.h"
 #include "flow/Vol_obl.h"
+#include "flow/ZaznamZkouseni.h"
 #include "platform/Guard.h"
 #include "shell/Nabidka.h"
 #include "shell/Stav.h"
@@ -13,25 +14,11 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
-#include <pwd.h>
 #include <set>
 #include <stdexcept>
-#include <unistd.h>
 #include <utility>
 
 namespace {
-
-// The name boxes of the recap keep what was typed for the run: the next examination is the same pupil's.
-Zak& posledniZak() {
-    static Zak zak;
-    return zak;
-}
-
-QString prihlasovaciJmeno() {
-    if (const passwd* ucet = getpwuid(getuid()))
-        return QString::fromLocal8Bit(ucet->pw_name);
-    return qEnvironmentVariable("USER");
-}
 
 // What "Zopakovat chyby" hands to the next start of the same launcher.
 struct PlanOpakovani {
@@ -52,8 +39,12 @@ std::set<Spoustec>& spousteceZkouseni() {
 } // namespace
 
 Zkouseni::Zkouseni(const PopisCviceni& popis, QObject* rodic) : QObject(rodic), popis_(popis) {
-    zak_ = posledniZak();
+    zak_ = ZaciProgramu().zak().value_or(Zak{});
     hodiny_.start();
+    // Every answer is kept at once, for the pupil's memory of the question.
+    connect(this, &Zkouseni::odpovezeno, this, [this](const QString& klic, bool spravne, qint64 doba) {
+        Zaznam().odpoved(*this, klic, spravne, doba);
+    });
 }
 
 void Zkouseni::nastavOblasti(const Oblasti& oblasti, int smer, const QStringList& nazvy) {
@@ -125,12 +116,11 @@ std::vector<std::string> Zkouseni::textyRadku() const {
 
 void Zkouseni::nastavZaka(const Zak& zak) {
     zak_ = zak;
-    posledniZak() = zak;
 }
 
 QString Zkouseni::jmenoZaka() const {
     const QString jmeno = (zak_.jmeno.trimmed() + QLatin1Char(' ') + zak_.prijmeni.trimmed()).trimmed();
-    return jmeno.isEmpty() ? prihlasovaciJmeno() : jmeno;
+    return jmeno.isEmpty() ? PrihlasovaciJmeno() : jmeno;
 }
 
 Zkouseni* BeziciZkouseni() {

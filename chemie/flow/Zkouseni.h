@@ -3,6 +3,7 @@
 #include "model/Hodnoceni.h"
 #include "model/Otazky.h"
 #include "model/Rekapitulace.h"
+#include "model/Zaci.h"
 #include "shell/Spoustece.h"
 
 #include <QElapsedTimer>
@@ -18,13 +19,6 @@
 #include <vector>
 
 class QDialog;
-
-// The pupil an examination is recorded for, as the recap's name boxes give it.
-struct Zak {
-    QString jmeno;
-    QString prijmeni;
-    QString trida;
-};
 
 // What the pupil chose for an examination: topics (codes from entry 1, the first 0 ends them), the direction
 // of asking (0 for none) and the topics' names; or a set (its number from 1, and its name). A repeat of
@@ -90,7 +84,8 @@ public:
     std::vector<std::string> textyRadku() const; // each line whole, code page 1250
     const std::vector<int>& chybneOtazky() const { return chybne_; }
 
-    // The pupil: at first the one named last in this run, as the name boxes stay filled.
+    // The pupil: at first the one the main window names (model/Zaci.h), none while nobody is set there; then
+    // what the recap's name boxes say.
     void nastavZaka(const Zak& zak);
     const Zak& zak() const { return zak_; }
     // The name the record carries: first name and surname, or the login name while none is typed.

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QUuid>
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -109,18 +110,24 @@ template <class F> void bezChyby(F krok) {
     }
 }
 
-// Writes the record into the store of the run; while the store cannot take it, into the spool beside it
-// (throws IoError only when not even that can be written).
-void uloz(const Vysledek& v) {
+// Writes into the store of the run (zapsat, false when the store put it into its spool instead); while the
+// store cannot be opened, into the spool beside it (odlozit, which throws IoError only when not even that can
+// be written).
+void uloz(const std::function<bool(UlozisteVysledku&)>& zapsat, const std::function<void(const QString&)>& odlozit) {
     UlozisteVysledku* ulozeni = UlozisteProgramu();
-    if (ulozeni && ulozeni->zapis(v))
+    if (ulozeni && zapsat(*ulozeni))
         return;
     if (!ulozeni)
-        OdlozVysledek(nastaveniProgramu().soubor, v);
+        odlozit(nastaveniProgramu().soubor);
     ukazPoznamku(QStringLiteral("Soubor s výsledky teď nelze zapsat: výsledek je odložen v %1 a zapíše se, "
                                 "až to půjde.")
                      .arg(OdkladaciSoubor(nastaveniProgramu().soubor)));
     naplanujOdeslani(true);
+}
+
+void uloz(const Vysledek& v) {
+    uloz([&v](UlozisteVysledku& ulozeni) { return ulozeni.zapis(v); },
+         [&v](const QString& soubor) { OdlozVysledek(soubor, v); });
 }
 
 // Writes the record of the examination, or rewrites it; false when its record is already final.
@@ -310,6 +317,7 @@ void ZaregistrujZapis() {
     zaznam.rekapitulace = ZaznamenejRekapitulaci;
     zaznam.uzavreni = UzavriZaznam;
     zaznam.preruseni = ZaznamenejPreruseni;
+    zaznam.odpoved = ZaznamenejOdpoved;
     zaznam.popis = PopisZkouseni;
 }
 
@@ -318,6 +326,15 @@ void ZaznamenejKonecHodnoceni(const Zkouseni& zkouseni) {
     bezChyby([&] {
         if (zapis(zkouseni) && zkouseni.popis().rekapitulace == RekapitulaceUkazuje::Nikdo)
             uzavri();
+    });
+}
+
+void ZaznamenejOdpoved(const Zkouseni& zkouseni, const QString& klic, bool spravne, qint64 doba) {
+    bezChyby([&] {
+        const std::vector<Odpoved> odpoved = {{zkouseni.jmenoZaka(), klic.toStdString(), spravne,
+                                              QDateTime::currentMSecsSinceEpoch(), static_cast<int>(doba)}};
+        uloz([&odpoved](UlozisteVysledku& ulozeni) { return ulozeni.zapisOdpovedi(odpoved); },
+             [&odpoved](const QString& soubor) { OdlozOdpovedi(soubor, odpoved); });
     });
 }
 

@@ -20,6 +20,8 @@ void ZaregistrujZapis();
 
 // The evaluation window closes, by "&Konec zkoušení" or by an exercise that ends itself.
 void ZaznamenejKonecHodnoceni(const Zkouseni& zkouseni);
+// A question of the examination is answered: the answer is kept with the pupil, for their memory of it.
+void ZaznamenejOdpoved(const Zkouseni& zkouseni, const QString& klic, bool spravne, qint64 doba);
 // The recap is about to show the examination's wrong-answer lines (before its summary is added).
 void ZaznamenejRekapitulaci(const Zkouseni& zkouseni);
 // The recap closes: the name and class typed in it are the examination's pupil by now.

@@ -1,5 +1,6 @@
 #include "common/Testing.h"
 
+#include "model/Zaci.h"
 #include "platform/Guard.h"
 
 #include <QApplication>
@@ -15,6 +16,14 @@
 #include <vector>
 
 namespace {
+
+// Every test program starts with nobody set as practising: the pupil file of its own settings folder (the
+// build gives each test one) is left from its last run.
+const bool nikdoNeprocvicuje = [] {
+    if (qEnvironmentVariable("XDG_CONFIG_HOME").contains(QStringLiteral("/xdg-config/")))
+        QFile::remove(ZaciUctu::VychoziSoubor());
+    return true;
+}();
 std::vector<const ErrorRecorder*>& recorders() {
     static std::vector<const ErrorRecorder*> alive;
     return alive;
