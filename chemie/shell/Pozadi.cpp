@@ -1,8 +1,19 @@
 #include "shell/Pozadi.h"
 
+#include "base/Cp1250.h"
 #include "base/DataFile.h"
 #include "base/Random.h"
 #include "model/PrevPis.h"
+#include "platform/Colors.h"
+#include "platform/Fonts.h"
+#include "platform/Guard.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -56,4 +67,111 @@ void RozhazejVzorcePozadi(int sirka, int vyska, const std::string& fileName,
             i = 0;
         }
     }
+}
+
+Pozadi::Pozadi(QWidget* parent) : QWidget(parent), pismo_(chemicalPointFont(14)), metriky_(pismo_, this) {
+    // Every pixel is painted here: Qt need not clear the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect Pozadi::pridej(int x, int y, const std::string& vzorec) {
+    auto [cislo, novy] = cislaTextu_.try_emplace(vzorec, int(texty_.size()));
+    if (novy)
+        texty_.push_back(toQString(vzorec));
+    const QString& text = texty_[cislo->second];
+    // A formula without text leaves no cell either.
+    if (text.isEmpty())
+        return {};
+    const QRect bunka(x, y, metriky_.horizontalAdvance(text), metriky_.height());
+    // Glyphs may reach a little out of their cell (overhangs, accents) and are smoothed a pixel further.
+    const int okraj = metriky_.height() / 4;
+    const QRect obrys =
+        bunka.adjusted(-okraj, -okraj, okraj, okraj) |
+        metriky_.boundingRect(text).translated(x, y + metriky_.ascent()).adjusted(-1, -1, 1, 1);
+    vzorce_.push_back({{x, y}, bunka, obrys, cislo->second});
+    return obrys;
+}
+
+// Only the formulas that reach the part to be painted are written, in their order, so that a part looks as
+// it would in the whole; the painter clips them to the part.
+void Pozadi::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRegion& cast = event->region();
+    for (const QRect& obdelnik : cast)
+        painter.fillRect(obdelnik, Colors::Olive);
+    painter.setFont(pismo_);
+    painter.setPen(Colors::White);
+    const QRect meze = cast.boundingRect();
+    for (const Vzorec& vzorec : vzorce_) {
+        if (!vzorec.obrys.intersects(meze) || !cast.intersects(vzorec.obrys))
+            continue;
+        painter.fillRect(vzorec.bunka, Colors::Olive);
+        painter.drawText(vzorec.misto.x(), vzorec.misto.y() + metriky_.ascent(), texty_[vzorec.text]);
+    }
+}
+
+// The formulas are scattered once the window is on the screen, not before it is mapped: the pupil sees the
+// olive background and the buttons at once, and the formulas grow over them.
+void Pozadi::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!rozhazeno_) {
+        rozhazeno_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { runGuarded([this] { Rozhazej(); }); }, Qt::QueuedConnection);
+    }
+}
+
+void Pozadi::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (rozhazuje_)
+        plochaZmenena_ = true;
+    else if (rozhazeno_)
+        QTimer::singleShot(0, this, guarded(this, &Pozadi::Rozhazej));
+}
+
+// What has grown is shown a few dozen times a second, and pending events are let through every few
+// milliseconds. Doing either after each of thousands of formulas (a 4K screen takes 5529) costs many times
+// the drawing itself. If the window goes away, the drawing stops.
+void Pozadi::Rozhazej() {
+    constexpr int kOdezvaMs = 10;
+    constexpr int kSnimekMs = 40;
+    QPointer<Pozadi> zije = this;
+    rozhazuje_ = true;
+    do {
+        plochaZmenena_ = false;
+        // The window's first frame (the olive, the menu and the buttons) goes out before the first formulas.
+        QApplication::processEvents();
+        if (!zije)
+            return;
+        if (plochaZmenena_)
+            continue;
+        vzorce_.clear();
+        update();
+        QRegion nove;
+        const auto ukaz = [&] {
+            update(nove);
+            nove = QRegion();
+        };
+        QElapsedTimer odUdalosti, odSnimku;
+        odUdalosti.start();
+        odSnimku.start();
+        RozhazejVzorcePozadi(
+            width(), height(), "SLOUC.DAT",
+            [&](int x, int y, const std::string& vzorec) { nove += pridej(x, y, vzorec); },
+            [&] {
+                if (odUdalosti.elapsed() >= kOdezvaMs) {
+                    if (odSnimku.elapsed() >= kSnimekMs) {
+                        ukaz();
+                        odSnimku.restart();
+                    }
+                    QApplication::processEvents();
+                    odUdalosti.restart();
+                }
+                return !zije.isNull() && !plochaZmenena_;
+            });
+        if (zije)
+            ukaz();
+    } while (zije && plochaZmenena_);
+    if (zije)
+        rozhazuje_ = false;
 }

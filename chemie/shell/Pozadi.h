@@ -1,7 +1,13 @@
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QRect>
+#include <QWidget>
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 // The formulas scattered over the main window's background, apart from the window: which records of the
 // compound file are drawn, where, and in what order.
@@ -19,3 +25,47 @@ int PocetVzorcuPozadi(int sirka, int vyska);
 void RozhazejVzorcePozadi(int sirka, int vyska, const std::string& fileName,
                           const std::function<void(int x, int y, const std::string& vzorec)>& kresli,
                           const std::function<bool()>& zpracujUdalosti);
+
+// The main window's background: olive, with white formulas of SLOUC.DAT scattered over it once it is first
+// shown, and scattered anew whenever its size changes. Each formula is written on an olive cell as high as
+// the font and as wide as its text, the later over the earlier. The formulas are kept as a list and painted
+// where the window needs them, not kept as a screen-sized image: the window's backing store holds those
+// pixels already, and an image beside it doubled the memory of the whole program.
+class Pozadi : public QWidget {
+public:
+    struct Vzorec {
+        QPoint misto; // the top-left corner of its cell
+        QRect bunka;  // the olive cell under the text
+        QRect obrys;  // every pixel that writing it may change
+        int text;     // in Texty()
+    };
+
+    explicit Pozadi(QWidget* parent = nullptr);
+
+    // In the order they are written.
+    const std::vector<Vzorec>& Vzorce() const { return vzorce_; }
+    const QString& Text(const Vzorec& vzorec) const { return texty_[vzorec.text]; }
+    const QFont& Pismo() const { return pismo_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Scatters the formulas. Pending events are let through every few milliseconds so that the window answers
+    // while the background grows; when the size changes meanwhile, the background is begun again in that
+    // size.
+    void Rozhazej();
+    // Appends a formula; returns what it covers.
+    QRect pridej(int x, int y, const std::string& vzorec);
+
+    QFont pismo_;
+    QFontMetrics metriky_;
+    std::vector<QString> texty_; // each formula text once; the file has a few hundred, the screen thousands
+    std::unordered_map<std::string, int> cislaTextu_;
+    std::vector<Vzorec> vzorce_;
+    bool rozhazeno_ = false;     // the first showing has begun the scattering
+    bool rozhazuje_ = false;     // the formulas are being scattered
+    bool plochaZmenena_ = false; // the size changed meanwhile
+};
