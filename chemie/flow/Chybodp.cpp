@@ -33,7 +33,7 @@
 #include <cmath>
 #include <stdexcept>
 
-QPointer<TSeznamChybForm> SeznamChybForm;
+LazyWindow<TSeznamChybForm> SeznamChybForm;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Rekapitulace.h"
+#include "platform/LazyWindow.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -73,7 +74,7 @@ private:
     std::unique_ptr<QPrinter> tiskarna_;
 };
 
-extern QPointer<TSeznamChybForm> SeznamChybForm;
+extern LazyWindow<TSeznamChybForm> SeznamChybForm; // made on first use
 
 // "Zopakovat chyby": once the examination that is ending has ended, its exercise starts again through its
 // own button with exactly these questions (record numbers), without the topic and count dialogs.

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-QPointer<TVolbaOblastiForm> VolbaOblastiForm;
+LazyWindow<TVolbaOblastiForm> VolbaOblastiForm;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LazyWindow.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -48,7 +50,7 @@ private:
     const QList<QCheckBox*>* zobrazene_ = &Rov;
 };
 
-extern QPointer<TVolbaOblastiForm> VolbaOblastiForm;
+extern LazyWindow<TVolbaOblastiForm> VolbaOblastiForm; // made on first use
 
 // True when code is one of VybraneOblasti[1..19]. The zeros after the last chosen code take part, so code 0
 // counts as chosen whenever fewer than 19 codes are stored.

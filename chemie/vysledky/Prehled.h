@@ -97,6 +97,3 @@ private:
     UlozisteVysledku* zdrojRadku_ = nullptr;
     VysledkyModel model_;
 };
-
-// Puts the menu command "&Výsledky" into the main window's table.
-void ZaregistrujSpoustecVysledku();
