@@ -2,6 +2,10 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QImage>
+#include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <functional>
@@ -30,21 +34,21 @@ void RozhazejVzorcePozadi(int sirka, int vyska, const std::string& fileName,
 // shown, and scattered anew whenever its size changes. Each formula is written on an olive cell as high as
 // the font and as wide as its text, the later over the earlier. The formulas are kept as a list and painted
 // where the window needs them, not kept as a screen-sized image: the window's backing store holds those
-// pixels already, and an image beside it doubled the memory of the whole program.
+// pixels already, and an image beside it doubled the memory of the whole program. Only while they grow are
+// they written into an image too, and shown from there: repainting thousands of small scattered parts would
+// cost several times the drawing.
 class Pozadi : public QWidget {
 public:
     struct Vzorec {
         QPoint misto; // the top-left corner of its cell
-        QRect bunka;  // the olive cell under the text
-        QRect obrys;  // every pixel that writing it may change
-        int text;     // in Texty()
+        int text;     // which of the texts
     };
 
     explicit Pozadi(QWidget* parent = nullptr);
 
     // In the order they are written.
     const std::vector<Vzorec>& Vzorce() const { return vzorce_; }
-    const QString& Text(const Vzorec& vzorec) const { return texty_[vzorec.text]; }
+    const QString& Text(const Vzorec& vzorec) const { return texty_[vzorec.text].text; }
     const QFont& Pismo() const { return pismo_; }
 
 protected:
@@ -57,12 +61,25 @@ private:
     // while the background grows; when the size changes meanwhile, the background is begun again in that
     // size.
     void Rozhazej();
-    // Appends a formula; returns what it covers.
-    QRect pridej(int x, int y, const std::string& vzorec);
+    void rozhazejDoObrazu(const QPointer<Pozadi>& zije);
+    // Appends a formula to the list.
+    void pridej(int x, int y, const std::string& vzorec);
+    struct ZmerenyText;
+    const ZmerenyText& zmereny(int text);
 
+    QImage obraz_; // while the formulas grow
     QFont pismo_;
     QFontMetrics metriky_;
-    std::vector<QString> texty_; // each formula text once; the file has a few hundred, the screen thousands
+    // Each formula text once, laid out once when it is first painted from the list: the file has a few
+    // hundred, the screen thousands of formulas, and laying a text out costs many times drawing its glyphs.
+    struct ZmerenyText {
+        QString text;
+        bool zmereno = false;
+        QRect bunka;            // the olive cell under the text, at (0, 0)
+        QRect obrys;            // every pixel that writing it may change, at (0, 0)
+        QList<QGlyphRun> glyfy; // with the baseline at the font's ascent
+    };
+    std::vector<ZmerenyText> texty_;
     std::unordered_map<std::string, int> cislaTextu_;
     std::vector<Vzorec> vzorce_;
     bool rozhazeno_ = false;     // the first showing has begun the scattering
