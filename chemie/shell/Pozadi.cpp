@@ -216,9 +216,10 @@ void Pozadi::rozhazejDoObrazu(const QPointer<Pozadi>& zije) {
                 }
                 return !zije.isNull() && !plochaZmenena_;
             });
-        // The last of them is painted from the image while there is one.
+        // The last of them, and whatever else waits to be painted, is painted from the image while there is
+        // one.
         if (zije)
-            ukaz();
+            repaint(nove);
     } while (zije && plochaZmenena_);
     if (zije)
         rozhazuje_ = false;
