@@ -1,4 +1,5 @@
 // Times what a pupil waits for on the main window:
+//   the long-lived windows (music, topics, question count, recap), which are made on their first use;
 //   each exercise from the click on its launcher button to its first question on the screen (the data read,
 //   the pools built, the question drawn and painted), the dialogs on the way answered at once by a robot
 //   pupil (every topic ticked, every question asked, the first set chosen);
@@ -8,7 +9,9 @@
 
 #include "Mereni.h"
 #include "Sestava.h"
+#include "accessories/Hudba.h"
 #include "base/Random.h"
+#include "flow/Chybodp.h"
 #include "flow/Nabidkat.h"
 #include "flow/Vol_obl.h"
 #include "flow/pocotaze.h"
@@ -81,6 +84,22 @@ int main(int argc, char** argv) {
     VytvorOkna();
     Form1->show();
     QCoreApplication::processEvents(); // the background, before anything is timed
+
+    // Made here, they are not taken for an exercise's windows below, which are deleted after each start.
+    zmer(
+        "long-lived windows, made on first use", 15,
+        [] {
+            delete HudbaForm.data();
+            delete VolbaOblastiForm.data();
+            delete VolbaPoctuOtazekForm.data();
+            delete SeznamChybForm.data();
+        },
+        [] {
+            HudbaForm.get();
+            VolbaOblastiForm.get();
+            VolbaPoctuOtazekForm.get();
+            SeznamChybForm.get();
+        });
 
     const struct {
         const char* nazev;

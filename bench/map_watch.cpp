@@ -1,5 +1,6 @@
 // Starts a program and waits for the X server to map its first top-level window; prints the milliseconds from
-// the start to that moment and the program's resident memory (VmRSS, kB) then, and ends the program.
+// the start to that moment, the program's resident memory (VmRSS, kB) then and half a second later, once the
+// window has drawn what it draws at first, and ends the program.
 // Usage: map_watch PROGRAM [ARGUMENTS...]   (on the display named by DISPLAY)
 
 #include <xcb/xcb.h>
@@ -13,6 +14,7 @@
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -66,8 +68,10 @@ int main(int argc, char** argv) {
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             const long rss = residentKilobytes(pid);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            const long rssLater = residentKilobytes(pid);
             endChild(pid);
-            std::printf("%.1f %ld\n", ms, rss);
+            std::printf("%.1f %ld %ld\n", ms, rss, rssLater);
             return 0;
         }
         if (xcb_connection_has_error(x) || waitpid(pid, nullptr, WNOHANG) == pid) {

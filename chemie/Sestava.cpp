@@ -10,12 +10,9 @@
 #include "exercises/Testy.h"
 #include "exercises/Ukazovan.h"
 #include "exercises/vyrov.h"
-#include "flow/Chybodp.h"
-#include "flow/Vol_obl.h"
 #include "flow/Znamstu.h"
-#include "flow/pocotaze.h"
 #include "shell/Hla_form.h"
-#include "vysledky/Prehled.h"
+#include "vysledky/ModulPrehledu.h"
 #include "vysledky/Zapis.h"
 
 #include <QApplication>
@@ -41,12 +38,8 @@ void VytvorOkna() {
     Form1 = new TForm1();
     Form1->setAttribute(Qt::WA_DeleteOnClose);
     Form1->showMaximized();
-    // The long-lived windows belong to the application and live for the run; HudbaForm comes first.
-    HudbaForm = new THudbaForm();
-    VolbaOblastiForm = new TVolbaOblastiForm();
-    SeznamChybForm = new TSeznamChybForm();
-    VolbaPoctuOtazekForm = new TVolbaPoctuOtazekForm();
-    // The balancing window is made anew for each examination by its launcher.
+    // The long-lived windows (music, topics, question count, recap) are made on their first use; the
+    // balancing window is made anew for each examination by its launcher.
 }
 
 void UkonciSRelaci() {

@@ -7,9 +7,8 @@
 // call again: each registration replaces its earlier self. The main window calls it when it is made.
 void ZapojCasti();
 
-// Enters the program: the application title, the main window and the long-lived windows, in this order. The
-// main window is shown before the long-lived windows are made, so that it is on the screen sooner; they exist
-// before any event reaches it.
+// Enters the program: the application title and the main window. The long-lived windows are made on their
+// first use, so that the main window is on the screen sooner.
 void VytvorOkna();
 
 // What the program does when the desktop session ends under it (SIGTERM, logging out): the main window

@@ -1,7 +1,7 @@
-# Installs the build into PREFIX and checks the tree: the programs in bin, every file the program reads in
-# share/prvkovna, the desktop integration, the manual page, nothing elsewhere; the desktop entry and the
+# Installs the build into PREFIX and checks the tree: the programs in bin, the results overview's library in
+# MODUL (relative to PREFIX), every file the program reads in share/prvkovna, the desktop integration, the manual page, nothing elsewhere; the desktop entry and the
 # AppStream component must pass their validators. Leaves TEST_PROGRAM in PREFIX/bin for the installed test.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DTEST_PROGRAM=... -P instalace_strom.cmake
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DMODUL=... -DTEST_PROGRAM=... -P instalace_strom.cmake
 
 function(spust)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -16,7 +16,7 @@ spust(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
 
 set(share share/prvkovna)
 set(ocekavane
-    bin/chemie bin/chemie-kontrola bin/aktualizace
+    bin/chemie bin/chemie-kontrola bin/aktualizace ${MODUL}
     ${share}/systemova-instalace ${share}/CONFIG.CFG ${share}/verze.dat ${share}/Chemical.ttf
     ${share}/PRVKY.DAT ${share}/SLOUC.DAT ${share}/REAKCE.DAT ${share}/vyrov.dat ${share}/SPOJOVAN.DAT
     ${share}/TESTY.DAT ${share}/KRIZOVKY.DAT ${share}/VEDCI.DAT ${share}/BANKA.MAP "${share}/VEDCI#1.SMP"
@@ -47,7 +47,8 @@ endforeach()
 
 file(GLOB_RECURSE vse RELATIVE ${PREFIX} ${PREFIX}/*)
 foreach(soubor IN LISTS vse)
-    if(NOT soubor MATCHES "^(bin/(chemie|chemie-kontrola|aktualizace)$|share/(prvkovna|applications|metainfo|icons/hicolor|man/man1|doc/prvkovna)/)")
+    if(NOT soubor STREQUAL MODUL AND NOT soubor MATCHES
+       "^(bin/(chemie|chemie-kontrola|aktualizace)$|share/(prvkovna|applications|metainfo|icons/hicolor|man/man1|doc/prvkovna)/)")
         message(FATAL_ERROR "installed outside the layout: ${soubor}")
     endif()
 endforeach()

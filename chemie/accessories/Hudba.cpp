@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <string>
 
-QPointer<THudbaForm> HudbaForm;
+LazyWindow<THudbaForm> HudbaForm;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/LazyWindow.h"
 #include "sound/MidiPlayer.h"
 
 #include <QDialog>
@@ -43,7 +44,7 @@ private:
     bool otevreniZkouseno_ = false; // a piece has been opened, or tried
 };
 
-extern QPointer<THudbaForm> HudbaForm;
+extern LazyWindow<THudbaForm> HudbaForm; // made on first use
 
 // Puts the menu command "&Hudba" into the main window's table.
 void ZaregistrujSpoustecHudby();

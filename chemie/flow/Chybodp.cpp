@@ -32,7 +32,7 @@
 #include <cmath>
 #include <stdexcept>
 
-QPointer<TSeznamChybForm> SeznamChybForm;
+LazyWindow<TSeznamChybForm> SeznamChybForm;
 
 namespace {
 

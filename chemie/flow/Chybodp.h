@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Rekapitulace.h"
+#include "platform/LazyWindow.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -76,7 +77,7 @@ private:
     std::unique_ptr<QPrinter> tiskarna_;
 };
 
-extern QPointer<TSeznamChybForm> SeznamChybForm;
+extern LazyWindow<TSeznamChybForm> SeznamChybForm; // made on first use
 
 // Shows the recap of the examination, once: an examination whose recap has been shown shows none again.
 void ZobrazRekapitulaci(Zkouseni& zkouseni);

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-QPointer<TVolbaOblastiForm> VolbaOblastiForm;
+LazyWindow<TVolbaOblastiForm> VolbaOblastiForm;
 
 namespace {
 

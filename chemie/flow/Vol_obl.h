@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LazyWindow.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -52,7 +54,7 @@ private:
     const QList<QCheckBox*>* zobrazene_ = &Rov;
 };
 
-extern QPointer<TVolbaOblastiForm> VolbaOblastiForm;
+extern LazyWindow<TVolbaOblastiForm> VolbaOblastiForm; // made on first use
 
 // True when code is one of VybraneOblasti[1..19], as JeVOblastech (model/Otazky.h) tells.
 bool JeVybranaOblast(int code);

@@ -15,7 +15,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-QPointer<TVolbaPoctuOtazekForm> VolbaPoctuOtazekForm;
+LazyWindow<TVolbaPoctuOtazekForm> VolbaPoctuOtazekForm;
 
 namespace {
 

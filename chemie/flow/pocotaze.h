@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LazyWindow.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -57,7 +59,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
-extern QPointer<TVolbaPoctuOtazekForm> VolbaPoctuOtazekForm;
+extern LazyWindow<TVolbaPoctuOtazekForm> VolbaPoctuOtazekForm; // made on first use
 
 // The protocol of every exercise once it has counted the qualifying questions: VolbaPoctuOtazekForm offers
 // 1 .. nejvice, and the pupil's choice is returned for the rules to count from. A maximum below

@@ -7,7 +7,6 @@
 #include "flow/VolbaZaka.h"
 #include "flow/ZaznamZkouseni.h"
 #include "model/Zaci.h"
-#include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Dotaz.h"
@@ -15,18 +14,15 @@
 #include "platform/Guard.h"
 #include "shell/Pozadi.h"
 #include "shell/Stav.h"
-#include "text/Grafika.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSet>
-#include <QTimer>
 
 QPointer<TForm1> Form1;
 
@@ -74,9 +70,7 @@ TForm1::TForm1(QSize clientSize) {
         resize(clientSize.width(), clientSize.height() + vyskaMenu);
     }
 
-    Image1 = place(new ImageControl(klient), "Image1", 0, 0, 0, 0);
-    // Until the formulas are scattered the control has no image and paints itself olive.
-    setPaletteColour(Image1, QPalette::Window, Colors::Olive);
+    Image1 = place(new Pozadi(klient), "Image1", 0, 0, 0, 0);
     vytvorHlavniPanel(klient);
     vytvorVolbuObtiznosti(klient);
     Panel_Zak = VytvorRadekZaka(klient, kRadekZaka, ZaciProgramu());
@@ -96,9 +90,8 @@ TForm1::~TForm1() {
     unregisterChemicalFonts();
 }
 
-// The design area is centred in the client area; the background fills all of it. Its image is made when the
-// formulas are scattered on it, not here: a screen-sized image is megabytes to clear, and the window manager
-// often changes the size once more before the first frame.
+// The design area is centred in the client area; the background fills all of it and scatters its formulas
+// anew in the new size.
 void TForm1::RozvrhniPlochu(QSize klient) {
     PosunX = (klient.width() - 640) / 2;
     PosunY = (klient.height() - 480) / 2;
@@ -282,87 +275,11 @@ void TForm1::KonecRelace() {
     QCoreApplication::quit();
 }
 
-// An olive image of the control's size; the brush stays olive, and the formulas are written on it.
-void TForm1::KresliPozadi() {
-    Image1->resizeImage(Image1->width(), Image1->height(), Colors::Olive);
-    Obdelnik(Image1->canvas(), 0, 0, Image1->width(), Image1->height(), 6, 1, 6);
-    Image1->update();
-}
-
-// Formulas scattered over the background. Pending events are let through every few milliseconds so that the
-// window answers while the background grows, and what has grown is shown a few dozen times a second, in one
-// rectangle; if the window goes away, the drawing stops. Doing either after each of thousands of formulas
-// (a 4K screen takes 5529), or repainting hundreds of scattered small parts at once, costs many times the
-// drawing itself. When the window manager gives the window its final size meanwhile, the background is begun
-// again in that size.
-void TForm1::RozhazejVzorce() {
-    constexpr int kOdezvaMs = 10;
-    constexpr int kSnimekMs = 40;
-    QPointer<ImageControl> obraz = Image1;
-    rozhazuje_ = true;
-    do {
-        plochaZmenena_ = false;
-        // The window's first frame (the olive, the menu and the buttons) goes out before the screen-sized
-        // image is made and the first formulas are drawn.
-        QApplication::processEvents();
-        if (!obraz)
-            return;
-        if (plochaZmenena_)
-            continue;
-        KresliPozadi();
-        Canvas& platno = obraz->canvas();
-        platno.setFont(chemicalPointFont(14));
-        platno.setFontColour(Colors::White);
-        QRect nakresleno;
-        const auto ukaz = [&] {
-            obraz->update(nakresleno);
-            nakresleno = QRect();
-        };
-        QElapsedTimer odUdalosti, odSnimku;
-        odUdalosti.start();
-        odSnimku.start();
-        RozhazejVzorcePozadi(
-            obraz->width(), obraz->height(), "SLOUC.DAT",
-            [&](int x, int y, const std::string& vzorec) { nakresleno |= platno.textOut(x, y, vzorec); },
-            [&] {
-                if (odUdalosti.elapsed() >= kOdezvaMs) {
-                    if (odSnimku.elapsed() >= kSnimekMs) {
-                        ukaz();
-                        odSnimku.restart();
-                    }
-                    QApplication::processEvents();
-                    odUdalosti.restart();
-                }
-                return !obraz.isNull() && !plochaZmenena_;
-            });
-        if (obraz)
-            ukaz();
-    } while (obraz && plochaZmenena_);
-    if (obraz)
-        rozhazuje_ = false;
-}
-
-// The formulas are scattered once the window is on the screen, not before it is mapped: the pupil sees the
-// olive background and the buttons at once, and the formulas grow over them.
-void TForm1::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!pozadiRozhazeno_) {
-        pozadiRozhazeno_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { runGuarded([this] { RozhazejVzorce(); }); }, Qt::QueuedConnection);
-    }
-}
-
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     const QSize klient = centralWidget()->size();
-    if (klient == Image1->size())
-        return;
-    RozvrhniPlochu(klient);
-    if (rozhazuje_)
-        plochaZmenena_ = true;
-    else if (pozadiRozhazeno_)
-        QTimer::singleShot(0, this, guarded(this, &TForm1::RozhazejVzorce));
+    if (klient != Image1->size())
+        RozvrhniPlochu(klient);
 }
 
 // Every way of closing the main window asks first, but the end of the desktop session, which waits for no

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "shell/Nabidka.h"
+#include "shell/Pozadi.h"
 #include "shell/Spoustece.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QSize>
 
-class ImageControl;
 class Panel;
 class QAction;
 class QPushButton;
@@ -42,10 +42,9 @@ public:
     // examination as interrupted, one whose recap is open as it stands) and the program quits.
     void KonecRelace();
 
-    ImageControl* Image1 = nullptr;
+    Pozadi* Image1 = nullptr; // the background
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -56,8 +55,6 @@ private:
     void vytvorHlavniPanel(QWidget* klient);
     void vytvorVolbuObtiznosti(QWidget* klient);
     void propojTlacitka();
-    void KresliPozadi();
-    void RozhazejVzorce();
 
     Panel* Panel_Hlavni = nullptr;
     Panel* Panel_VolbaObtiznosti = nullptr;
@@ -71,9 +68,6 @@ private:
     void UlozZkouseniPredKoncem();
 
     bool bezDotazu_ = false; // the session ends: closing asks nothing
-    bool pozadiRozhazeno_ = false;
-    bool rozhazuje_ = false;     // the formulas are being scattered
-    bool plochaZmenena_ = false; // the client area changed meanwhile
 };
 
 extern QPointer<TForm1> Form1;

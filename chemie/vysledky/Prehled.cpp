@@ -5,10 +5,7 @@
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
-#include "shell/Nabidka.h"
-#include "shell/Spoustece.h"
 #include "vysledky/Trida.h"
-#include "vysledky/Zapis.h"
 
 #include <QChart>
 #include <QChartView>
@@ -27,7 +24,6 @@
 #include <QTableView>
 #include <QValueAxis>
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -411,31 +407,4 @@ void TVysledkyForm::TridaClick() {
         throw std::runtime_error("Ve zvoleném období nejsou žádné záznamy, a tak ani žádná třída.");
     TTridaForm okno(*zdrojRadku_, std::move(zaci), QDateTime::currentMSecsSinceEpoch(), Filtr().trida, this);
     okno.exec();
-}
-
-// The teacher's overview of the recorded examinations.
-void ZaregistrujSpoustecVysledku() {
-    ZaregistrujSpoustec(Spoustec::Vysledky, [] {
-        const NastaveniVysledku& nastaveni = NastaveniVysledkuProgramu();
-        std::optional<UlozisteVysledku> uloziste;
-        std::vector<Vysledek> vysledky;
-        const Obdobi rok = SkolniRok(QDate::currentDate());
-        try {
-            // Read as it is: also a file in a folder the teacher may only read, or one a pupil's PC cannot
-            // write.
-            uloziste.emplace(nastaveni, UlozisteVysledku::Rezim::Cteni);
-            vysledky = uloziste->nacti(UlozisteVysledku::Radky::Bez, rok.od, rok.doDne);
-        } catch (const IoError& chyba) {
-            throw IoError(std::string("Výsledky nelze zobrazit. ") + chyba.what() + "\n" +
-                          (nastaveni.sluzba.isEmpty()
-                               ? "Zkontrolujte, zda soubor " + nastaveni.soubor.toStdString() +
-                                     " existuje a zda jej smíte číst."
-                               : "Zkontrolujte spojení se serverem a službu " +
-                                     nastaveni.sluzba.toStdString() +
-                                     " v souboru vysledky.conf a v popisu služeb PostgreSQL."));
-        }
-        TVysledkyForm okno(HlavniOkno());
-        okno.Zobraz(std::move(vysledky), &*uloziste, rok);
-        okno.exec();
-    });
 }

@@ -105,6 +105,3 @@ private:
     std::optional<Obdobi> nactene_;
     VysledkyModel model_;
 };
-
-// Puts the menu command "&Výsledky" into the main window's table.
-void ZaregistrujSpoustecVysledku();

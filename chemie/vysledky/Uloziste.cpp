@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibrary>
 #include <QLockFile>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -165,10 +166,15 @@ const QString kMoznostiServeru =
                    "keepalives_count=3;tcp_user_timeout=30000");
 
 // A connection that failed: a server that answers (PQPING_OK) refused this role or database; one that does
-// not answer, or is starting or stopping, is unreachable for now.
+// not answer, or is starting or stopping, is unreachable for now. libpq is opened here, not at start: the
+// PostgreSQL driver that tried the connection has loaded it already, and a PC without a server needs it never.
 ChybaServeru druhNepripojeni(const QString& sluzba) {
+    using Ping = PGPing (*)(const char*);
+    static const auto ping = reinterpret_cast<Ping>(QLibrary::resolve(QStringLiteral("pq"), 5, "PQping"));
+    if (!ping)
+        return ChybaServeru::Nedostupny;
     const QByteArray spojeni = QStringLiteral("service=%1 connect_timeout=3").arg(sluzba).toUtf8();
-    switch (PQping(spojeni.constData())) {
+    switch (ping(spojeni.constData())) {
     case PQPING_OK:
     case PQPING_NO_ATTEMPT: // the service is not set up on this PC
         return ChybaServeru::Odmitnuto;

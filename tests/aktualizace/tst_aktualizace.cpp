@@ -45,14 +45,16 @@ const QString kNeuspech = QStringLiteral(
 // before the end marker.
 const QByteArray kZaznamy = "CHEM\r\nchemical_zal\r\nchemical.zal\r\n\r\n"
                             "CHEM\r\nchemie_exe\r\nchemie.exe\r\n\r\n"
+                            "CHEM\r\nprehled_so\r\nprvkovna-prehled.so\r\n\r\n"
                             "CHEM\r\nverze_dat\r\nverze.dat\r\n";
 const QByteArray kManifest = kZaznamy + "***\r\n";
 // Stand-ins for the files of that manifest.
 const QMap<QString, QByteArray> kMaleNesene{{QStringLiteral("chemical_zal"), "font"},
                                             {QStringLiteral("chemie_exe"), "program"},
+                                            {QStringLiteral("prehled_so"), "knihovna"},
                                             {QStringLiteral("verze_dat"), "verze"}};
 
-// The main program as the build strips it for the updater to carry.
+// The main program or the overview's library as the build strips it for the updater to carry.
 QByteArray bezLadicichUdaju(const QString& program) {
     QTemporaryDir slozka;
     const QString oloupany = slozka.filePath(QStringLiteral("chemie"));
@@ -136,14 +138,16 @@ class TestAktualizace : public QObject {
 private slots:
     void initTestCase() { QVERIFY(aktualizace::zaregistrujVlozeneZdroje()); }
 
-    // The updater carries the manifest, the font, the main program stripped of its debugging data and the
-    // version file, each a zstd frame found under any case of its name, and the manifest gives the size and
-    // SHA-256 of each; brought to an installation, they arrive byte for byte, the program executable.
+    // The updater carries the manifest, the font, the main program and the overview's library stripped of
+    // their debugging data and the version file, each a zstd frame found under any case of its name, and the
+    // manifest gives the size and SHA-256 of each; brought to an installation, they arrive byte for byte, the
+    // program executable.
     void neseneSoubory() {
         const QByteArray verze = "Aktualizace\r\n4\r\n27.5.2006\r\n";
         QCOMPARE(prectiSoubor(QStringLiteral(CHEMIE_SOURCE_DIR "/data/verze.dat")), verze);
         const QByteArray font = prectiSoubor(QStringLiteral(CHEMICAL_FONT_FILE));
         const QByteArray program = bezLadicichUdaju(QStringLiteral(CHEMIE_PROGRAM));
+        const QByteArray knihovna = bezLadicichUdaju(QStringLiteral(CHEMIE_PREHLED));
         QVERIFY(font.size() > 1000 && program.size() > 100000);
         QVERIFY(program.size() < QFileInfo(QStringLiteral(CHEMIE_PROGRAM)).size());
         QVERIFY(!program.contains(".debug_info"));
@@ -151,8 +155,9 @@ private slots:
         QCOMPARE(vlozene.nacti(QStringLiteral("chemakt_dat")),
                  kZaznamy + radekKontroly(QStringLiteral("chemical_zal"), font) +
                      radekKontroly(QStringLiteral("chemie_exe"), program) +
+                     radekKontroly(QStringLiteral("prehled_so"), knihovna) +
                      radekKontroly(QStringLiteral("verze_dat"), verze) + "***\r\n");
-        for (const char* zdroj : {"Chemical_Zal", "CHEMIE_EXE", "verze_dat"})
+        for (const char* zdroj : {"Chemical_Zal", "CHEMIE_EXE", "Prehled_SO", "verze_dat"})
             QVERIFY(vlozene.nacti(QString::fromLatin1(zdroj)).startsWith("\x28\xB5\x2F\xFD"));
 
         Sestava sestava(kManifest, kMaleNesene);
@@ -161,6 +166,7 @@ private slots:
         QCOMPARE(sestava.hlaseni(), QStringList{kUspech});
         const QMap<QString, QByteArray> ocekavane{{QStringLiteral("chemical.zal"), font},
                                                   {QStringLiteral("chemie"), program},
+                                                  {QStringLiteral("prvkovna-prehled.so"), knihovna},
                                                   {QStringLiteral("verze.dat"), verze}};
         QCOMPARE(sestava.zapsane(), ocekavane);
         QVERIFY(QFileInfo(sestava.instalace.filePath(QStringLiteral("chemie"))).isExecutable());
@@ -172,6 +178,7 @@ private slots:
     void prepisujeStareSoubory() {
         Sestava sestava(kManifest, {{QStringLiteral("chemical_zal"), "font"},
                                     {QStringLiteral("chemie_exe"), "program"},
+                                    {QStringLiteral("prehled_so"), "knihovna"},
                                     {QStringLiteral("verze_dat"), "verze"}});
         const QString program = sestava.instalace.filePath(QStringLiteral("chemie"));
         zapisSoubor(program, "stary program, delsi nez novy");
@@ -182,7 +189,8 @@ private slots:
         QCOMPARE(sestava.hlaseni(), QStringList{kUspech});
         const QMap<QString, QByteArray> ocekavane{{QStringLiteral("VERZE.DAT"), "verze"},
                                                   {QStringLiteral("chemical.zal"), "font"},
-                                                  {QStringLiteral("chemie"), "program"}};
+                                                  {QStringLiteral("chemie"), "program"},
+                                                  {QStringLiteral("prvkovna-prehled.so"), "knihovna"}};
         QCOMPARE(sestava.zapsane(), ocekavane);
         QCOMPARE(QFile::permissions(program) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
@@ -401,7 +409,7 @@ private slots:
                                             "pozavírat všechny ostatní aplikace a restartovat "
                                             "počítač.")});
         QCOMPARE(form.focusWidget(), form.findChild<QPushButton*>(QStringLiteral("Button1")));
-        QCOMPARE(form.radkyManifestu().size(), 15);
+        QCOMPARE(form.radkyManifestu().size(), 20);
 
         auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
         auto* misto1 = form.findChild<QRadioButton*>(QStringLiteral("RadioButton1"));

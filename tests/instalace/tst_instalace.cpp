@@ -4,6 +4,7 @@
 #include "Sestava.h"
 #include "accessories/Oprog.h"
 #include "base/DataFolders.h"
+#include "base/IoError.h"
 #include "base/Random.h"
 #include "common/Testing.h"
 #include "common/Zkouseni.h"
@@ -15,6 +16,7 @@
 #include "model/SouboryRovnic.h"
 #include "shell/Hla_form.h"
 #include "shell/Stav.h"
+#include "vysledky/ModulPrehledu.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -93,9 +95,9 @@ private slots:
         domov_.reset();
     }
 
-    // The whole start and the first exercise through the buttons: the background, the font, the music window,
-    // the topic and count dialogs, the quiz with its flask picture and the evaluation with its scale all read
-    // the installed files, and no error box appears.
+    // The whole start and the first exercise through the buttons: the background, the font, the topic and
+    // count dialogs, the quiz with its flask picture and the evaluation with its scale all read the installed
+    // files, and no error box appears.
     void najdeSvaData() {
         SeedRandom(3);
         VytvorOkna();
@@ -120,6 +122,15 @@ private slots:
         QVERIFY(HodnoceniForm && HodnoceniForm->isVisible());
         QCOMPARE(HraniceZnamek[1], 95);
         QVERIFY(ukazujeVydani(QStringLiteral("Aktualizace č.4"), QStringLiteral("27.5.2006")));
+    }
+
+    // The results overview's library is found from the program's folder and opens with every symbol bound.
+    void najdePrehled() {
+        try {
+            QVERIFY(NactiPrehled(SlozkyPrehledu()));
+        } catch (const IoError& chyba) {
+            QFAIL(chyba.what());
+        }
     }
 
     void stupniceUzivatele_data() {

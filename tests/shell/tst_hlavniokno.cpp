@@ -1,7 +1,7 @@
 #include "Sestava.h"
 #include "common/Testing.h"
-#include "platform/Canvas.h"
 #include "shell/Hla_form.h"
+#include "shell/Pozadi.h"
 #include "shell/Stav.h"
 
 #include <QAction>
@@ -65,7 +65,8 @@ void TestHlavniOkno::plochaSleduje() {
     const QPoint posun((klient.width() - 640) / 2, (klient.height() - 480) / 2);
     QCOMPARE(QPoint(PosunX, PosunY), posun);
     QCOMPARE(okno.Image1->size(), klient);
-    QCOMPARE(okno.Image1->picture().size(), klient);
+    // The background is scattered anew in the new size.
+    QCOMPARE(int(okno.Image1->Vzorce().size()), PocetVzorcuPozadi(klient.width(), klient.height()));
     QCOMPARE(okno.findChild<QWidget*>("Panel_Hlavni")->pos(), QPoint(156, 100) + posun);
 }
 

@@ -1,3 +1,4 @@
+#include "base/Cp1250.h"
 #include "base/IoError.h"
 #include "base/Random.h"
 #include "common/Testing.h"
@@ -58,6 +59,38 @@ QStringList prevedene(const QStringList& vzorce) {
     return vysledek;
 }
 
+// The background as it looked when it was kept as an image: each of its formulas written by the canvas, in
+// order, on an olive image.
+QImage jakoObraz(const Pozadi& pozadi) {
+    QImage obraz(pozadi.size(), QImage::Format_RGB32);
+    obraz.fill(Colors::Olive);
+    Canvas platno(obraz);
+    platno.setFont(pozadi.Pismo());
+    platno.setBrushColour(Colors::Olive);
+    platno.setFontColour(Colors::White);
+    for (const Pozadi::Vzorec& v : pozadi.Vzorce())
+        platno.textOut(v.misto.x(), v.misto.y(), toCp1250(pozadi.Text(v)));
+    return obraz;
+}
+
+// The background painted into an image, only the given part of it when there is one; the rest stays black.
+QImage namalovane(Pozadi& pozadi, const QRegion& cast = {}) {
+    QImage obraz(pozadi.size(), QImage::Format_RGB32);
+    obraz.fill(Qt::black);
+    const QRegion oblast = cast.isEmpty() ? QRegion(pozadi.rect()) : cast;
+    // The part goes to the same place of the image, as into the window's backing store.
+    pozadi.render(&obraz, oblast.boundingRect().topLeft(), oblast);
+    return obraz;
+}
+
+int bilych(const QImage& obraz) {
+    int bile = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            bile += obraz.pixel(x, y) == Colors::White.rgb();
+    return bile;
+}
+
 } // namespace
 
 class TestPozadi : public QObject {
@@ -74,6 +107,8 @@ private slots:
     void chybnySoubor();
     void oknoBezSouboru();
     void oknoSeVzorci();
+    void vzhledJakoObraz_data();
+    void vzhledJakoObraz();
 
 private:
     ErrorRecorder errors_;
@@ -183,7 +218,8 @@ void TestPozadi::oknoBezSouboru() {
     QCoreApplication::processEvents();
     QCOMPARE(errors_.messages.size(), 1);
     QVERIFY2(errors_.messages.first().contains("SLOUC.DAT"), qPrintable(errors_.messages.first()));
-    const QImage& obraz = okno.Image1->picture();
+    QVERIFY(okno.Image1->Vzorce().empty());
+    const QImage obraz = namalovane(*okno.Image1);
     QCOMPARE(obraz.size(), QSize(300, 200));
     for (int y = 0; y < obraz.height(); ++y)
         for (int x = 0; x < obraz.width(); ++x)
@@ -193,35 +229,64 @@ void TestPozadi::oknoBezSouboru() {
 }
 
 // The first showing scatters white formulas over the olive, each on an olive cell, once the window is on the
-// screen (the scattering waits for the event loop, and the screen-sized image is made only then); later
-// showings add none.
+// screen (the scattering waits for the event loop); later showings add none.
 void TestPozadi::oknoSeVzorci() {
     TemporaryWorkingDir slozka;
     slozka.write(QStringLiteral("SLOUC.DAT"), slouceniny("2", {"H2O", "CO2"}));
     errors_.messages.clear();
     TForm1 okno(QSize(300, 200));
-    QVERIFY(okno.Image1->picture().isNull());
-    const auto bilych = [&] {
-        const QImage& obraz = okno.Image1->picture();
-        int bile = 0;
-        for (int y = 0; y < obraz.height(); ++y)
-            for (int x = 0; x < obraz.width(); ++x)
-                bile += obraz.pixel(x, y) == Colors::White.rgb();
-        return bile;
-    };
     okno.show();
-    QCOMPARE(bilych(), 0);
+    QVERIFY(okno.Image1->Vzorce().empty());
     QCoreApplication::processEvents();
     QCOMPARE(errors_.messages, QStringList());
-    const QImage prvni = okno.Image1->picture().copy();
-    QVERIFY2(bilych() > 100, qPrintable(QString::number(bilych())));
-    QCOMPARE(okno.Image1->canvas().brushColour(), Colors::Olive);
-    QCOMPARE(okno.Image1->canvas().fontColour(), Colors::White);
+    QCOMPARE(int(okno.Image1->Vzorce().size()), 40);
+    QStringList texty;
+    for (const Pozadi::Vzorec& v : okno.Image1->Vzorce())
+        texty << okno.Image1->Text(v);
+    texty.removeDuplicates();
+    QCOMPARE(texty, (QStringList{toQString(PrevodPisma("H2O")), toQString(PrevodPisma("CO2"))}));
+    const QImage prvni = namalovane(*okno.Image1);
+    QVERIFY2(bilych(prvni) > 100, qPrintable(QString::number(bilych(prvni))));
 
     okno.hide();
     okno.show();
     QCoreApplication::processEvents();
-    QCOMPARE(okno.Image1->picture(), prvni);
+    QCOMPARE(namalovane(*okno.Image1), prvni);
+}
+
+void TestPozadi::vzhledJakoObraz_data() {
+    QTest::addColumn<QRegion>("cast"); // empty: the whole background
+    QTest::newRow("celé pozadí") << QRegion();
+    QTest::newRow("obdélník uprostřed") << QRegion(97, 61, 83, 29);
+    QTest::newRow("levý horní roh") << QRegion(0, 0, 40, 12);
+    QTest::newRow("rozházené kousky") << QRegion(5, 5, 3, 3) + QRegion(150, 20, 60, 2) +
+                                             QRegion(40, 150, 1, 40) + QRegion(250, 170, 50, 30);
+}
+
+// Painted whole or a part at a time, as the window repaints what was covered, the background is pixel for
+// pixel what the image of the formulas was: the cells over one another in their order, and the glyphs, also
+// where they reach out of their cells.
+void TestPozadi::vzhledJakoObraz() {
+    QFETCH(QRegion, cast);
+    TemporaryWorkingDir slozka;
+    // Long formulas with indexes and charges, many more than the area takes, so that most overlap.
+    slozka.write(QStringLiteral("SLOUC.DAT"),
+                 slouceniny("4", {"[Cu(NH3)4]SO4", "Fe2(SO4)3", "NH4^^+", "K4[Fe(CN)6]"}));
+    TForm1 okno(QSize(300, 200));
+    SeedRandom(7);
+    okno.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(int(okno.Image1->Vzorce().size()), 40);
+    const QImage vzor = jakoObraz(*okno.Image1);
+    const QImage obraz = namalovane(*okno.Image1, cast);
+    const QRegion porovnane = cast.isEmpty() ? QRegion(okno.Image1->rect()) : cast;
+    int ruznych = 0;
+    for (const QRect& r : porovnane)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                ruznych += obraz.pixel(x, y) != vzor.pixel(x, y);
+    QCOMPARE(ruznych, 0);
+    QVERIFY(bilych(vzor) > 100);
 }
 
 QTEST_MAIN(TestPozadi)
