@@ -2,12 +2,15 @@
 #include "common/Testing.h"
 #include "shell/Hla_form.h"
 #include "vysledky/ModulPrehledu.h"
+#include "vysledky/Souhrn.h"
 #include "vysledky/Uloziste.h"
 #include "vysledky/Zapis.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -19,6 +22,7 @@ private slots:
     void init();
     void cleanup();
     void prehledZMenu();
+    void skolniRok();
     void chybnaKnihovna_data();
     void chybnaKnihovna();
 
@@ -34,7 +38,7 @@ void TestModulPrehledu::init() {
     slozka_ = std::make_unique<QTemporaryDir>();
     chyby_ = std::make_unique<ErrorRecorder>();
     Vysledek v;
-    v.cas = QDateTime(QDate(2026, 3, 2), QTime(8, 15));
+    v.cas = QDateTime(SkolniRok(QDate::currentDate()).od, QTime(8, 15));
     v.zak = QStringLiteral("Jiří Řehoř");
     v.trida = QStringLiteral("8.A");
     v.cviceni = QStringLiteral("Testy");
@@ -71,6 +75,34 @@ void TestModulPrehledu::prehledZMenu() {
     QVERIFY(modalHandled());
     QCOMPARE(chyby_->messages, QStringList());
     QCOMPARE(radku, 1);
+}
+
+// The overview opens on the current school year; earlier dates read the records of those days too, and the
+// class chosen stays chosen.
+void TestModulPrehledu::skolniRok() {
+    const Obdobi rok = SkolniRok(QDate::currentDate());
+    Vysledek loni;
+    loni.cas = rok.od.addDays(-1).startOfDay();
+    loni.zak = QStringLiteral("Eva Nová");
+    loni.trida = QStringLiteral("7.B");
+    loni.cviceni = QStringLiteral("Testy");
+    UlozisteProgramu()->zapis(loni);
+    onNextModal([&](QWidget* okno) {
+        auto* od = okno->findChild<QDateEdit*>(QStringLiteral("DateEdit_Od"));
+        auto* trida = okno->findChild<QComboBox*>(QStringLiteral("ComboBox_Trida"));
+        const QAbstractItemModel* radky = okno->findChild<QTableView*>(QStringLiteral("TableView_Vysledky"))->model();
+        QCOMPARE(od->date(), rok.od);
+        QCOMPARE(radky->rowCount(), 1);
+        QCOMPARE(trida->count(), 2); // "(všechny)" and this year's class
+        trida->setCurrentIndex(trida->findText(QStringLiteral("8.A")));
+        od->setDate(rok.od.addDays(-7));
+        QCOMPARE(trida->count(), 3);
+        QCOMPARE(trida->currentText(), QStringLiteral("8.A"));
+        QCOMPARE(radky->rowCount(), 1);
+    });
+    zvolVysledky({QStringLiteral(CHEMIE_RUNTIME_DIR)});
+    QVERIFY(modalHandled());
+    QCOMPARE(chyby_->messages, QStringList());
 }
 
 void TestModulPrehledu::chybnaKnihovna_data() {

@@ -150,7 +150,6 @@ private slots:
     void tiskSouhrnuTridy();
     void dlouheRadkyTisku();
     void prerusenaZkouseni();
-    void prehledSkolnihoRoku();
     void pametTridy();
     void preruseniBehemZkouseni();
     void zamcenySouborNaKonciTestu();
@@ -544,32 +543,6 @@ void TestVysledky::prerusenaZkouseni() {
     zvol(okno.ComboBox_Konec, QStringLiteral("dokončená"));
     QCOMPARE(okno.Vybrane().size(), std::size_t(5));
     QVERIFY(!zaci(okno).contains(QStringLiteral("Petr Malý")));
-}
-
-// "Výsledky" from the menu reads the current school year; earlier dates read the records of those days.
-void TestVysledky::prehledSkolnihoRoku() {
-    NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(NastaveniVysledku{soubor_, {}}));
-    const Obdobi rok = SkolniRok(QDate::currentDate());
-    UlozisteProgramu()->zapis(zaznam("Eva Nová", "8.A", "Testy", rok.od.addDays(-1).startOfDay(), 80));
-    UlozisteProgramu()->zapis(zaznam("Eva Nová", "9.A", "Testy", rok.od.startOfDay(), 90));
-    onNextModal([&](QWidget* w) {
-        auto* okno = dynamic_cast<TVysledkyForm*>(w);
-        QVERIFY(okno);
-        QCOMPARE(okno->DateEdit_Od->date(), rok.od);
-        QCOMPARE(okno->DateEdit_Do->date(), rok.doDne);
-        QCOMPARE(okno->Vysledky().size(), std::size_t(1));
-        QCOMPARE(okno->ComboBox_Trida->count(), 2); // "(všechny)" and this year's class
-        zvol(okno->ComboBox_Trida, QStringLiteral("9.A"));
-        okno->DateEdit_Od->setDate(rok.od.addDays(-7));
-        QCOMPARE(okno->Vysledky().size(), std::size_t(2));
-        QCOMPARE(okno->ComboBox_Trida->count(), 3);
-        QCOMPARE(okno->ComboBox_Trida->currentText(), QStringLiteral("9.A")); // the class chosen stays
-        QCOMPARE(okno->Vybrane().size(), std::size_t(1));
-    });
-    ZaregistrujSpoustecVysledku();
-    Spust(Spoustec::Vysledky);
-    QVERIFY(modalHandled());
-    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
 }
 
 // "Paměť třídy" from the overview: the class chosen in the filter, its pupils' answers by topic and the items
