@@ -7,6 +7,7 @@
 #include "exercises/Obs_zkum.h"
 #include "exercises/Rovnice.h"
 #include "exercises/Spojovan.h"
+#include "exercises/Procvicovani.h"
 #include "exercises/Testy.h"
 #include "exercises/Ukazovan.h"
 #include "exercises/vyrov.h"
@@ -24,6 +25,7 @@ void ZapojCasti() {
     ZaregistrujSpoustecSpojovacek();
     ZaregistrujSpoustecPoznavacek();
     ZaregistrujSpoustecTestu();
+    ZaregistrujSpoustecProcvicovani();
     ZaregistrujSpoustecKrizovek();
     ZaregistrujSpoustecStupnice();
     ZaregistrujSpoustecHudby();

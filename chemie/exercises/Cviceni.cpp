@@ -43,6 +43,11 @@ void OhlasOdpoved(Zkouseni* zkouseni, const Pocitadla& pocitadla, const std::str
     zkouseni->odpoved(klic, verdikt);
 }
 
+void OhlasVycerpani(Zkouseni* zkouseni) {
+    if (zkouseni)
+        zkouseni->ohlasVycerpani();
+}
+
 void UkazVerdikt(QWidget* panel, QTimer* casovac) {
     panel->show();
     panel->repaint();

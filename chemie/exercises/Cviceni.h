@@ -14,7 +14,7 @@ class Zkouseni;
 
 // What the exercise windows share around their rules: telling their examination what happens, showing
 // verdicts, closing and ending by themselves. Each exercise window belongs to the examination in force when
-// it is made (BeziciZkouseni, flow/Zkouseni.h): the launcher makes the evaluation window with its examination
+// it is made (ZkouseniOkna, flow/Zkouseni.h): the launcher makes the evaluation window with its examination
 // first. A window made outside an examination tells nothing.
 
 // A verdict panel ("Správně", "Špatně"), 185 x 41 at (x, y) of its parent, in large red letters; hidden.
@@ -33,6 +33,9 @@ void PolozOtazku(Zkouseni* zkouseni);
 // for a wrong answer its recap line and the question (record number) to ask again, 0 for none.
 void OhlasOdpoved(Zkouseni* zkouseni, const Pocitadla& pocitadla, const std::string& klic, Verdikt verdikt,
                   const RadekRekapitulace& radek = {}, int otazka = 0);
+
+// Every question has been asked (and a last correction taken in): the window shows that it is over.
+void OhlasVycerpani(Zkouseni* zkouseni);
 
 // Shows a verdict panel at once; the window's timer hides it at its next tick, together with any other
 // verdict shown meanwhile.

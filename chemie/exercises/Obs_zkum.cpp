@@ -193,7 +193,7 @@ RozvrzeniOtazky rozvrhniOtazku(const std::string& otazka) {
 
 } // namespace
 
-TObsahZkumavekForm::TObsahZkumavekForm(QWidget* vlastnik) : QDialog(vlastnik), zkouseni_(BeziciZkouseni()) {
+TObsahZkumavekForm::TObsahZkumavekForm(QWidget* vlastnik) : QDialog(vlastnik), zkouseni_(ZkouseniOkna()) {
     setObjectName(QStringLiteral("ObsahZkumavekForm"));
     applyWindowStyle(this, WindowStyle::StaysOnTopDialog);
     setClientSize(this, 446, 539);
@@ -322,6 +322,7 @@ void TObsahZkumavekForm::DalsiOtazka() {
     if (!pravidla_->DalsiOtazka()) {
         Panel_Ukonceni->show();
         PovolOdpoved(false);
+        OhlasVycerpani(zkouseni_);
         return;
     }
     PovolOdpoved(true);

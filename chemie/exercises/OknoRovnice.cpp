@@ -15,7 +15,7 @@
 #include <QPushButton>
 
 OknoRovnice::OknoRovnice(QWidget* vlastnik, const char* jmeno, int sirka, int vyska)
-    : QDialog(vlastnik), zkouseni_(BeziciZkouseni()) {
+    : QDialog(vlastnik), zkouseni_(ZkouseniOkna()) {
     setObjectName(QString::fromLatin1(jmeno));
     applyWindowStyle(this, WindowStyle::StaysOnTopDialog);
     setClientSize(this, sirka, vyska);

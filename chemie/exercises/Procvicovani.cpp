@@ -1,28 +1,32 @@
 #include "exercises/Procvicovani.h"
 
-#include "base/Cp1250.h"
+#include "flow/Hodnocen.h"
+#include "flow/ZaznamZkouseni.h"
+#include "flow/Zkouseni.h"
 #include "model/KliceOtazek.h"
 #include "model/Nazvy.h"
-#include "model/Sady.h"
 #include "model/SouboryRovnic.h"
 #include "model/Temata.h"
-#include "model/Testy.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
+#include "shell/Nabidka.h"
+#include "shell/Stav.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
+#include <algorithm>
+#include <memory>
+#include <utility>
 
 QPointer<TProcvicovaniForm> ProcvicovaniForm;
 
 namespace {
-
-constexpr int kSkupinVyrovnavani = 10;
 
 template <std::size_t N> std::vector<std::string> jmena(const std::array<const char*, N>& temata) {
     return {temata.begin(), temata.end()};
@@ -31,7 +35,7 @@ template <std::size_t N> std::vector<std::string> jmena(const std::array<const c
 // Every group of the balancing file: that exercise is not chosen by topics.
 Oblasti vsechnySkupinyVyrovnavani() {
     Oblasti oblasti{};
-    for (int i = 1; i <= kSkupinVyrovnavani; ++i)
+    for (int i = 1; i <= kSkupinRovnic; ++i)
         oblasti[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
     return oblasti;
 }
@@ -43,48 +47,27 @@ std::vector<PolozkaProcvicovani> polozkyNazvu(int cviceni, const char* soubor, i
                           [druhDat](const ZaznamNazvu& z) { return KlicNazvu(z, druhDat, 1); });
 }
 
-// Tests know no levels: every question of each ticked test, the test as its topic.
-std::vector<PolozkaProcvicovani> polozkyTestu(int cviceni, const Oblasti& oblasti) {
-    std::vector<PolozkaProcvicovani> polozky;
-    for (std::size_t i = 1; i < oblasti.size() && oblasti[i] != 0; ++i) {
-        const int test = oblasti[i];
-        const int otazek = NactiTest("TESTY.DAT", test).PocetOtazek;
-        for (int otazka = 1; otazka <= otazek; ++otazka)
-            polozky.push_back(
-                {cviceni, otazka, test, KlicOtazkyTestu(NactiOtazku("TESTY.DAT", test, otazka))});
-    }
-    return polozky;
-}
-
 } // namespace
 
 const std::vector<ZdrojProcvicovani>& ZdrojeProcvicovani() {
     static const std::vector<ZdrojProcvicovani> zdroje = {
-        {"Značky prvků", [] { return jmena(kTemataPrvku); },
+        {Spoustec::ZnackyPrvku, [] { return jmena(kTemataPrvku); },
          [](int cviceni, const Oblasti& oblasti, int obtiznost) {
              return polozkyNazvu(cviceni, "PRVKY.DAT", kOblastiPrvku, 1, oblasti, obtiznost);
          }},
-        {"Názvy sloučenin", [] { return jmena(kTemataSloucenin); },
+        {Spoustec::NazvySloucenin, [] { return jmena(kTemataSloucenin); },
          [](int cviceni, const Oblasti& oblasti, int obtiznost) {
              return polozkyNazvu(cviceni, "SLOUC.DAT", kOblastiSloucenin, 2, oblasti, obtiznost);
          }},
-        {"Doplňování rovnic", [] { return jmena(kTemataReakci); },
+        {Spoustec::DoplnovaniRovnic, [] { return jmena(kTemataReakci); },
          [](int cviceni, const Oblasti& oblasti, int obtiznost) {
              return PolozkyZaznamu(cviceni, NactiReakce().reakce, oblasti, obtiznost, KlicDoplnovani);
          }},
-        {"Vyrovnávání rovnic", [] { return std::vector<std::string>(); },
+        {Spoustec::VyrovnavaniRovnic, [] { return std::vector<std::string>(); },
          [](int cviceni, const Oblasti&, int obtiznost) {
              return PolozkyZaznamu(cviceni, NactiVyrovnavani(), vsechnySkupinyVyrovnavani(), obtiznost,
                                    KlicVyrovnavani);
          }},
-        {"Testy",
-         [] {
-             std::vector<std::string> nazvy;
-             for (const std::string& nazev : NactiNazvySad("TESTY.DAT"))
-                 nazvy.push_back(cp1250ToUtf8(nazev));
-             return nazvy;
-         },
-         [](int cviceni, const Oblasti& oblasti, int) { return polozkyTestu(cviceni, oblasti); }},
     };
     return zdroje;
 }
@@ -105,7 +88,7 @@ std::vector<PolozkaProcvicovani> PolozkyVolby(const VolbaProcvicovani& volba, in
 
 TProcvicovaniForm::TProcvicovaniForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ProcvicovaniForm"));
-    setWindowTitle(QStringLiteral("Procvičování"));
+    setWindowTitle(QString::fromUtf8(CviceniSpoustece(Spoustec::Procvicovani)->titulekVolby));
     applyWindowStyle(this, WindowStyle::Dialog);
     setModal(true);
     setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
@@ -140,7 +123,7 @@ TProcvicovaniForm::TProcvicovaniForm(QWidget* parent) : QDialog(parent) {
 void TProcvicovaniForm::naplnStrom() {
     const QSignalBlocker ticho(Strom);
     for (const ZdrojProcvicovani& zdroj : ZdrojeProcvicovani()) {
-        auto* cviceni = new QTreeWidgetItem(Strom, {QString::fromUtf8(zdroj.nazev)});
+        auto* cviceni = new QTreeWidgetItem(Strom, {QString::fromUtf8(CviceniSpoustece(zdroj.spoustec)->nazev)});
         cviceni->setFlags(cviceni->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
         cviceni->setCheckState(0, Qt::Checked);
         runGuarded([&] {
@@ -204,4 +187,162 @@ void TProcvicovaniForm::ukazVse() {
     for (int i = 0; i < Strom->topLevelItemCount(); ++i)
         vse = vse && Strom->topLevelItem(i)->checkState(0) == Qt::Checked;
     Vse->setChecked(vse);
+}
+
+namespace {
+
+// A practice round from its first question to its last: the questions in the order chosen, asked in parts.
+// Each part is an examination of its own (Zkouseni::cast) of the exercise that asks it, restricted to its
+// records; the round counts its answers, keeps the pupil's memory of each question up to date and takes its
+// wrong-answer lines for the record.
+class BehProcvicovani : public QObject {
+public:
+    BehProcvicovani(Zkouseni& kolo, VolbaProcvicovani volba, std::vector<PolozkaProcvicovani> kandidati,
+                    std::vector<StavPameti> stavy, std::vector<int> poradi)
+        : QObject(&kolo), kolo_(kolo), volba_(std::move(volba)), kandidati_(std::move(kandidati)),
+          stavy_(std::move(stavy)), poradi_(std::move(poradi)) {
+        const auto otazek = static_cast<std::int16_t>(poradi_.size());
+        kolo_.nastavPocitadla({otazek, otazek, 0});
+        ukazPamet();
+    }
+
+    // The part after the one asked last, or the end of the round; a part that cannot start ends the round.
+    void dalsiCast() {
+        if (QWidget* okno = kolo_.okno()) {
+            okno->hide();
+            okno->deleteLater();
+        }
+        kolo_.nastavOkno(nullptr);
+        kolo_.nastavCast(nullptr);
+        if (dalsi_ >= poradi_.size())
+            return konec();
+        try {
+            zacniCast();
+        } catch (...) {
+            konec();
+            throw;
+        }
+    }
+
+private:
+    const PolozkaProcvicovani& polozka(std::size_t i) const {
+        return kandidati_[static_cast<std::size_t>(poradi_[i])];
+    }
+
+    void zacniCast() {
+        const int cviceni = polozka(dalsi_).cviceni;
+        VolbaZkouseni volba;
+        volba.oblasti = volba_.temata[static_cast<std::size_t>(cviceni)];
+        volba.smer = 1;
+        for (; dalsi_ < poradi_.size() && polozka(dalsi_).cviceni == cviceni; ++dalsi_)
+            volba.opakovani.push_back(polozka(dalsi_).zaznam);
+        const Spoustec spoustec = ZdrojeProcvicovani()[static_cast<std::size_t>(cviceni)].spoustec;
+        auto* cast = new Zkouseni(*CviceniSpoustece(spoustec), this);
+        cast->nastavVolbu(std::move(volba));
+        predCasti_ = kolo_.pocitadla();
+        connect(cast, &Zkouseni::zmenaPocitadel, this, [this, cast] { prevezmiPocitadla(*cast); });
+        connect(cast, &Zkouseni::odpovezeno, this,
+                [this](const QString& klic, bool spravne) { zapamatuj(klic.toStdString(), spravne); });
+        connect(cast, &Zkouseni::zmenaChyb, this, [this, cast] { kolo_.chyba(cast->radky().back()); });
+        // Once the window has shown that it is over, not from inside its handler.
+        connect(cast, &Zkouseni::vycerpano, this, [this] { runGuarded([this] { dalsiCast(); }); },
+                Qt::QueuedConnection);
+        kolo_.nastavCast(cast);
+        QDialog* okno = OtevriOknoCviceni(spoustec, *cast);
+        kolo_.nastavOkno(okno);
+        okno->activateWindow();
+    }
+
+    // The round's counters: those before the part, less what the part has answered.
+    void prevezmiPocitadla(const Zkouseni& cast) {
+        const Pocitadla& c = cast.pocitadla();
+        kolo_.nastavPocitadla({predCasti_.otazek, Pocitadla::plus(predCasti_.zbyva, c.zbyva - c.otazek),
+                               Pocitadla::plus(predCasti_.chyb, c.chyb)});
+    }
+
+    void zapamatuj(const std::string& klic, bool spravne) {
+        const CasMs ted = QDateTime::currentMSecsSinceEpoch();
+        for (std::size_t i = 0; i < kandidati_.size(); ++i)
+            if (kandidati_[i].klic == klic)
+                stavy_[i] = Zopakuj(stavy_[i], std::max(ted, stavy_[i].posledni), spravne);
+        zvladnuto_ += spravne;
+        ukazPamet();
+    }
+
+    void ukazPamet() {
+        const QDateTime ted = QDateTime::currentDateTime();
+        kolo_.nastavPamet(zvladnuto_, NaRadeZitra(stavy_, ted.toMSecsSinceEpoch(),
+                                                  CasMs{ted.offsetFromUtc()} * 1000));
+    }
+
+    // The evaluation window stays with the round's figures until the pupil ends it.
+    void konec() {
+        if (HodnoceniForm && HodnoceniForm->zkouseni() == &kolo_) {
+            HodnoceniForm->activateWindow();
+            HodnoceniForm->BitBtn1->setFocus();
+        }
+    }
+
+    Zkouseni& kolo_;
+    VolbaProcvicovani volba_;
+    std::vector<PolozkaProcvicovani> kandidati_;
+    std::vector<StavPameti> stavy_;
+    std::vector<int> poradi_;
+    std::size_t dalsi_ = 0; // the first question of the next part
+    Pocitadla predCasti_;
+    int zvladnuto_ = 0;
+};
+
+// The pupil's memory of each question, from their answers so far.
+std::vector<StavPameti> pamet(const std::vector<PolozkaProcvicovani>& kandidati, const HistorieZaka& historie) {
+    std::vector<StavPameti> stavy;
+    stavy.reserve(kandidati.size());
+    for (const PolozkaProcvicovani& p : kandidati) {
+        const auto odpovedi = historie.polozky.find(p.klic);
+        stavy.push_back(odpovedi == historie.polozky.end() ? StavPameti{} : PametZHistorie(odpovedi->second));
+    }
+    return stavy;
+}
+
+QStringList nazvyCviceni(const VolbaProcvicovani& volba) {
+    QStringList nazvy;
+    for (std::size_t i = 0; i < volba.temata.size(); ++i)
+        if (volba.temata[i][1] != 0)
+            nazvy << QString::fromUtf8(CviceniSpoustece(ZdrojeProcvicovani()[i].spoustec)->nazev);
+    return nazvy;
+}
+
+void spustProcvicovani() {
+    if (!ProcvicovaniForm)
+        ProcvicovaniForm = new TProcvicovaniForm(HlavniOkno());
+    const std::optional<VolbaProcvicovani> volba = ProcvicovaniForm->Zvol();
+    if (!volba)
+        return;
+    std::vector<PolozkaProcvicovani> kandidati = PolozkyVolby(*volba, Obtiznost);
+    if (kandidati.empty())
+        throw ZadnaOtazka();
+    auto kolo = std::make_unique<Zkouseni>(*CviceniSpoustece(Spoustec::Procvicovani));
+    const HistorieZaka historie = Zaznam().historie(kolo->jmenoZaka());
+    std::vector<StavPameti> stavy = pamet(kandidati, historie);
+    std::vector<int> poradi = VyberProcvicovani(kandidati, stavy, QDateTime::currentMSecsSinceEpoch(), volba->delka);
+    kolo->nastavOblasti({}, 0, nazvyCviceni(*volba));
+
+    SkryjNabidku();
+    auto* hodnoceni = new THodnoceniForm(kolo.release(), HlavniOkno());
+    HodnoceniForm = hodnoceni;
+    hodnoceni->move(PosunX + 635 - hodnoceni->width(), PosunY + 280);
+    auto* beh = new BehProcvicovani(*hodnoceni->zkouseni(), *volba, std::move(kandidati), std::move(stavy),
+                                    std::move(poradi));
+    hodnoceni->show();
+    beh->dalsiCast();
+    // Said once a run: a pupil sharing the school's login practises from this computer's answers only.
+    static bool receno = false;
+    if (!historie.proc.isEmpty() && !std::exchange(receno, true))
+        ShowNoticeBox(historie.proc);
+}
+
+} // namespace
+
+void ZaregistrujSpoustecProcvicovani() {
+    ZaregistrujSpoustecZkouseni(Spoustec::Procvicovani, spustProcvicovani);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Procvicovani.h"
+#include "shell/Spoustece.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -15,9 +16,9 @@ class QSpinBox;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// The exercises a practice round draws from: those that ask one record at a time, each in its own window.
+// The exercises a practice round draws from: those that ask chosen records of their data in their own window.
 struct ZdrojProcvicovani {
-    const char* nazev; // as the main window's button names the exercise (UTF-8)
+    Spoustec spoustec; // the exercise, named as its row of the table of examinations names it
     // The topics offered to tick (UTF-8), code = index + 1; none: the exercise is ticked as a whole.
     std::function<std::vector<std::string>()> temata;
     // The exercise's items of the ticked topics at the level chosen on the main window.
@@ -62,3 +63,9 @@ private:
 };
 
 extern QPointer<TProcvicovaniForm> ProcvicovaniForm;
+
+// Puts the launcher of "Procvičování" into the main window's table: the dialog above, then the round of the
+// questions most due (model/Procvicovani.h) by the pupil's answers so far, asked in parts, each part the run of
+// consecutive questions of one exercise in that exercise's own window. The evaluation window counts the round
+// and, at its end, stays until the pupil ends it.
+void ZaregistrujSpoustecProcvicovani();

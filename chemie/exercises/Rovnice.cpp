@@ -116,6 +116,7 @@ void TChemickeRovniceForm::ukazOtazku() {
         Panel_Ukonceni->raise();
         ZobrazRovnici(1, 0);
         povolSloupce(false);
+        OhlasVycerpani(zkouseni_);
         return;
     }
     // Each member asked starts at "..." in the first column, where the pupil's next key goes.

@@ -40,7 +40,7 @@ QFont PismoPojmu(const QString& pojem) {
     return pismo;
 }
 
-TSpojovackyForm::TSpojovackyForm(QWidget* vlastnik) : QDialog(vlastnik), zkouseni_(BeziciZkouseni()) {
+TSpojovackyForm::TSpojovackyForm(QWidget* vlastnik) : QDialog(vlastnik), zkouseni_(ZkouseniOkna()) {
     setObjectName(QStringLiteral("SpojovackyForm"));
     setWindowTitle(QStringLiteral("Spojovačky"));
     applyWindowStyle(this, WindowStyle::StaysOnTopDialog);

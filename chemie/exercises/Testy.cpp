@@ -41,7 +41,7 @@ void nastavPozadi(QLabel* label, const QColor& barva) {
 
 } // namespace
 
-TTestyForm::TTestyForm(QWidget* vlastnik) : QDialog(vlastnik), zkouseni_(BeziciZkouseni()) {
+TTestyForm::TTestyForm(QWidget* vlastnik) : QDialog(vlastnik), zkouseni_(ZkouseniOkna()) {
     setObjectName(QStringLiteral("TestyForm"));
     setWindowTitle(QStringLiteral("Testy"));
     applyWindowStyle(this, WindowStyle::StaysOnTopDialog);

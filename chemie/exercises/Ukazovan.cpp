@@ -50,7 +50,7 @@ Panel* verdikt(QWidget* rodic, const char* jmeno, const char* text, int x, int y
 
 } // namespace
 
-TUkazovaniForm::TUkazovaniForm(QWidget* vlastnik) : QDialog(vlastnik), zkouseni_(BeziciZkouseni()) {
+TUkazovaniForm::TUkazovaniForm(QWidget* vlastnik) : QDialog(vlastnik), zkouseni_(ZkouseniOkna()) {
     setObjectName(QStringLiteral("UkazovaniForm"));
     applyWindowStyle(this, WindowStyle::StaysOnTopDialog);
     setClientSize(this, 340, 285);

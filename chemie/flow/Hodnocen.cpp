@@ -164,8 +164,10 @@ THodnoceniForm::THodnoceniForm(Zkouseni* zkouseni, QWidget* parent) : QDialog(pa
 
     auto* Panel4 = place(new Panel(this, {}, Panel::Bevel::Lowered), "Panel4", 8, 80, 169, 49);
     Panel4->setColour(Colors::buttonFace());
-    Label4 = radek(Panel4, "Label9", "Úspěšnost:", "Label4", "100%", 8);
-    Label5 = radek(Panel4, "Label10", "Hodnocení:", "Label5", "1", 24);
+    // A practice round is not graded: it shows what the pupil has mastered and what falls due tomorrow.
+    const bool znamkuje = zkouseni_->popis().znamkuje;
+    Label4 = radek(Panel4, "Label9", znamkuje ? "Úspěšnost:" : "Zvládnuto:", "Label4", "100%", 8);
+    Label5 = radek(Panel4, "Label10", znamkuje ? "Hodnocení:" : "Na zítra:", "Label5", "1", 24);
     setPaletteColour(Label5, QPalette::WindowText, Colors::Red);
 
     BitBtn1 = place(new QPushButton(QStringLiteral("&Konec zkoušení"), this), "BitBtn1", 8, 136, 169, 33);
@@ -200,8 +202,13 @@ void THodnoceniForm::ObnovHodnoceni() {
     Label1->setText(QString::number(pocitadla.otazek));
     Label2->setText(QString::number(pocitadla.zbyva));
     Label3->setText(QString::number(pocitadla.chyb));
-    Label4->setText(hodnoceni ? QString::number(hodnoceni->uspesnost) + QLatin1Char('%') : QString());
-    Label5->setText(hodnoceni ? QString::number(hodnoceni->znamka) : QString());
+    if (!zkouseni_->popis().znamkuje) {
+        Label4->setText(QString::number(zkouseni_->zvladnuto()));
+        Label5->setText(QString::number(zkouseni_->naZitra()));
+    } else {
+        Label4->setText(hodnoceni ? QString::number(hodnoceni->uspesnost) + QLatin1Char('%') : QString());
+        Label5->setText(hodnoceni ? QString::number(hodnoceni->znamka) : QString());
+    }
     if (BitBtn_Opakovat)
         BitBtn_Opakovat->setEnabled(!zkouseni_->chybneOtazky().empty());
 }

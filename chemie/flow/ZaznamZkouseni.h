@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vysledky/Uloziste.h"
+
 #include <QString>
 #include <functional>
 
@@ -19,6 +21,8 @@ struct ZaznamZkouseni {
     // A question answered (its key UTF-8, the milliseconds the pupil took), for the pupil's memory of it.
     std::function<void(const Zkouseni&, const QString&, bool, qint64)> odpoved =
         [](const Zkouseni&, const QString&, bool, qint64) {};
+    // The pupil's answers so far, for a practice round to find what they are forgetting.
+    std::function<HistorieZaka(const QString&)> historie = [](const QString&) { return HistorieZaka{}; };
     std::function<QString()> popis = [] { return QString(); }; // what was examined, for the recap's printout
 };
 

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QTimer>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -61,6 +62,7 @@ void Zkouseni::nastavSadu(int sada, const QString& nazev) {
 QString Zkouseni::obsah() const {
     switch (popis_.volba) {
     case Volba::Oblasti:
+    case Volba::Vlastni:
         return volba_.nazvyOblasti.join(QStringLiteral(", "));
     case Volba::Sada:
         return volba_.nazevSady;
@@ -81,7 +83,14 @@ void Zkouseni::nastavStupnici(const Stupnice& stupnice) {
 }
 
 void Zkouseni::ohodnot() {
-    hodnoceni_ = Ohodnot(pocitadla_.otazek, pocitadla_.zbyva, pocitadla_.chyb, stupnice_);
+    if (popis_.znamkuje)
+        hodnoceni_ = Ohodnot(pocitadla_.otazek, pocitadla_.zbyva, pocitadla_.chyb, stupnice_);
+    emit zmenaPocitadel();
+}
+
+void Zkouseni::nastavPamet(int zvladnuto, int naZitra) {
+    zvladnuto_ = zvladnuto;
+    naZitra_ = naZitra;
     emit zmenaPocitadel();
 }
 
@@ -125,6 +134,35 @@ QString Zkouseni::jmenoZaka() const {
 
 Zkouseni* BeziciZkouseni() {
     return HodnoceniForm ? HodnoceniForm->zkouseni() : nullptr;
+}
+
+Zkouseni* ZkouseniOkna() {
+    Zkouseni* zkouseni = BeziciZkouseni();
+    return zkouseni && zkouseni->cast() ? zkouseni->cast() : zkouseni;
+}
+
+namespace {
+
+std::map<Spoustec, OknoCviceni>& oknaCviceni() {
+    static std::map<Spoustec, OknoCviceni> okna;
+    return okna;
+}
+
+} // namespace
+
+void ZaregistrujOknoCviceni(Spoustec id, OknoCviceni okno) {
+    oknaCviceni()[id] = std::move(okno);
+}
+
+QDialog* OtevriOknoCviceni(Spoustec id, Zkouseni& zkouseni) {
+    const auto okno = oknaCviceni().find(id);
+    if (okno == oknaCviceni().end())
+        throw std::logic_error("Cvičení " + std::to_string(static_cast<int>(id)) + " nemá zaregistrované okno.");
+    QDialog* dialog = okno->second.vytvor(zkouseni);
+    ZaregistrujOknoZkouseni(zkouseni, dialog);
+    dialog->show();
+    okno->second.zahaj(*dialog);
+    return dialog;
 }
 
 namespace {
@@ -172,9 +210,7 @@ bool zvolSadu(Zkouseni& zkouseni, const std::vector<std::string>& nazvySad) {
 
 } // namespace
 
-void SpustZkouseni(Spoustec id, const RozmisteniZkouseni& kde,
-                   const std::function<QDialog*(Zkouseni&)>& vytvor,
-                   const std::function<void(QDialog&)>& zahaj, const std::vector<std::string>& nazvySad) {
+void SpustZkouseni(Spoustec id, const RozmisteniZkouseni& kde, const std::vector<std::string>& nazvySad) {
     const PopisCviceni* popis = CviceniSpoustece(id);
     if (!popis)
         throw std::logic_error("Spouštěč zkoušení " + std::to_string(static_cast<int>(id)) +
@@ -200,11 +236,7 @@ void SpustZkouseni(Spoustec id, const RozmisteniZkouseni& kde,
     const int x = PosunX + kde.hodnoceni.x();
     hodnoceni->move(kde.roh == RohHodnoceni::PravyHorni ? x - hodnoceni->width() : x,
                     PosunY + kde.hodnoceni.y());
-    Zkouseni& z = *hodnoceni->zkouseni();
-    QDialog* okno = vytvor(z);
-    ZaregistrujOknoZkouseni(z, okno);
-    okno->show();
-    zahaj(*okno);
+    QDialog* okno = OtevriOknoCviceni(id, *hodnoceni->zkouseni());
     hodnoceni->show();
     okno->activateWindow();
 }

@@ -91,6 +91,17 @@ public:
     // The name the record carries: first name and surname, or the login name while none is typed.
     QString jmenoZaka() const;
 
+    // A practice round: each part of it asks the questions of one exercise in that exercise's window, as an
+    // examination of its own (cast), whose answers the round counts. The round grades nothing; it counts the
+    // questions answered right and those that fall due tomorrow.
+    void nastavCast(Zkouseni* cast) { cast_ = cast; }
+    Zkouseni* cast() const { return cast_.data(); }
+    void nastavPamet(int zvladnuto, int naZitra);
+    int zvladnuto() const { return zvladnuto_; }
+    int naZitra() const { return naZitra_; }
+    // The exercise window has asked every question: the signal vycerpano.
+    void ohlasVycerpani() { emit vycerpano(); }
+
     // The recap is shown once for an examination, by whichever end comes first.
     bool rekapitulaceUkazana() const { return rekapitulaceUkazana_; }
     void oznacRekapitulaci() { rekapitulaceUkazana_ = true; }
@@ -100,6 +111,7 @@ signals:
     // klic UTF-8; cas the milliseconds from the question (or the answer before) to this answer.
     void odpovezeno(const QString& klic, bool spravne, qint64 cas);
     void zmenaChyb();
+    void vycerpano();
 
 private:
     void ohodnot();
@@ -115,11 +127,28 @@ private:
     std::vector<int> chybne_;
     Zak zak_;
     bool rekapitulaceUkazana_ = false;
+    QPointer<Zkouseni> cast_;
+    int zvladnuto_ = 0;
+    int naZitra_ = 0;
 };
 
 // The examination of the evaluation window in force (the running one, or the one ended last until the next
 // starts); null before any.
 Zkouseni* BeziciZkouseni();
+
+// The examination an exercise window being made belongs to: the running one, or the part of a practice round
+// that is about to be asked.
+Zkouseni* ZkouseniOkna();
+
+// How an exercise's window is made for an examination (owned by the main window, placed by itself, reading
+// what it asks from the examination) and started.
+struct OknoCviceni {
+    std::function<QDialog*(Zkouseni&)> vytvor;
+    std::function<void(QDialog&)> zahaj;
+};
+// The window of the exercise of launcher id made for the examination, registered with it (flow/Hodnocen.h),
+// shown and started; std::logic_error for a launcher that registered no window.
+QDialog* OtevriOknoCviceni(Spoustec id, Zkouseni& zkouseni);
 
 // How a launcher puts its windows on the screen: the evaluation window's corner at a point of the design
 // area (which corner, flow/Hodnocen.h); the exercise window places itself when it is made.
@@ -131,25 +160,21 @@ struct RozmisteniZkouseni {
 
 // The one road of every examination from its button: the topics or the set its row of the table asks for
 // (none again for a repeat of mistakes, which keeps those of the examination it repeats), the main menu
-// hidden, the examination object under a new evaluation window, the exercise window made by vytvor (owned
-// by the main window, placed by itself, reading what it asks from the examination), registered, shown and
-// started by zahaj, then the evaluation shown beside it. The pupil going back to the menu from a choice
+// hidden, the examination object under a new evaluation window, the exercise window opened for it
+// (OtevriOknoCviceni), then the evaluation shown beside it. The pupil going back to the menu from a choice
 // starts nothing. nazvySad names the sets where the row names no file.
-void SpustZkouseni(Spoustec id, const RozmisteniZkouseni& kde,
-                   const std::function<QDialog*(Zkouseni&)>& vytvor,
-                   const std::function<void(QDialog&)>& zahaj, const std::vector<std::string>& nazvySad = {});
+void SpustZkouseni(Spoustec id, const RozmisteniZkouseni& kde, const std::vector<std::string>& nazvySad = {});
 
 // Registers the launcher of an examination with its row's button. Okno is the exercise window's class, made
 // by vytvor and started by its ZahajZkouseni.
 void ZaregistrujSpoustecZkouseni(Spoustec id, std::function<void()> spust);
+void ZaregistrujOknoCviceni(Spoustec id, OknoCviceni okno);
 template <class Okno>
 void ZaregistrujZkouseni(Spoustec id, RozmisteniZkouseni kde, std::function<Okno*(Zkouseni&)> vytvor,
                          std::vector<std::string> nazvySad = {}) {
-    ZaregistrujSpoustecZkouseni(id, [id, kde, vytvor, nazvySad] {
-        SpustZkouseni(
-            id, kde, [&vytvor](Zkouseni& z) -> QDialog* { return vytvor(z); },
-            [](QDialog& okno) { static_cast<Okno&>(okno).ZahajZkouseni(); }, nazvySad);
-    });
+    ZaregistrujOknoCviceni(id, {[vytvor](Zkouseni& z) -> QDialog* { return vytvor(z); },
+                                [](QDialog& okno) { static_cast<Okno&>(okno).ZahajZkouseni(); }});
+    ZaregistrujSpoustecZkouseni(id, [id, kde, nazvySad] { SpustZkouseni(id, kde, nazvySad); });
 }
 // The launchers registered as examinations: each must have its row in the table of examinations.
 std::vector<Spoustec> SpousteceZkouseni();

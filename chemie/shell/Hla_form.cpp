@@ -120,8 +120,9 @@ void TForm1::vytvorMenu() {
     Napoveda1->setShortcutContext(Qt::ApplicationShortcut);
 }
 
-// The tests and the crosswords are offered as a fourth row of the button grid; the panel grows by that row
-// and the difficulty panel moves down by the same 40 pixels so that the two do not overlap.
+// The tests and the crosswords are offered as a fourth row of the button grid, the practice round beside the
+// end of the program in the fifth; the panel grows by the fourth row and the difficulty panel moves down by
+// the same 40 pixels so that the two do not overlap.
 void TForm1::vytvorHlavniPanel(QWidget* klient) {
     Panel_Hlavni = place(new Panel(klient), "Panel_Hlavni", kHlavniPanel.x(), kHlavniPanel.y(), 329, 217);
     Panel_Hlavni->setColour(Colors::Teal);
@@ -134,7 +135,8 @@ void TForm1::vytvorHlavniPanel(QWidget* klient) {
     tlacitko(Panel_Hlavni, "BitBtn8", "Poznávačky vědců", 168, 92);
     tlacitko(Panel_Hlavni, "BitBtn_Testy", "Testy", 16, 132);
     tlacitko(Panel_Hlavni, "BitBtn_Krizovky", "Křížovky", 168, 132);
-    tlacitko(Panel_Hlavni, "BitBtn_Konec", "Konec programu", 92, 172);
+    tlacitko(Panel_Hlavni, "BitBtn_Procvicovani", "Procvičování", 16, 172);
+    tlacitko(Panel_Hlavni, "BitBtn_Konec", "Konec programu", 168, 172);
 }
 
 void TForm1::vytvorVolbuObtiznosti(QWidget* klient) {
@@ -181,6 +183,7 @@ void TForm1::propojTlacitka() {
     propoj("BitBtn3", Spoustec::VyrovnavaniRovnic);
     propoj("BitBtn7", Spoustec::Spojovacky);
     propoj("BitBtn_Testy", Spoustec::Testy);
+    propoj("BitBtn_Procvicovani", Spoustec::Procvicovani);
     connect(findChild<QPushButton*>(QStringLiteral("BitBtn_Konec")), &QPushButton::clicked, this,
             guarded(this, &TForm1::BitBtn_KonecClick));
 }

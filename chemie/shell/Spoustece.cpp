@@ -18,19 +18,22 @@ const std::vector<PopisCviceni>& TabulkaCviceni() {
     using enum Volba;
     static const std::vector<PopisCviceni> tabulka = {
         {Spoustec::ZnackyPrvku, ZkouseniNazvu, "Značky prvků", Oblasti, PanelOblasti::Prvky,
-         "Značky chemických prvků", nullptr, nullptr, RekapitulaceUkazuje::Hodnoceni, false},
+         "Značky chemických prvků", nullptr, nullptr, RekapitulaceUkazuje::Hodnoceni, false, true},
         {Spoustec::NazvySloucenin, ZkouseniNazvu, "Názvy sloučenin", Oblasti, PanelOblasti::Slouceniny,
-         "Názvy sloučenin", nullptr, nullptr, RekapitulaceUkazuje::Hodnoceni, false},
+         "Názvy sloučenin", nullptr, nullptr, RekapitulaceUkazuje::Hodnoceni, false, true},
         {Spoustec::DoplnovaniRovnic, ZkouseniRovnic, "Doplňování rovnic", Oblasti, PanelOblasti::Rovnice,
-         "Doplňování chemických rovnic", nullptr, nullptr, RekapitulaceUkazuje::Nikdo, true},
+         "Doplňování chemických rovnic", nullptr, nullptr, RekapitulaceUkazuje::Nikdo, true, true},
         {Spoustec::VyrovnavaniRovnic, ZkouseniVyrovnavani, "Vyrovnávání rovnic", Zadna, PanelOblasti::Zadny,
-         nullptr, nullptr, nullptr, RekapitulaceUkazuje::Hodnoceni, false},
+         nullptr, nullptr, nullptr, RekapitulaceUkazuje::Hodnoceni, false, true},
         {Spoustec::Spojovacky, ZkouseniSpojovacek, "Spojovačky", Sada, PanelOblasti::Zadny, "Spojovačky",
-         "Zvolte si spojovačku:", "SPOJOVAN.DAT", RekapitulaceUkazuje::Hodnoceni, false},
+         "Zvolte si spojovačku:", "SPOJOVAN.DAT", RekapitulaceUkazuje::Hodnoceni, false, true},
         {Spoustec::Poznavacky, ZkouseniPoznavacek, "Poznávačky vědců", Sada, PanelOblasti::Zadny,
-         "Poznávačky", "Zvolte si sadu obrázků:", nullptr, RekapitulaceUkazuje::Okno, false},
+         "Poznávačky", "Zvolte si sadu obrázků:", nullptr, RekapitulaceUkazuje::Okno, false, true},
         {Spoustec::Testy, ZkouseniTestu, "Testy", Sada, PanelOblasti::Zadny, "Testy",
-         "Zvolte si testy:", "TESTY.DAT", RekapitulaceUkazuje::Nikdo, false},
+         "Zvolte si testy:", "TESTY.DAT", RekapitulaceUkazuje::Nikdo, false, true},
+        // Its own dialog chooses the exercises and topics (exercises/Procvicovani.h).
+        {Spoustec::Procvicovani, ZkouseniProcvicovani, "Procvičování", Vlastni, PanelOblasti::Zadny,
+         "Procvičování", nullptr, nullptr, RekapitulaceUkazuje::Nikdo, false, false},
     };
     return tabulka;
 }

@@ -17,6 +17,7 @@ enum class Spoustec {
     Poznavacky,
     Testy,
     Krizovky,
+    Procvicovani,
     ZnamkovaciStupnice,
     Hudba,
     OProgramu,
@@ -32,6 +33,7 @@ enum : std::int16_t {
     ZkouseniTestu = 4,       // multiple-choice tests
     ZkouseniPoznavacek = 5,  // picture identification
     ZkouseniVyrovnavani = 6, // balancing equations
+    ZkouseniProcvicovani = 7, // practice of what the pupil is forgetting, in the other kinds' windows
 };
 
 // What the pupil chooses before an examination starts, and so what its record names as examined.
@@ -39,6 +41,7 @@ enum class Volba {
     Zadna,   // nothing: the exercise takes all its questions (balancing, all of its topics)
     Oblasti, // topics (and a direction) on a panel of the topic dialog
     Sada,    // one set in the set chooser
+    Vlastni, // a dialog of the kind's own (the practice round), which names for the record what was chosen
 };
 // The panel of the topic dialog an examination with topics shows.
 enum class PanelOblasti { Zadny, Prvky, Slouceniny, Rovnice };
@@ -64,6 +67,7 @@ struct PopisCviceni {
                                       // the exercise names them (the picture sets)
     RekapitulaceUkazuje rekapitulace; // the recap, and who shows it
     bool opakovaniVHodnoceni;         // the repeat of mistakes is offered by the evaluation window
+    bool znamkuje;                    // graded by the scale; a practice round counts what is mastered instead
 };
 
 // Every examination, one row each, in the order of the main window's buttons.

@@ -318,6 +318,7 @@ void ZaregistrujZapis() {
     zaznam.uzavreni = UzavriZaznam;
     zaznam.preruseni = ZaznamenejPreruseni;
     zaznam.odpoved = ZaznamenejOdpoved;
+    zaznam.historie = HistorieOdpovedi;
     zaznam.popis = PopisZkouseni;
 }
 
@@ -336,6 +337,16 @@ void ZaznamenejOdpoved(const Zkouseni& zkouseni, const QString& klic, bool sprav
         uloz([&odpoved](UlozisteVysledku& ulozeni) { return ulozeni.zapisOdpovedi(odpoved); },
              [&odpoved](const QString& soubor) { OdlozOdpovedi(soubor, odpoved); });
     });
+}
+
+HistorieZaka HistorieOdpovedi(const QString& zak) {
+    if (UlozisteVysledku* ulozeni = UlozisteProgramu())
+        return ulozeni->historie(zak);
+    HistorieZaka zadna;
+    zadna.proc = QStringLiteral("Úložiště výsledků %1 teď nelze otevřít: procvičuje se, jako by žák dosud nic "
+                                "neodpověděl.")
+                     .arg(nastaveniProgramu().soubor);
+    return zadna;
 }
 
 void ZaznamenejRekapitulaci(const Zkouseni& zkouseni) {

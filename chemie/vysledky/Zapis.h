@@ -6,6 +6,7 @@
 #include <vector>
 
 class UlozisteVysledku;
+struct HistorieZaka;
 class Zkouseni;
 struct NastaveniVysledku;
 
@@ -22,6 +23,8 @@ void ZaregistrujZapis();
 void ZaznamenejKonecHodnoceni(const Zkouseni& zkouseni);
 // A question of the examination is answered: the answer is kept with the pupil, for their memory of it.
 void ZaznamenejOdpoved(const Zkouseni& zkouseni, const QString& klic, bool spravne, qint64 doba);
+// The pupil's answers from the store of the run; none, with the reason, while it cannot be opened.
+HistorieZaka HistorieOdpovedi(const QString& zak);
 // The recap is about to show the examination's wrong-answer lines (before its summary is added).
 void ZaznamenejRekapitulaci(const Zkouseni& zkouseni);
 // The recap closes: the name and class typed in it are the examination's pupil by now.

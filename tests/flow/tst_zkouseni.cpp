@@ -30,7 +30,7 @@ private slots:
             QCOMPARE(radek.volba == Volba::Oblasti, radek.panel != PanelOblasti::Zadny);
             QCOMPARE(radek.volba == Volba::Zadna, radek.titulekVolby == nullptr);
         }
-        QCOMPARE(druhy.size(), std::size_t(6));
+        QCOMPARE(druhy.size(), std::size_t(ZkouseniProcvicovani));
     }
 
     void pocitadlaAZnamka_data() {
@@ -97,6 +97,7 @@ private slots:
         QTest::newRow("spojovačky") << int(Spoustec::Spojovacky) << "Sada 2";
         QTest::newRow("testy") << int(Spoustec::Testy) << "Sada 2";
         QTest::newRow("poznávačky") << int(Spoustec::Poznavacky) << "Sada 2";
+        QTest::newRow("procvičování") << int(Spoustec::Procvicovani) << "s-prvky, p-prvky";
     }
 
     // What the record names as examined follows the kind's choice, never a window.

@@ -90,8 +90,10 @@ void TestHlavniOkno::ovladaciPrvkySPopisy_data() {
                            << "Testy" << QRect(16, 132, 145, 33);
     QTest::newRow("křížovky") << "BitBtn_Krizovky"
                               << "Křížovky" << QRect(168, 132, 145, 33);
+    QTest::newRow("procvičování") << "BitBtn_Procvicovani"
+                                  << "Procvičování" << QRect(16, 172, 145, 33);
     QTest::newRow("konec") << "BitBtn_Konec"
-                           << "Konec programu" << QRect(92, 172, 145, 33);
+                           << "Konec programu" << QRect(168, 172, 145, 33);
 }
 
 void TestHlavniOkno::ovladaciPrvkySPopisy() {
@@ -190,6 +192,7 @@ void TestHlavniOkno::tlacitkaSpousteji_data() {
     radek("BitBtn8", Spoustec::Poznavacky);
     radek("BitBtn_Testy", Spoustec::Testy);
     radek("BitBtn_Krizovky", Spoustec::Krizovky);
+    radek("BitBtn_Procvicovani", Spoustec::Procvicovani);
     radek("ZnStupnice1", Spoustec::ZnamkovaciStupnice);
     radek("Hudba1", Spoustec::Hudba);
     radek("Oprogramu1", Spoustec::OProgramu);
