@@ -1,0 +1,214 @@
+// A practice round through the main window on the shipped data: the questions the pupil is closest to
+// forgetting come in it, each in its exercise's own window, every answer is kept, and the round is recorded
+// without a grade.
+
+#include "base/Cp1250.h"
+#include "base/Random.h"
+#include "common/Testing.h"
+#include "common/Zkouseni.h"
+#include "exercises/Obs_zkum.h"
+#include "exercises/Procvicovani.h"
+#include "flow/Chybodp.h"
+#include "flow/Hodnocen.h"
+#include "flow/Vol_obl.h"
+#include "flow/pocotaze.h"
+#include "model/KliceOtazek.h"
+#include "model/Nazvy.h"
+#include "model/PrevPis.h"
+#include "model/Zaci.h"
+#include "shell/Hla_form.h"
+#include "vysledky/Uloziste.h"
+#include "vysledky/Zapis.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeWidget>
+#include <set>
+
+class TestProcvicovani : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void vybirDialogu();
+    void koloZnacekPrvku();
+
+private:
+    std::unique_ptr<TemporaryWorkingDir> ulozisteSlozka_;
+    std::unique_ptr<TForm1> hlavni_;
+    std::unique_ptr<ErrorRecorder> chyby_;
+};
+
+namespace {
+
+const Zak kJana{QStringLiteral("Jana"), QStringLiteral("Nováková"), QStringLiteral("8.A")};
+
+// Ticks in the practice dialog only the p-elements of "Značky prvků".
+void jenPPrvky(TProcvicovaniForm* dialog) {
+    dialog->Vse->click(); // all ticked at first: this clears them
+    QTreeWidgetItem* prvky = dialog->Strom->topLevelItem(0);
+    QCOMPARE(prvky->text(0), QStringLiteral("Značky prvků"));
+    prvky->child(1)->setCheckState(0, Qt::Checked);
+}
+
+} // namespace
+
+void TestProcvicovani::init() {
+    chyby_ = std::make_unique<ErrorRecorder>();
+    ulozisteSlozka_ = std::make_unique<TemporaryWorkingDir>();
+    NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(
+        NastaveniVysledku{ulozisteSlozka_->path() + QStringLiteral("/vysledky.sqlite"), {}}));
+    QDir::setCurrent(QStringLiteral(CHEMIE_RUNTIME_DIR));
+    SeedRandom(11);
+    ZaciProgramu().nastav(kJana);
+    hlavni_ = std::make_unique<TForm1>(QSize(640, 480));
+    Form1 = hlavni_.get();
+    hlavni_->show();
+}
+
+void TestProcvicovani::cleanup() {
+    ZrusZkouseni();
+    delete ProcvicovaniForm.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Form1 = nullptr;
+    hlavni_.reset();
+    NastavUlozisteProgramu(nullptr);
+    ulozisteSlozka_.reset();
+    const QString hlasky = chyby_->messages.join(QStringLiteral(" | "));
+    chyby_.reset();
+    QVERIFY2(hlasky.isEmpty(), qPrintable(hlasky));
+}
+
+// The dialog offers the exercises with their topics, all ticked; "Vše" clears and ticks them all; nothing
+// ticked is refused with a notice and the dialog stays; the length is 10 .. 50, 20 at first.
+void TestProcvicovani::vybirDialogu() {
+    TProcvicovaniForm dialog;
+    onNextModal([&](QWidget* w) {
+        QCOMPARE(w, &dialog);
+        QStringList cviceni;
+        for (int i = 0; i < dialog.Strom->topLevelItemCount(); ++i)
+            cviceni << dialog.Strom->topLevelItem(i)->text(0);
+        QCOMPARE(cviceni, (QStringList{"Značky prvků", "Názvy sloučenin", "Doplňování rovnic",
+                                       "Vyrovnávání rovnic"}));
+        QCOMPARE(dialog.Strom->topLevelItem(1)->childCount(), 8);
+        QVERIFY(dialog.Vse->isChecked());
+        QCOMPARE(dialog.SpinEdit_Delka->value(), kVychoziProcvicovani);
+        QCOMPARE(dialog.SpinEdit_Delka->minimum(), 10);
+        QCOMPARE(dialog.SpinEdit_Delka->maximum(), 50);
+        dialog.Vse->click();
+        QVERIFY(dialog.Volba().nicNezvoleno());
+        dialog.BitBtn1->click();
+        QCOMPARE(chyby_->messages.size(), 1);
+        chyby_->messages.clear();
+        QVERIFY(dialog.isVisible());
+        dialog.Strom->topLevelItem(3)->setCheckState(0, Qt::Checked); // balancing, a whole
+        dialog.Strom->topLevelItem(2)->child(1)->setCheckState(0, Qt::Checked);
+        dialog.BitBtn1->click();
+    });
+    const std::optional<VolbaProcvicovani> volba = dialog.Zvol();
+    QVERIFY(modalHandled());
+    QVERIFY(volba);
+    QCOMPARE(int(volba->temata[0][1]), 0);
+    QCOMPARE(int(volba->temata[2][1]), 2);
+    QCOMPARE(int(volba->temata[2][2]), 0);
+    QCOMPARE(int(volba->temata[3][1]), 1);
+    const std::vector<PolozkaProcvicovani> polozky = PolozkyVolby(*volba, 3);
+    QVERIFY(!polozky.empty());
+    for (const PolozkaProcvicovani& p : polozky)
+        QVERIFY2((p.cviceni == 2 && p.tema == 2) || p.cviceni == 3, p.klic.c_str());
+}
+
+// Three p-elements answered days ago are the most due of all the p-elements: a round of ten asks them and seven new ones in the
+// naming quiz's window, keeps every answer, counts what was mastered and is recorded without a grade.
+void TestProcvicovani::koloZnacekPrvku() {
+    const std::vector<ZaznamNazvu> prvky = NactiNazvy("PRVKY.DAT", kOblastiPrvku);
+    std::vector<int> pPrvky;
+    for (std::size_t i = 0; i < prvky.size(); ++i)
+        if (prvky[i].skupina == 2)
+            pPrvky.push_back(static_cast<int>(i) + 1);
+    // Among so many, ten drawn at random would seldom hold the three.
+    QVERIFY(pPrvky.size() > 30);
+    const CasMs ted = QDateTime::currentMSecsSinceEpoch();
+    std::set<int> potrebne;
+    std::vector<Odpoved> historie;
+    for (int i = 0; i < 3; ++i) {
+        const int zaznam = pPrvky[static_cast<std::size_t>(i) * 3];
+        potrebne.insert(zaznam);
+        historie.push_back({kJana.celeJmeno(), KlicNazvu(prvky[std::size_t(zaznam) - 1], 1, 1), i != 0,
+                            ted - (30 - 10 * i) * kDenMs, 4000});
+    }
+    QVERIFY(UlozisteProgramu()->zapisOdpovedi(historie));
+
+    Form1->findChild<QRadioButton*>(QStringLiteral("Obtiznost_TH"))->click(); // every level
+    onNextModal([](QWidget* w) {
+        auto* dialog = dynamic_cast<TProcvicovaniForm*>(w);
+        QVERIFY(dialog);
+        jenPPrvky(dialog);
+        dialog->SpinEdit_Delka->setValue(10);
+        dialog->BitBtn1->click();
+    });
+    Form1->findChild<QPushButton*>(QStringLiteral("BitBtn_Procvicovani"))->click();
+    QVERIFY(modalHandled());
+    QVERIFY(HodnoceniForm && HodnoceniForm->isVisible());
+    QCOMPARE(HodnoceniForm->findChild<QLabel*>(QStringLiteral("Label9"))->text(), QStringLiteral("Zvládnuto:"));
+    QCOMPARE(HodnoceniForm->Label1->text(), QStringLiteral("10"));
+
+    // Every question answered right but the first, which is answered with the "..." item's neighbour.
+    std::set<int> polozene;
+    for (int otazka = 0; otazka < 10; ++otazka) {
+        TObsahZkumavekForm* okno = ObsahZkumavekForm;
+        QVERIFY(okno && okno->isVisible());
+        const int zaznam = okno->AktualniOtazka();
+        polozene.insert(zaznam);
+        auto* seznam = okno->findChild<QListWidget*>(QStringLiteral("ListBox_Odpoved"));
+        const QString spravne = toQString(PrevodPisma(prvky[std::size_t(zaznam) - 1].druhy));
+        const int radek = otazka == 0 ? (listItems(seznam).indexOf(spravne) == 1 ? 2 : 1)
+                                      : listItems(seznam).indexOf(spravne);
+        clickListItem(seznam, radek, true);
+        okno->Timer1Timer();
+        if (otazka == 0)
+            okno->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        QCOMPARE(HodnoceniForm->Label2->text(), QString::number(9 - otazka));
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!ObsahZkumavekForm);
+    QVERIFY(std::includes(polozene.begin(), polozene.end(), potrebne.begin(), potrebne.end()));
+    QCOMPARE(polozene.size(), std::size_t(10));
+    QCOMPARE(HodnoceniForm->Label3->text(), QStringLiteral("1"));
+    QCOMPARE(HodnoceniForm->Label4->text(), QStringLiteral("9"));
+    QVERIFY(HodnoceniForm->isVisible());
+
+    // Each answer kept with the pupil: 3 from before and 10 now.
+    const HistorieZaka ulozeno = UlozisteProgramu()->historie(kJana.celeJmeno());
+    int odpovedi = 0;
+    for (const auto& [klic, polozky] : ulozeno.polozky) {
+        QVERIFY2(klic.starts_with("prvek:1:"), klic.c_str());
+        odpovedi += static_cast<int>(polozky.size());
+    }
+    QCOMPARE(odpovedi, 13);
+
+    HodnoceniForm->BitBtn1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::vector<Vysledek> zaznamy = UlozisteProgramu()->nacti();
+    QCOMPARE(zaznamy.size(), std::size_t(1));
+    QCOMPARE(zaznamy[0].cviceni, QStringLiteral("Procvičování"));
+    QCOMPARE(zaznamy[0].obsah, QStringLiteral("Značky prvků"));
+    QCOMPARE(zaznamy[0].zak, kJana.celeJmeno());
+    QCOMPARE(zaznamy[0].trida, kJana.trida);
+    QCOMPARE(zaznamy[0].zodpovezeno, 10);
+    QCOMPARE(zaznamy[0].chyb, 1);
+    QCOMPARE(zaznamy[0].chyby.size(), 1);
+    QVERIFY(!zaznamy[0].znamka);
+    QVERIFY(Form1->findChild<QPushButton*>(QStringLiteral("BitBtn_Procvicovani"))->isVisible());
+}
+
+QTEST_MAIN(TestProcvicovani)
+#include "tst_procvicovani.moc"
