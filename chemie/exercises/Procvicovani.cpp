@@ -134,6 +134,7 @@ void TProcvicovaniForm::naplnStrom() {
             }
         });
     }
+    Strom->expandAll();
     Strom->setCurrentItem(Strom->topLevelItem(0));
     ukazVse();
 }
