@@ -109,27 +109,3 @@ QStringList listItems(const QListWidget* list) {
         texts << list->item(i)->text();
     return texts;
 }
-
-TemporaryWorkingDir::TemporaryWorkingDir() : previous_(QDir::currentPath()) {
-    QDir::setCurrent(dir_.path());
-}
-
-TemporaryWorkingDir::~TemporaryWorkingDir() {
-    QDir::setCurrent(previous_);
-}
-
-void TemporaryWorkingDir::write(const QString& name, const std::string& bytes) const {
-    QFile file(dir_.filePath(name));
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
-
-void TemporaryWorkingDir::copyFromRuntime(const QString& name) const {
-    QFile::copy(QStringLiteral(CHEMIE_RUNTIME_DIR "/") + name, dir_.filePath(name));
-}
-
-std::string readBytes(const QString& fileName) {
-    QFile file(fileName);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll().toStdString();
-}

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDir>
+#include "common/Soubory.h"
+
 #include <QStringList>
-#include <QTemporaryDir>
 #include <functional>
 #include <string>
 
@@ -37,21 +37,3 @@ void zavriRamem(QWidget* window);
 void clickListItem(QListWidget* list, int row, bool doubleClick = false);
 // The texts of a list box's items, in its order.
 QStringList listItems(const QListWidget* list);
-
-// Makes a fresh temporary folder the working directory while it lives.
-class TemporaryWorkingDir {
-public:
-    TemporaryWorkingDir();
-    ~TemporaryWorkingDir();
-    QString path() const { return dir_.path(); }
-    // Writes bytes to a file of the folder.
-    void write(const QString& name, const std::string& bytes) const;
-    // Copies a shipped data file (from the runtime folder) into the folder.
-    void copyFromRuntime(const QString& name) const;
-
-private:
-    QTemporaryDir dir_;
-    QString previous_;
-};
-
-std::string readBytes(const QString& fileName);

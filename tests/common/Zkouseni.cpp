@@ -1,6 +1,5 @@
 #include "common/Zkouseni.h"
 
-#include "base/IoError.h"
 #include "common/Testing.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
@@ -38,15 +37,6 @@ QFont pismoDat(int vyska) {
     QFont pismo = registrovano ? chemicalFont(vyska) : QFont(QStringLiteral("DejaVu Sans"));
     pismo.setPixelSize(vyska);
     return pismo;
-}
-
-QString chybaCteni(const std::function<void()>& cteni) {
-    try {
-        cteni();
-    } catch (const IoError& chyba) {
-        return QString::fromUtf8(chyba.what());
-    }
-    return {};
 }
 
 std::string blokReakce(const std::string& nazev, const std::vector<std::string>& leva,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Soubory.h"
 #include "flow/Zkouseni.h"
 
 #include <QFont>
@@ -22,8 +23,6 @@ std::string zdrojovaData(const char* jmeno);
 // The chemical face as the program registers it; its ordinary letters are those of DejaVu Sans, which stands
 // in when the generated font is not there.
 QFont pismoDat(int vyska);
-// The message of the IoError that cteni throws; empty when it throws none.
-QString chybaCteni(const std::function<void()>& cteni);
 
 // One block of a reaction file: title, left members, "-->", right members, "~", not used, group, level.
 std::string blokReakce(const std::string& nazev, const std::vector<std::string>& leva,

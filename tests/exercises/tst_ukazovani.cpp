@@ -31,12 +31,6 @@ std::string cp(const QString& text) {
     return toCp1250(text);
 }
 
-// A set file from UTF-8 lines, written as the program's data files are: code page 1250, CR LF.
-void zapisText(const TemporaryWorkingDir& slozka, const QString& jmeno, QString text) {
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    slozka.write(jmeno, cp(text));
-}
-
 // Picture k of the fixture series is one black line across row 10 k, so a picture tells its number.
 std::string obrazekSerie(int k) {
     return {'\0', 10, static_cast<char>(10 * k), 90, static_cast<char>(10 * k)};
@@ -61,7 +55,7 @@ void zapisSadu(const TemporaryWorkingDir& slozka, int pocet) {
         if (k == 1)
             text += QStringLiteral("Nepočítaná osoba\n1900\n7\n");
     }
-    zapisText(slozka, QStringLiteral("SADA.DAT"), text);
+    slozka.write(QStringLiteral("SADA.DAT"), textDat(text));
     const int prvniSoubor = std::min(4, pocet);
     slozka.write(QStringLiteral("SADA#1.SMP"), souborSerie(1, prvniSoubor));
     slozka.write(QStringLiteral("SADA#2.SMP"), souborSerie(prvniSoubor + 1, pocet));
@@ -140,9 +134,6 @@ private slots:
     void init();
     void cleanup();
 
-    void cteniSady();
-    void odmitnutiSady_data();
-    void odmitnutiSady();
     void celaSerie_data();
     void celaSerie();
     void dodanaSada_data();
@@ -220,47 +211,6 @@ void TestUkazovani::overOtazku() {
     // The picture frame: silver inside a red border.
     QCOMPARE(obrazek(1)->picture().pixel(1, 50), Colors::Red.rgb());
     QCOMPARE(obrazek(1)->picture().pixel(50, 5), Colors::Silver.rgb());
-}
-
-void TestUkazovani::cteniSady() {
-    zapisText(*slozka_, QStringLiteral("S.DAT"),
-              QStringLiteral("Titulek\n6\nJedna\n1\n10\nNe\n0\n3\nDva\n2\n10\n%1\n3\n10\nČtyři\n4\n10\n"
-                             "Pět\n5\n10\nŠest\n6\n10\nNavíc\n7\n10\n")
-                  .arg(QString(45, QLatin1Char('x'))));
-    QCOMPARE(NactiSaduObrazku("S.DAT"),
-             (std::vector<std::string>{"Jedna", "Dva", std::string(40, 'x'), cp(QStringLiteral("Čtyři")),
-                                       cp(QStringLiteral("Pět")), cp(QStringLiteral("Šest"))}));
-}
-
-void TestUkazovani::odmitnutiSady_data() {
-    QTest::addColumn<QString>("data");
-    QTest::addColumn<QString>("zprava");
-    QString sest;
-    for (int k = 1; k <= 6; ++k)
-        sest += QStringLiteral("Osoba\n0\n10\n");
-    QTest::newRow("pět obrázků") << QStringLiteral("T\n5\n") + sest << "S.DAT, řádek 2:";
-    QTest::newRow("501 obrázků") << QStringLiteral("T\n501\n") + sest << "S.DAT, řádek 2:";
-    QTest::newRow("méně záznamů") << QStringLiteral("T\n7\n") + sest
-                                  << "S.DAT, řádek 20: sada ohlašuje 7 obrázků";
-    QTest::newRow("nepočítané chybí")
-        << QStringLiteral("T\n6\n") + sest.replace(QStringLiteral("\n10\n"), QStringLiteral("\n9\n"))
-        << "sada ohlašuje 6 obrázků";
-    QTest::newRow("useknutý záznam") << QStringLiteral("T\n6\nOsoba\n0\n") << "S.DAT, řádek 4: soubor končí";
-    QTest::newRow("počet není číslo") << QStringLiteral("T\nšest\n") << "S.DAT, řádek 2:";
-    QTest::newRow("prázdné jméno") << QStringLiteral("T\n6\n\n0\n10\n") + sest
-                                   << "S.DAT, řádek 3: na tomto řádku má být jméno obrázku, je prázdný";
-}
-
-void TestUkazovani::odmitnutiSady() {
-    QFETCH(QString, data);
-    QFETCH(QString, zprava);
-    zapisText(*slozka_, QStringLiteral("S.DAT"), data);
-    try {
-        NactiSaduObrazku("S.DAT");
-        QFAIL("the set was accepted");
-    } catch (const IoError& chyba) {
-        QVERIFY2(QString::fromUtf8(chyba.what()).contains(zprava), chyba.what());
-    }
 }
 
 // The series must hold every picture the set promises, whole; the set file is refused at its count.
@@ -648,7 +598,7 @@ void TestUkazovani::spoustecZpet() {
 
 void TestUkazovani::spoustecOdmitneSadu() {
     slozka_->copyFromRuntime(QStringLiteral("SLOUC.DAT"));
-    zapisText(*slozka_, QStringLiteral("VEDCI.DAT"), QStringLiteral("Vědci\n5\n"));
+    slozka_->write(QStringLiteral("VEDCI.DAT"), textDat(QStringLiteral("Vědci\n5\n")));
     delete HodnoceniForm.data();
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
