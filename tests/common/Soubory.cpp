@@ -2,6 +2,7 @@
 
 #include "base/Cp1250.h"
 #include "base/IoError.h"
+#include "model/PrevPis.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,4 +49,26 @@ QString chybaCteni(const std::function<void()>& cteni) {
         return QString::fromUtf8(chyba.what());
     }
     return {};
+}
+
+std::string blokReakce(const std::string& nazev, const std::vector<std::string>& leva,
+                       const std::vector<std::string>& prava, int skupina, int uroven) {
+    std::string s = nazev + "\r\n";
+    for (const auto& c : leva)
+        s += c + "\r\n";
+    s += "-->\r\n";
+    for (const auto& c : prava)
+        s += c + "\r\n";
+    return s + "~\r\n1\r\n" + std::to_string(skupina) + "\r\n" + std::to_string(uroven) + "\r\n";
+}
+
+std::string souborReakci(const std::vector<std::string>& bloky) {
+    std::string s = std::to_string(bloky.size()) + "\r\n" + std::to_string(bloky.size()) + "\r\n";
+    for (const auto& b : bloky)
+        s += b;
+    return s;
+}
+
+std::string pis(const char* markup) {
+    return PrevodPisma(markup);
 }

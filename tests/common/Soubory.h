@@ -35,3 +35,11 @@ std::string textDat(QString text);
 
 // The message of the IoError that cteni throws; empty when it throws none.
 QString chybaCteni(const std::function<void()>& cteni);
+
+// One block of a reaction file: title, left members, "-->", right members, "~", not used, group, level.
+std::string blokReakce(const std::string& nazev, const std::vector<std::string>& leva,
+                       const std::vector<std::string>& prava, int skupina, int uroven);
+// A reaction file of the given blocks, all of them to be read.
+std::string souborReakci(const std::vector<std::string>& bloky);
+// Text in the chemical face's code, from markup.
+std::string pis(const char* markup);

@@ -7,7 +7,6 @@
 #include "flow/Vol_obl.h"
 #include "flow/Zkouseni.h"
 #include "flow/pocotaze.h"
-#include "model/PrevPis.h"
 #include "platform/Fonts.h"
 #include "shell/Hla_form.h"
 
@@ -37,28 +36,6 @@ QFont pismoDat(int vyska) {
     QFont pismo = registrovano ? chemicalFont(vyska) : QFont(QStringLiteral("DejaVu Sans"));
     pismo.setPixelSize(vyska);
     return pismo;
-}
-
-std::string blokReakce(const std::string& nazev, const std::vector<std::string>& leva,
-                       const std::vector<std::string>& prava, int skupina, int uroven) {
-    std::string s = nazev + "\r\n";
-    for (const auto& c : leva)
-        s += c + "\r\n";
-    s += "-->\r\n";
-    for (const auto& c : prava)
-        s += c + "\r\n";
-    return s + "~\r\n1\r\n" + std::to_string(skupina) + "\r\n" + std::to_string(uroven) + "\r\n";
-}
-
-std::string souborReakci(const std::vector<std::string>& bloky) {
-    std::string s = std::to_string(bloky.size()) + "\r\n" + std::to_string(bloky.size()) + "\r\n";
-    for (const auto& b : bloky)
-        s += b;
-    return s;
-}
-
-std::string pis(const char* markup) {
-    return PrevodPisma(markup);
 }
 
 void vytvorOknaRovnic() {

@@ -24,14 +24,6 @@ std::string zdrojovaData(const char* jmeno);
 // in when the generated font is not there.
 QFont pismoDat(int vyska);
 
-// One block of a reaction file: title, left members, "-->", right members, "~", not used, group, level.
-std::string blokReakce(const std::string& nazev, const std::vector<std::string>& leva,
-                       const std::vector<std::string>& prava, int skupina, int uroven);
-// A reaction file of the given blocks, all of them to be read.
-std::string souborReakci(const std::vector<std::string>& bloky);
-// Text in the chemical face's code, from markup.
-std::string pis(const char* markup);
-
 // The long-lived windows that an equation exercise goes through: the main window, the area choice, the list
 // of mistakes and the question count; released in the reverse order.
 void vytvorOknaRovnic();

@@ -1,6 +1,7 @@
 #include "base/Cp1250.h"
 #include "base/IoError.h"
 #include "base/Random.h"
+#include "common/SouborSpojovacek.h"
 #include "common/Testing.h"
 #include "common/Zkouseni.h"
 #include "exercises/Spojovan.h"
@@ -33,31 +34,6 @@ std::string cp(const char* utf8) {
     return toCp1250(QString::fromUtf8(utf8));
 }
 
-// Lines joined with CR LF, as the data files are written.
-std::string soubor(const std::vector<std::string>& radky) {
-    std::string data;
-    for (const auto& radek : radky)
-        data += radek + "\r\n";
-    return data;
-}
-
-// The lines of a matching file of n sets whose every term holds its own line number, "r<line>".
-std::vector<std::string> ocislovaneRadky(int sad) {
-    std::vector<std::string> radky{std::to_string(sad)};
-    for (int s = 1; s <= sad; ++s)
-        radky.push_back("Sada " + std::to_string(s));
-    for (int s = 1; s <= sad; ++s) {
-        radky.push_back("Sada " + std::to_string(s));
-        for (int i = 1; i <= 20; ++i)
-            radky.push_back("r" + std::to_string(radky.size() + 1));
-    }
-    return radky;
-}
-
-std::string ocislovanySoubor(int sad) {
-    return soubor(ocislovaneRadky(sad));
-}
-
 // One set of ten pairs L1-P1 .. L10-P10.
 std::string jednaSada() {
     std::vector<std::string> radky{"1", "Jedna sada", "Jedna sada"};
@@ -65,7 +41,7 @@ std::string jednaSada() {
         radky.push_back("L" + std::to_string(i));
         radky.push_back("P" + std::to_string(i));
     }
-    return soubor(radky);
+    return souborSpojovacek(radky);
 }
 
 int misto(const TextySloupce& sloupec, const std::string& pojem) {
@@ -86,11 +62,6 @@ private slots:
     void init();
     void cleanup();
 
-    void cteniSady_data();
-    void cteniSady();
-    void orezaniNa40Znaku();
-    void odmitnutiVadnehoSouboru_data();
-    void odmitnutiVadnehoSouboru();
     void dodaneSpojovacky();
 
     void rozmisteniPodlePoradiLosovani();
@@ -188,95 +159,6 @@ void TestSpojovacky::jdiNa(int cil) {
     for (int r = radek; r != cilRadek; r += cilRadek > radek ? 1 : -1)
         QTest::keyClick(okno_->focusWidget(), cilRadek > radek ? Qt::Key_Down : Qt::Key_Up);
     QCOMPARE(okno_->focusWidget(), static_cast<QWidget*>(okno_->tlacitko(cil)));
-}
-
-void TestSpojovacky::cteniSady_data() {
-    QTest::addColumn<int>("sada");
-    QTest::addColumn<int>("prvniPojem"); // line of the first term; the heading is the line before
-    QTest::newRow("první ze tří") << 1 << 6;
-    QTest::newRow("druhá ze tří") << 2 << 27;
-    QTest::newRow("třetí ze tří") << 3 << 48;
-}
-
-void TestSpojovacky::cteniSady() {
-    QFETCH(int, sada);
-    QFETCH(int, prvniPojem);
-    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), ocislovanySoubor(3));
-    const DvojiceSady dvojice = NactiSaduDvojic("SPOJOVAN.DAT", sada);
-    for (int i = 1; i <= 10; ++i) {
-        QCOMPARE(dvojice[i].Levy, "r" + std::to_string(prvniPojem + 2 * (i - 1)));
-        QCOMPARE(dvojice[i].Pravy, "r" + std::to_string(prvniPojem + 2 * (i - 1) + 1));
-    }
-    QCOMPARE(dvojice[10].Pravy, "r" + std::to_string(prvniPojem + 19));
-}
-
-void TestSpojovacky::orezaniNa40Znaku() {
-    const std::string ctyricet = cp("ž") + std::string(39, 'a');
-    std::vector<std::string> radky{"1", "S", "S", ctyricet + "XYZ", ctyricet, std::string(41, 'b'), "c"};
-    for (int i = 3; i <= 10; ++i) {
-        radky.push_back("L" + std::to_string(i));
-        radky.push_back("P" + std::to_string(i));
-    }
-    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), soubor(radky));
-    const DvojiceSady dvojice = NactiSaduDvojic("SPOJOVAN.DAT", 1);
-    QCOMPARE(dvojice[1].Levy, ctyricet);
-    QCOMPARE(dvojice[1].Pravy, ctyricet);
-    QCOMPARE(dvojice[2].Levy, std::string(40, 'b'));
-}
-
-void TestSpojovacky::odmitnutiVadnehoSouboru_data() {
-    QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<int>("sada");
-    QTest::addColumn<QString>("zprava");
-    const std::string tri = ocislovanySoubor(3);
-    const auto bez = [&tri](int radku) { // the numbered file cut after this many lines
-        std::size_t konec = 0;
-        for (int i = 0; i < radku; ++i)
-            konec = tri.find("\r\n", konec) + 2;
-        return QByteArray::fromStdString(tri.substr(0, konec));
-    };
-    QTest::newRow("sada 0") << QByteArray::fromStdString(tri) << 0 << "řádek 1: sada 0";
-    QTest::newRow("sada za posledni") << QByteArray::fromStdString(tri) << 4 << "řádek 1: sada 4";
-    QTest::newRow("první řádek není číslo") << QByteArray("tri\r\n") << 1 << "řádek 1: očekáváno celé číslo";
-    QTest::newRow("chybí jména") << bez(2) << 1 << "řádek 2: soubor končí, chybí název sady 2";
-    QTest::newRow("chybí přeskočený blok") << bez(30) << 3 << "řádek 30: soubor končí";
-    QTest::newRow("chybí nadpis") << bez(46) << 3 << "řádek 46: soubor končí, chybí nadpis sady 3";
-    QTest::newRow("chybí poslední pojem")
-        << bez(66) << 3 << "řádek 66: soubor končí, chybí pravý pojem 10. dvojice sady 3";
-    QTest::newRow("chybí první pojem") << bez(5) << 1 << "řádek 5: soubor končí, chybí levý pojem 1. dvojice";
-    // A line lost or added, or a wrong count, shows at the next heading: it is not the name the head lists.
-    const auto zmenene = [](int radek, const char* text) { // text null: the line left out
-        std::vector<std::string> radky = ocislovaneRadky(3);
-        if (text)
-            radky[static_cast<std::size_t>(radek) - 1] = text;
-        else
-            radky.erase(radky.begin() + radek - 1);
-        return QByteArray::fromStdString(soubor(radky));
-    };
-    QTest::newRow("chybí řádek pojmu")
-        << zmenene(10, nullptr) << 3
-        << "řádek 26: očekáván nadpis sady 2 \"Sada 2\", jak jej uvádí začátek souboru, nalezeno \"r27\"";
-    QTest::newRow("počet o jednu menší")
-        << zmenene(1, "2") << 2
-        << "řádek 4: očekáván nadpis sady 1 \"Sada 1\", jak jej uvádí začátek souboru, nalezeno \"Sada 3\"";
-    QTest::newRow("počet o jednu větší") << zmenene(1, "4") << 1 << "řádek 6: očekáván nadpis sady 1";
-    QTest::newRow("jiný nadpis") << zmenene(47, "Sada tři") << 1 << "řádek 47: očekáván nadpis sady 3";
-    QTest::newRow("prázdný pojem")
-        << zmenene(8, "") << 1 << "řádek 8: na tomto řádku má být levý pojem 2. dvojice sady 1, je prázdný";
-    QTest::newRow("text za poslední sadou") << QByteArray::fromStdString(tri + "navic\r\n") << 1
-                                            << "řádek 68: za poslední sadou následuje další text";
-}
-
-void TestSpojovacky::odmitnutiVadnehoSouboru() {
-    QFETCH(QByteArray, data);
-    QFETCH(int, sada);
-    QFETCH(QString, zprava);
-    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), data.toStdString());
-    const QString chyba = chybaCteni([&] { NactiSaduDvojic("SPOJOVAN.DAT", sada); });
-    QVERIFY2(chyba.startsWith(QStringLiteral("Soubor SPOJOVAN.DAT, ")), qPrintable(chyba));
-    QVERIFY2(chyba.contains(zprava), qPrintable(chyba));
-
-    QVERIFY(chybaCteni([] { NactiSaduDvojic("CHYBI.DAT", 1); }).contains(QStringLiteral("CHYBI.DAT")));
 }
 
 // The shipped file: read by the reader and by the chooser's rule, terms within 40 characters, none empty, and
@@ -413,7 +295,7 @@ void TestSpojovacky::zahajeniZkouseni() {
         radky.push_back("L" + std::to_string(i));
         radky.push_back("P" + std::to_string(i));
     }
-    noveOkno(soubor(radky));
+    noveOkno(souborSpojovacek(radky));
     const int k = misto(okno_->Pravidla.LeveTexty(), "H2SO4");
     QCOMPARE(okno_->tlacitko(k)->text(), toQString(PrevodPisma("H2SO4")));
     QCOMPARE(okno_->tlacitko(10 + misto(okno_->Pravidla.PraveTexty(), "Fe^^3+"))->text(),
@@ -508,7 +390,7 @@ void TestSpojovacky::opakovaneOrezanePojmyJsouRovne() {
         radky.push_back("L" + std::to_string(i));
         radky.push_back("P" + std::to_string(i));
     }
-    auto* okno = noveOkno(soubor(radky));
+    auto* okno = noveOkno(souborSpojovacek(radky));
     QCOMPARE(okno->Pravidla.Dvojice()[1].Levy, okno->Pravidla.Dvojice()[2].Levy);
     int prvni = 0, druhy = 0;
     for (int k = 1; k <= 10; ++k)
