@@ -1,5 +1,6 @@
 #include "common/Testing.h"
 
+#include "flow/Hodnocen.h"
 #include "model/Zaci.h"
 #include "platform/Guard.h"
 
@@ -48,6 +49,19 @@ bool ZadnaChybovaHlaska() {
         if (qobject_cast<const QMessageBox*>(window) && window->isVisible())
             return false;
     return true;
+}
+
+QString ProstrediOken::ukonci(QWidget* cviceni, std::initializer_list<QWidget*> dalsi) {
+    const bool zadna = ZadnaChybovaHlaska();
+    const QString hlasky = chyby.messages.join(QStringLiteral(" | "));
+    delete cviceni;
+    delete HodnoceniForm.data();
+    for (QWidget* okno : dalsi)
+        delete okno;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (zadna)
+        return {};
+    return hlasky.isEmpty() ? QStringLiteral("an error box is still open") : hlasky;
 }
 
 namespace {

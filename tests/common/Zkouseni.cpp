@@ -19,10 +19,14 @@ std::string konfigurace() {
     return std::string("\x5F\x00\x50\x00\x32\x00\x1E\x00", 8);
 }
 
+void pripravZkouseni(const TemporaryWorkingDir& slozka) {
+    slozka.write(QStringLiteral("CONFIG.CFG"), konfigurace());
+    slozka.write(QStringLiteral("SLOUC.DAT"), zdrojovaData("SLOUC.DAT"));
+}
+
 std::unique_ptr<TemporaryWorkingDir> slozkaZkouseni() {
     auto slozka = std::make_unique<TemporaryWorkingDir>();
-    slozka->write(QStringLiteral("CONFIG.CFG"), konfigurace());
-    slozka->write(QStringLiteral("SLOUC.DAT"), zdrojovaData("SLOUC.DAT"));
+    pripravZkouseni(*slozka);
     return slozka;
 }
 

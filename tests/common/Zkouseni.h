@@ -16,7 +16,9 @@ class TemporaryWorkingDir;
 
 // CONFIG.CFG with the grades from 95, 80, 50 and 30 %.
 std::string konfigurace();
-// A fresh working folder with that CONFIG.CFG and the main window's background (SLOUC.DAT).
+// Writes that CONFIG.CFG and the main window's background (SLOUC.DAT) into a working folder.
+void pripravZkouseni(const TemporaryWorkingDir& slozka);
+// A fresh working folder with them.
 std::unique_ptr<TemporaryWorkingDir> slozkaZkouseni();
 // A file of the shipped data, as it stands in the source tree.
 std::string zdrojovaData(const char* jmeno);

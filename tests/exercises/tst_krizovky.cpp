@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -82,26 +83,23 @@ private:
     // The three crosswords, started as the main window's button starts them.
     TKrizovkyForm* spustZMenu();
 
-    std::unique_ptr<TemporaryWorkingDir> slozka_;
-    std::unique_ptr<ErrorRecorder> chyby_;
+    std::optional<ProstrediOken> prostredi_;
     QPointer<TKrizovkyForm> okno_;
 };
 
 void TestKrizovky::init() {
-    slozka_ = std::make_unique<TemporaryWorkingDir>();
-    chyby_ = std::make_unique<ErrorRecorder>();
+    prostredi_.emplace();
 }
 
+// A test that expects an error box takes its message off the recorder.
 void TestKrizovky::cleanup() {
-    delete okno_.data();
-    // A test that expects an error box takes its message off the recorder.
-    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
-    chyby_.reset();
-    slozka_.reset();
+    const QString chyby = prostredi_->ukonci(okno_);
+    prostredi_.reset();
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
 }
 
 TKrizovkyForm* TestKrizovky::noveOkno(const QString& data) {
-    zapisKrizovky(*slozka_, data);
+    zapisKrizovky(prostredi_->slozka, data);
     okno_ = new TKrizovkyForm(nullptr);
     okno_->CisloKrizovky = 1;
     okno_->NactiKrizovku();
@@ -109,7 +107,7 @@ TKrizovkyForm* TestKrizovky::noveOkno(const QString& data) {
 }
 
 TKrizovkyForm* TestKrizovky::spustZMenu() {
-    zapisKrizovky(*slozka_, kTriKrizovky);
+    zapisKrizovky(prostredi_->slozka, kTriKrizovky);
     Spust(Spoustec::Krizovky);
     return KrizovkyForm;
 }
@@ -152,7 +150,8 @@ void TestKrizovky::sirkaOkna() {
     // A wide crossword makes room for its widest clue to the left of the grid.
     const QString dlouha = QStringLiteral("Nejdelší legenda této křížovky, která se musí vejít vedle mřížky");
     const QString radek(30, QLatin1Char('A'));
-    zapisKrizovky(*slozka_, QStringLiteral("1\n***\nŠiroká\n2\n%1\n%1\nkrátká\n%2\n4\n").arg(radek, dlouha));
+    zapisKrizovky(prostredi_->slozka,
+                  QStringLiteral("1\n***\nŠiroká\n2\n%1\n%1\nkrátká\n%2\n4\n").arg(radek, dlouha));
     okno->CisloKrizovky = 1;
     okno->NactiKrizovku();
     QVERIFY(okno->width() > 420);
@@ -230,7 +229,7 @@ void TestKrizovky::navigace() {
         QTest::mouseClick(predchoziTlacitko, Qt::LeftButton);
         QCOMPARE(okno->CisloKrizovky, cislo - 1);
     }
-    QVERIFY(chyby_->messages.isEmpty());
+    QVERIFY(prostredi_->chyby.messages.isEmpty());
 }
 
 void TestKrizovky::prepnutiZahodiVyplnene() {
@@ -251,9 +250,9 @@ void TestKrizovky::chybaPriPrepnutiNechaOkno() {
     auto* okno = noveOkno(QStringLiteral("2\n***\nK\n1\nAB\nl\n1\n***\nVadná\n1\nAB\nl\n7\n"));
     okno->FormKeyPress('X');
     QTest::mouseClick(okno->findChild<QToolButton*>("SpeedButton2"), Qt::LeftButton);
-    QCOMPARE(chyby_->messages.size(), 1);
-    QVERIFY(chyby_->messages.front().contains(QStringLiteral("KRIZOVKY.DAT, řádek 13")));
-    chyby_->messages.clear();
+    QCOMPARE(prostredi_->chyby.messages.size(), 1);
+    QVERIFY(prostredi_->chyby.messages.front().contains(QStringLiteral("KRIZOVKY.DAT, řádek 13")));
+    prostredi_->chyby.messages.clear();
     QCOMPARE(okno->CisloKrizovky, 1);
     QCOMPARE(okno->Pravidla.Vyplneno()[1], "X ");
     QCOMPARE(okno->findChild<QLabel*>("Label2")->text(), QStringLiteral("1/2"));
@@ -388,7 +387,7 @@ void TestKrizovky::klavesnicePresTlacitko() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!okno);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisibleTo(&hlavni));
-    QVERIFY(chyby_->messages.isEmpty());
+    QVERIFY(prostredi_->chyby.messages.isEmpty());
     Form1 = nullptr;
 }
 
@@ -416,7 +415,7 @@ void TestKrizovky::zkratkyTlacitek() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!okno);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisibleTo(&hlavni));
-    QVERIFY(chyby_->messages.isEmpty());
+    QVERIFY(prostredi_->chyby.messages.isEmpty());
     Form1 = nullptr;
 }
 
@@ -522,11 +521,11 @@ void TestKrizovky::mysVybiraPolicko() {
 }
 
 void TestKrizovky::spoustecAKonec() {
-    slozka_->copyFromRuntime(QStringLiteral("SLOUC.DAT")); // the main window's background
+    prostredi_->slozka.copyFromRuntime(QStringLiteral("SLOUC.DAT")); // the main window's background
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
-    zapisKrizovky(*slozka_, kTriKrizovky);
+    zapisKrizovky(prostredi_->slozka, kTriKrizovky);
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Krizovky"), Qt::LeftButton);
     QPointer<TKrizovkyForm> okno = KrizovkyForm;
     QVERIFY(okno);
@@ -549,19 +548,20 @@ void TestKrizovky::spoustecAKonec() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!okno);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
-    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join(QStringLiteral(" | "))));
+    QVERIFY2(prostredi_->chyby.messages.isEmpty(),
+             qPrintable(prostredi_->chyby.messages.join(QStringLiteral(" | "))));
     Form1 = nullptr;
 }
 
 void TestKrizovky::spoustecBezSouboru() {
-    slozka_->copyFromRuntime(QStringLiteral("SLOUC.DAT"));
+    prostredi_->slozka.copyFromRuntime(QStringLiteral("SLOUC.DAT"));
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Krizovky"), Qt::LeftButton);
-    QCOMPARE(chyby_->messages.size(), 1);
-    QVERIFY(chyby_->messages.front().contains(QStringLiteral("KRIZOVKY.DAT")));
-    chyby_->messages.clear();
+    QCOMPARE(prostredi_->chyby.messages.size(), 1);
+    QVERIFY(prostredi_->chyby.messages.front().contains(QStringLiteral("KRIZOVKY.DAT")));
+    prostredi_->chyby.messages.clear();
     QVERIFY(!KrizovkyForm);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
     Form1 = nullptr;

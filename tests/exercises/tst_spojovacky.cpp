@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -91,8 +92,7 @@ private:
     // shown.
     void jdiNa(int cil);
 
-    std::unique_ptr<TemporaryWorkingDir> slozka_;
-    std::unique_ptr<ErrorRecorder> chyby_;
+    std::optional<ProstrediOken> prostredi_;
     QPointer<TSpojovackyForm> okno_;
 };
 
@@ -105,23 +105,20 @@ void TestSpojovacky::cleanupTestCase() {
 }
 
 void TestSpojovacky::init() {
-    slozka_ = slozkaZkouseni();
-    chyby_ = std::make_unique<ErrorRecorder>();
+    prostredi_.emplace();
+    pripravZkouseni(prostredi_->slozka);
     SeznamChybForm->SmazSeznam();
 }
 
+// A test that expects an error box takes its message off the recorder.
 void TestSpojovacky::cleanup() {
-    delete okno_.data();
-    delete HodnoceniForm.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // A test that expects an error box takes its message off the recorder.
-    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
-    chyby_.reset();
-    slozka_.reset();
+    const QString chyby = prostredi_->ukonci(okno_);
+    prostredi_.reset();
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
 }
 
 TSpojovackyForm* TestSpojovacky::noveOkno(const std::string& data, int sada) {
-    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), data);
+    prostredi_->slozka.write(QStringLiteral("SPOJOVAN.DAT"), data);
     delete okno_.data();
     zacniZkouseni(Spoustec::Spojovacky);
     okno_ = new TSpojovackyForm();
@@ -168,7 +165,7 @@ void TestSpojovacky::dodaneSpojovacky() {
     QVERIFY(data.size() > 3000); // the updater recognises an installation by it
     for (std::size_t i = data.find('\n'); i != std::string::npos; i = data.find('\n', i + 1))
         QVERIFY2(i > 0 && data[i - 1] == '\r', "every line ends with CR LF");
-    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), data);
+    prostredi_->slozka.write(QStringLiteral("SPOJOVAN.DAT"), data);
 
     std::vector<std::string> radky;
     for (std::size_t od = 0, konec; (konec = data.find("\r\n", od)) != std::string::npos; od = konec + 2)
@@ -451,7 +448,7 @@ void TestSpojovacky::casovacSkryjeVerdikt() {
 
 // The whole examination through the main window, on the shipped file: ten wrong confirmations and ten pairs.
 void TestSpojovacky::celeZkouseniPresSpoustec() {
-    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), zdrojovaData("SPOJOVAN.DAT"));
+    prostredi_->slozka.write(QStringLiteral("SPOJOVAN.DAT"), zdrojovaData("SPOJOVAN.DAT"));
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
@@ -526,12 +523,12 @@ void TestSpojovacky::celeZkouseniPresSpoustec() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!okno_);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
-    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
+    QVERIFY2(prostredi_->chyby.messages.isEmpty(), qPrintable(prostredi_->chyby.messages.join('\n')));
     Form1 = nullptr;
 }
 
 void TestSpojovacky::navratZNabidky() {
-    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), jednaSada());
+    prostredi_->slozka.write(QStringLiteral("SPOJOVAN.DAT"), jednaSada());
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
@@ -549,18 +546,18 @@ void TestSpojovacky::navratZNabidky() {
 void TestSpojovacky::vadnySouborPriSpusteni() {
     std::string data = jednaSada();
     data.resize(data.rfind("P10"));
-    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), data);
+    prostredi_->slozka.write(QStringLiteral("SPOJOVAN.DAT"), data);
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
     potvrdNabidku();
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn7"), Qt::LeftButton);
     QVERIFY(modalHandled());
-    QVERIFY2(chyby_->messages.size() == 1, qPrintable(chyby_->messages.join('\n')));
-    QVERIFY2(
-        chyby_->messages.front().startsWith(QStringLiteral("Soubor SPOJOVAN.DAT, řádek 22: soubor končí")),
-        qPrintable(chyby_->messages.front()));
-    chyby_->messages.clear();
+    QVERIFY2(prostredi_->chyby.messages.size() == 1, qPrintable(prostredi_->chyby.messages.join('\n')));
+    QVERIFY2(prostredi_->chyby.messages.front().startsWith(
+                 QStringLiteral("Soubor SPOJOVAN.DAT, řádek 22: soubor končí")),
+             qPrintable(prostredi_->chyby.messages.front()));
+    prostredi_->chyby.messages.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!SpojovackyForm);
     QVERIFY(!HodnoceniForm);
@@ -570,7 +567,7 @@ void TestSpojovacky::vadnySouborPriSpusteni() {
 
 // "&Konec zkoušení" in the evaluation window ends the matching early: window released, recap, menu.
 void TestSpojovacky::ukonceniZHodnoceni() {
-    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), jednaSada());
+    prostredi_->slozka.write(QStringLiteral("SPOJOVAN.DAT"), jednaSada());
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
@@ -593,7 +590,7 @@ void TestSpojovacky::ukonceniZHodnoceni() {
     QVERIFY(!rekapitulace.empty());
     QCOMPARE(rekapitulace.front(), cp("L1 - chybně spojeno s - P3 - místo s - P1"));
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
-    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
+    QVERIFY2(prostredi_->chyby.messages.isEmpty(), qPrintable(prostredi_->chyby.messages.join('\n')));
     Form1 = nullptr;
 }
 

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -120,8 +121,7 @@ private:
     QLabel* spravna() const { return okno_->Odp[okno_->Pravidla.PoziceSpravne()]; }
     QLabel* chybna() const { return okno_->Odp[okno_->Pravidla.PoziceSpravne() == 1 ? 2 : 1]; }
 
-    std::unique_ptr<TemporaryWorkingDir> slozka_;
-    std::unique_ptr<ErrorRecorder> chyby_;
+    std::optional<ProstrediOken> prostredi_;
     QPointer<TTestyForm> okno_;
 };
 
@@ -135,22 +135,19 @@ void TestTesty::cleanupTestCase() {
 }
 
 void TestTesty::init() {
-    slozka_ = slozkaZkouseni();
-    chyby_ = std::make_unique<ErrorRecorder>();
+    prostredi_.emplace();
+    pripravZkouseni(prostredi_->slozka);
     SeznamChybForm->SmazSeznam();
 }
 
 void TestTesty::cleanup() {
-    delete okno_.data();
-    delete HodnoceniForm.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
-    chyby_.reset();
-    slozka_.reset();
+    const QString chyby = prostredi_->ukonci(okno_);
+    prostredi_.reset();
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
 }
 
 TTestyForm* TestTesty::noveOkno(const std::vector<std::string>& radky, int test) {
-    slozka_->write(QStringLiteral("TESTY.DAT"), radkyDat(radky));
+    prostredi_->slozka.write(QStringLiteral("TESTY.DAT"), radkyDat(radky));
     delete okno_.data();
     zacniZkouseni(Spoustec::Testy);
     okno_ = new TTestyForm();
@@ -168,7 +165,7 @@ void TestTesty::dodaneTesty() {
     const std::string data = zdrojovaData("TESTY.DAT");
     for (std::size_t i = data.find('\n'); i != std::string::npos; i = data.find('\n', i + 1))
         QVERIFY2(i > 0 && data[i - 1] == '\r', "every line ends with CR LF");
-    slozka_->write(QStringLiteral("TESTY.DAT"), data);
+    prostredi_->slozka.write(QStringLiteral("TESTY.DAT"), data);
     std::vector<std::string> radky;
     for (std::size_t od = 0, konec; (konec = data.find("\r\n", od)) != std::string::npos; od = konec + 2)
         radky.push_back(data.substr(od, konec - od));
@@ -507,7 +504,7 @@ void TestTesty::zaverecnyPanel() {
 
 // The whole examination through the main window, on the shipped file.
 void TestTesty::celyTestPresSpoustec() {
-    slozka_->write(QStringLiteral("TESTY.DAT"), zdrojovaData("TESTY.DAT"));
+    prostredi_->slozka.write(QStringLiteral("TESTY.DAT"), zdrojovaData("TESTY.DAT"));
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
@@ -576,18 +573,18 @@ void TestTesty::celyTestPresSpoustec() {
 void TestTesty::vadnySouborPriSpusteni() {
     std::vector<std::string> radky = testOtazek(5);
     radky[3] = "6"; // one question more than the test has
-    slozka_->write(QStringLiteral("TESTY.DAT"), radkyDat(radky));
+    prostredi_->slozka.write(QStringLiteral("TESTY.DAT"), radkyDat(radky));
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
     potvrdNabidku();
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Testy"), Qt::LeftButton);
     QVERIFY(modalHandled());
-    QVERIFY2(chyby_->messages.size() == 1, qPrintable(chyby_->messages.join('\n')));
-    QVERIFY2(
-        chyby_->messages.front().startsWith(QStringLiteral("Soubor TESTY.DAT, řádek 30: test 1 má jen 5")),
-        qPrintable(chyby_->messages.front()));
-    chyby_->messages.clear();
+    QVERIFY2(prostredi_->chyby.messages.size() == 1, qPrintable(prostredi_->chyby.messages.join('\n')));
+    QVERIFY2(prostredi_->chyby.messages.front().startsWith(
+                 QStringLiteral("Soubor TESTY.DAT, řádek 30: test 1 má jen 5")),
+             qPrintable(prostredi_->chyby.messages.front()));
+    prostredi_->chyby.messages.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!TestyForm);
     QVERIFY(!HodnoceniForm);
@@ -597,7 +594,7 @@ void TestTesty::vadnySouborPriSpusteni() {
 
 // "&Konec zkoušení" in the evaluation window ends a test early: the window is released, no recap, the menu.
 void TestTesty::ukonceniZHodnoceni() {
-    slozka_->write(QStringLiteral("TESTY.DAT"), radkyDat(testOtazek(4)));
+    prostredi_->slozka.write(QStringLiteral("TESTY.DAT"), radkyDat(testOtazek(4)));
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
@@ -618,7 +615,7 @@ void TestTesty::ukonceniZHodnoceni() {
 // Alt+K in the test window: the evaluation window's "Konec zkoušení" while questions are asked, the test's
 // own once its closing panel is up.
 void TestTesty::altKSvymTlacitkem() {
-    slozka_->write(QStringLiteral("TESTY.DAT"), radkyDat(testOtazek(1)));
+    prostredi_->slozka.write(QStringLiteral("TESTY.DAT"), radkyDat(testOtazek(1)));
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();

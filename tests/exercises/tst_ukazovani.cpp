@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -164,34 +165,27 @@ private:
     // Checks that the six images show the drawn pictures and the prompt names the one asked.
     void overOtazku();
 
-    std::unique_ptr<TemporaryWorkingDir> slozka_;
-    std::unique_ptr<ErrorRecorder> chyby_;
+    std::optional<ProstrediOken> prostredi_;
     QPointer<TUkazovaniForm> okno_;
 };
 
 void TestUkazovani::init() {
-    slozka_ = std::make_unique<TemporaryWorkingDir>();
-    chyby_ = std::make_unique<ErrorRecorder>();
-    slozka_->write(QStringLiteral("CONFIG.CFG"), std::string("\x5F\0\x50\0\x32\0\x1E\0", 8)); // 95 80 50 30
+    prostredi_.emplace();
+    prostredi_->slozka.write(QStringLiteral("CONFIG.CFG"),
+                             std::string("\x5F\0\x50\0\x32\0\x1E\0", 8)); // 95 80 50 30
     SeedRandom(8);
     SeznamChybForm = new TSeznamChybForm();
     zacniZkouseni(Spoustec::Poznavacky);
 }
 
 void TestUkazovani::cleanup() {
-    // Checked after the windows are gone, so that a failure leaves nothing to the next test.
-    const bool zadna = ZadnaChybovaHlaska();
-    const QString hlasky = chyby_->messages.join(QStringLiteral(" | "));
-    delete okno_.data();
-    delete HodnoceniForm.data();
-    delete SeznamChybForm.data();
-    chyby_.reset();
-    slozka_.reset();
-    QVERIFY2(zadna, qPrintable(hlasky));
+    const QString chyby = prostredi_->ukonci(okno_, {SeznamChybForm});
+    prostredi_.reset();
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
 }
 
 TUkazovaniForm* TestUkazovani::noveOkno(int pocet) {
-    zapisSadu(*slozka_, pocet);
+    zapisSadu(prostredi_->slozka, pocet);
     okno_ = new TUkazovaniForm(nullptr);
     ZaregistrujOknoZkouseni(*BeziciZkouseni(), okno_);
     okno_->NazevSady = "SADA";
@@ -231,10 +225,10 @@ void TestUkazovani::celaSerie() {
     QFETCH(bool, druhySoubor);
     QFETCH(QByteArray, obsah);
     QFETCH(int, celych);
-    zapisSadu(*slozka_, 6);
-    QFile::remove(slozka_->path() + QStringLiteral("/SADA#2.SMP"));
+    zapisSadu(prostredi_->slozka, 6);
+    QFile::remove(prostredi_->slozka.path() + QStringLiteral("/SADA#2.SMP"));
     if (druhySoubor)
-        slozka_->write(QStringLiteral("SADA#2.SMP"), obsah.toStdString());
+        prostredi_->slozka.write(QStringLiteral("SADA#2.SMP"), obsah.toStdString());
     QCOMPARE(PocetObrazkuSerie("SADA#", 6), celych);
     QCOMPARE(PocetObrazkuSerie("SADA#", 3), std::min(celych, 3));
     const QString chyba = chybaCteni([] { NactiSaduObrazku("SADA.DAT", "SADA#"); });
@@ -257,7 +251,7 @@ void TestUkazovani::dodanaSada_data() {
 void TestUkazovani::dodanaSada() {
     QFETCH(QString, sada);
     QFETCH(int, nejmene);
-    kopirujSadu(*slozka_, sada);
+    kopirujSadu(prostredi_->slozka, sada);
     const std::vector<std::string> jmena = NactiSaduObrazku(cp(sada) + ".DAT", cp(sada) + "#");
     QVERIFY(static_cast<int>(jmena.size()) >= nejmene);
     QCOMPARE(std::set<std::string>(jmena.begin(), jmena.end()).size(), jmena.size());
@@ -398,7 +392,7 @@ void TestUkazovani::celeZkouseniAKonec() {
     QVERIFY(HodnoceniForm); // only hidden
     QVERIFY(!HodnoceniForm->isVisible());
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisibleTo(&hlavni));
-    QVERIFY(chyby_->messages.isEmpty());
+    QVERIFY(prostredi_->chyby.messages.isEmpty());
     Form1 = nullptr;
 }
 
@@ -415,12 +409,12 @@ void TestUkazovani::konecZOknaHodnoceni() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!okno_);
     QVERIFY(!HodnoceniForm);
-    QVERIFY(chyby_->messages.isEmpty());
+    QVERIFY(prostredi_->chyby.messages.isEmpty());
 }
 
 void TestUkazovani::chybejiciObrazek() {
-    zapisSadu(*slozka_, 6);
-    slozka_->write(QStringLiteral("SADA#2.SMP"), std::string()); // pictures 5 and 6 are gone
+    zapisSadu(prostredi_->slozka, 6);
+    prostredi_->slozka.write(QStringLiteral("SADA#2.SMP"), std::string()); // pictures 5 and 6 are gone
     okno_ = new TUkazovaniForm(nullptr);
     okno_->NazevSady = "SADA";
     // With six pictures every question shows all of them.
@@ -436,11 +430,12 @@ void TestUkazovani::chybejiciObrazek() {
 // click can be marked against it, and the closing panel says why and leads out.
 void TestUkazovani::kresbaSeNezdari() {
     noveOkno(7);
-    QFile::remove(slozka_->path() + QStringLiteral("/SADA#2.SMP")); // pictures 5 .. 7: every question has two
+    QFile::remove(prostredi_->slozka.path() +
+                  QStringLiteral("/SADA#2.SMP")); // pictures 5 .. 7: every question has two
     QTest::mouseClick(obrazek(okno_->SpravnyObrazek), Qt::LeftButton);
-    QCOMPARE(chyby_->messages.size(), 1);
-    QVERIFY(chyby_->messages.front().contains(QStringLiteral("SADA#2.SMP")));
-    chyby_->messages.clear();
+    QCOMPARE(prostredi_->chyby.messages.size(), 1);
+    QVERIFY(prostredi_->chyby.messages.front().contains(QStringLiteral("SADA#2.SMP")));
+    prostredi_->chyby.messages.clear();
     QCOMPARE(pocitadla().zbyva, 6);
     QCOMPARE(std::count(okno_->Pouzito().begin(), okno_->Pouzito().end(), 1), 1);
     QVERIFY(prvek("Panel_OznamKonec")->isVisible());
@@ -450,7 +445,7 @@ void TestUkazovani::kresbaSeNezdari() {
     QTest::keyClick(obrazek(1), Qt::Key_Return);
     QCOMPARE(pocitadla().zbyva, 6);
     QCOMPARE(pocitadla().chyb, 0);
-    QVERIFY(chyby_->messages.isEmpty());
+    QVERIFY(prostredi_->chyby.messages.isEmpty());
 }
 
 void TestUkazovani::jdiNa(int cil) {
@@ -520,8 +515,8 @@ void TestUkazovani::spoustec() {
     QFETCH(int, volba);
     QFETCH(QString, sada);
     QFETCH(QString, titulek);
-    kopirujSadu(*slozka_, sada);
-    slozka_->copyFromRuntime(QStringLiteral("SLOUC.DAT")); // the main window's background
+    kopirujSadu(prostredi_->slozka, sada);
+    prostredi_->slozka.copyFromRuntime(QStringLiteral("SLOUC.DAT")); // the main window's background
     delete HodnoceniForm.data();
     TForm1 hlavni(QSize(700, 520));
     Form1 = &hlavni;
@@ -529,7 +524,8 @@ void TestUkazovani::spoustec() {
     zvolSaduObrazku(volba);
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn8"), Qt::LeftButton);
     QVERIFY(modalHandled());
-    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join(QStringLiteral(" | "))));
+    QVERIFY2(prostredi_->chyby.messages.isEmpty(),
+             qPrintable(prostredi_->chyby.messages.join(QStringLiteral(" | "))));
     okno_ = UkazovaniForm;
     QVERIFY(okno_);
     QVERIFY(HodnoceniForm);
@@ -580,7 +576,7 @@ void TestUkazovani::spoustec() {
 
 // Going back from the set menu starts nothing: the main menu stays.
 void TestUkazovani::spoustecZpet() {
-    slozka_->copyFromRuntime(QStringLiteral("SLOUC.DAT"));
+    prostredi_->slozka.copyFromRuntime(QStringLiteral("SLOUC.DAT"));
     delete HodnoceniForm.data();
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
@@ -597,17 +593,17 @@ void TestUkazovani::spoustecZpet() {
 }
 
 void TestUkazovani::spoustecOdmitneSadu() {
-    slozka_->copyFromRuntime(QStringLiteral("SLOUC.DAT"));
-    slozka_->write(QStringLiteral("VEDCI.DAT"), textDat(QStringLiteral("Vědci\n5\n")));
+    prostredi_->slozka.copyFromRuntime(QStringLiteral("SLOUC.DAT"));
+    prostredi_->slozka.write(QStringLiteral("VEDCI.DAT"), textDat(QStringLiteral("Vědci\n5\n")));
     delete HodnoceniForm.data();
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
     zvolSaduObrazku(1);
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn8"), Qt::LeftButton);
-    QCOMPARE(chyby_->messages.size(), 1);
-    QVERIFY(chyby_->messages.front().contains(QStringLiteral("VEDCI.DAT, řádek 2")));
-    chyby_->messages.clear();
+    QCOMPARE(prostredi_->chyby.messages.size(), 1);
+    QVERIFY(prostredi_->chyby.messages.front().contains(QStringLiteral("VEDCI.DAT, řádek 2")));
+    prostredi_->chyby.messages.clear();
     QVERIFY(!UkazovaniForm);
     QVERIFY(!HodnoceniForm);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
