@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
+#include <optional>
 
 class TestNazvy : public QObject {
     Q_OBJECT
@@ -53,33 +54,28 @@ private:
     int chybneASpravne();
     QString zvolAOdpovez(const QString& text);
 
-    std::unique_ptr<TemporaryWorkingDir> slozka_;
-    std::unique_ptr<ErrorRecorder> chyby_;
+    std::optional<ProstrediOken> prostredi_;
 };
 
 void TestNazvy::init() {
-    slozka_ = std::make_unique<TemporaryWorkingDir>();
-    chyby_ = std::make_unique<ErrorRecorder>();
-    slozka_->copyFromRuntime("BANKA.MAP");
-    slozka_->copyFromRuntime("CONFIG.CFG");
-    slozka_->write("PRVKY.DAT", SouborPrvku());
-    slozka_->write("SLOUC.DAT",
-                   SouborNazvu({{"H2SO4", "kyselina sírová", 4, 1}, {"NaCl", "chlorid sodný", 1, 1}}));
+    prostredi_.emplace();
+    prostredi_->slozka.copyFromRuntime("BANKA.MAP");
+    prostredi_->slozka.copyFromRuntime("CONFIG.CFG");
+    prostredi_->slozka.write("PRVKY.DAT", SouborPrvku());
+    prostredi_->slozka.write(
+        "SLOUC.DAT", SouborNazvu({{"H2SO4", "kyselina sírová", 4, 1}, {"NaCl", "chlorid sodný", 1, 1}}));
     Obtiznost = 1;
     SeedRandom(11);
     VytvorOkna();
 }
 
 void TestNazvy::cleanup() {
-    // Checked after the windows are gone, so that a failure leaves nothing to the next test.
-    const bool zadna = ZadnaChybovaHlaska();
-    const QString hlasky = chyby_->messages.join(QStringLiteral(" | "));
-    delete Form1;
+    // The exercise window belongs to the main window, made anew for each test function.
+    const QString chyby = prostredi_->ukonci(Form1);
     for (QWidget* okno : QApplication::topLevelWidgets())
         delete okno;
-    chyby_.reset();
-    slozka_.reset();
-    QVERIFY2(zadna, qPrintable(hlasky));
+    prostredi_.reset();
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
 }
 
 TObsahZkumavekForm* TestNazvy::zahaj(int druhDat, int smer, std::initializer_list<int> oblasti, int pocet) {
@@ -308,7 +304,7 @@ void TestNazvy::opakovaniChyb() {
 }
 
 void TestNazvy::zadnaOtazka() {
-    slozka_->write("PRVKY.DAT", SouborNazvu({{"He", "helium", 1, 3}}));
+    prostredi_->slozka.write("PRVKY.DAT", SouborNazvu({{"He", "helium", 1, 3}}));
     QString zprava;
     onNextModal([&zprava](QWidget* w) {
         auto* dialog = dynamic_cast<TVolbaOblastiForm*>(w);
@@ -336,9 +332,9 @@ void TestNazvy::chybejiciBanka() {
     });
     Form1->findChild<QPushButton*>("BitBtn2")->click();
     QVERIFY(modalHandled());
-    QCOMPARE(chyby_->messages.size(), 1);
-    QVERIFY2(chyby_->messages[0].contains("BANKA.MAP"), qPrintable(chyby_->messages[0]));
-    chyby_->messages.clear();
+    QCOMPARE(prostredi_->chyby.messages.size(), 1);
+    QVERIFY2(prostredi_->chyby.messages[0].contains("BANKA.MAP"), qPrintable(prostredi_->chyby.messages[0]));
+    prostredi_->chyby.messages.clear();
     QVERIFY(!ObsahZkumavekForm);
     QVERIFY(!HodnoceniForm);
     QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());
@@ -371,7 +367,7 @@ void TestNazvy::nazevVBance() {
     QFETCH(QString, nazev);
     QVERIFY(toCp1250(nazev).size() <= kDelkaTextuNazvu);
     const QByteArray utf8 = nazev.toUtf8();
-    slozka_->write("SLOUC.DAT", SouborNazvu({{"X", utf8.constData(), 1, 1}}));
+    prostredi_->slozka.write("SLOUC.DAT", SouborNazvu({{"X", utf8.constData(), 1, 1}}));
     auto* okno = zahaj(2, 2, {1}, 1);
     const QImage& obraz = okno->findChild<ImageControl*>("Image1")->picture();
     QImage banka(obraz.size(), QImage::Format_RGB32);

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 Q_DECLARE_METATYPE(std::string)
@@ -125,8 +126,7 @@ private slots:
 private:
     TChemickeRovniceForm* otevri(const std::string& data, int pocet);
 
-    ErrorRecorder chyby_;
-    std::unique_ptr<TemporaryWorkingDir> slozka_;
+    std::optional<ProstrediOken> prostredi_;
 };
 
 void TestRovnice::initTestCase() {
@@ -139,23 +139,21 @@ void TestRovnice::cleanupTestCase() {
 }
 
 void TestRovnice::init() {
-    slozka_ = std::make_unique<TemporaryWorkingDir>();
-    slozka_->copyFromRuntime("CONFIG.CFG");
+    prostredi_.emplace();
+    prostredi_->slozka.copyFromRuntime("CONFIG.CFG");
     Obtiznost = 3;
     SeedRandom(7);
-    chyby_.messages.clear();
 }
 
 void TestRovnice::cleanup() {
-    delete ChemickeRovniceForm.data();
-    delete HodnoceniForm.data();
-    slozka_.reset();
-    QVERIFY2(ZadnaChybovaHlaska(), qPrintable(chyby_.messages.join('\n')));
+    const QString chyby = prostredi_->ukonci(ChemickeRovniceForm);
+    prostredi_.reset();
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
 }
 
 // A window on the given reactions, started with the topics and difficulty set by the test.
 TChemickeRovniceForm* TestRovnice::otevri(const std::string& data, int pocet) {
-    slozka_->write("REAKCE.DAT", data);
+    prostredi_->slozka.write("REAKCE.DAT", data);
     // The topics the test set, as the topic dialog gives them.
     zacniZkouseni(Spoustec::DoplnovaniRovnic, Form1).nastavOblasti(VybraneOblasti, 0, {});
     ChemickeRovniceForm = new TChemickeRovniceForm(Form1);
@@ -199,11 +197,11 @@ void TestRovnice::rozdeleniDoSloupcu() {
 // with a parenthesis. The program refuses formulas that differ only in letter case ("CO" would never be
 // answered right beside "Co"); read as the checker reads, the first of them stands for all.
 void TestRovnice::nabidka() {
-    slozka_->write("R.DAT", souborReakci({
-                                blokReakce("a", {"?Co", "?(NH4)2SO4"}, {"x"}, 1, 1),
-                                blokReakce("b", {"?CO"}, {"?co", "?Co"}, 1, 1),
-                                blokReakce("c", {"?Al"}, {"?Co"}, 1, 1),
-                            }));
+    prostredi_->slozka.write("R.DAT", souborReakci({
+                                          blokReakce("a", {"?Co", "?(NH4)2SO4"}, {"x"}, 1, 1),
+                                          blokReakce("b", {"?CO"}, {"?co", "?Co"}, 1, 1),
+                                          blokReakce("c", {"?Al"}, {"?Co"}, 1, 1),
+                                      }));
     try {
         NactiReakce("R.DAT");
         QFAIL("CO beside Co was accepted");
@@ -218,10 +216,10 @@ void TestRovnice::nabidka() {
 
     // The font's numerals and indices are not letters whose case could differ: Roman I and III, subscript 7
     // and superscript 0 stay apart.
-    slozka_->write("R.DAT", souborReakci({
-                                blokReakce("a", {"?Au^1", "?H7"}, {"?AU^3"}, 1, 1),
-                                blokReakce("b", {"?Au^3", "?H^^0"}, {"?au^1"}, 1, 1),
-                            }));
+    prostredi_->slozka.write("R.DAT", souborReakci({
+                                          blokReakce("a", {"?Au^1", "?H7"}, {"?AU^3"}, 1, 1),
+                                          blokReakce("b", {"?Au^3", "?H^^0"}, {"?au^1"}, 1, 1),
+                                      }));
     QCOMPARE(NactiReakce("R.DAT", false).odpovedi,
              (std::vector<std::string>{pis("Au^1"), pis("H7"), pis("AU^3"), pis("H^^0")}));
     const auto nabidka = SestavNabidku(data.odpovedi);
@@ -422,7 +420,7 @@ void TestRovnice::sipkyMeziSloupci() {
 // One examination through the main window's button, the topic and count dialogs and the evaluation window,
 // on the shipped reactions, answering some members right and some wrong.
 void TestRovnice::celeZkouseniSDodanymiDaty() {
-    slozka_->copyFromRuntime("REAKCE.DAT");
+    prostredi_->slozka.copyFromRuntime("REAKCE.DAT");
     zahajZMenu(3);
     QVERIFY(modalHandled());
     QVERIFY(ChemickeRovniceForm);
@@ -477,7 +475,7 @@ void TestRovnice::celeZkouseniSDodanymiDaty() {
 // This exercise shows no recap: "Zopakovat chyby" under "Konec zkoušení" ends the examination and starts it
 // again, without dialogs, with exactly the reaction whose member was answered wrong.
 void TestRovnice::opakovaniChyb() {
-    slozka_->write("REAKCE.DAT", zakladniReakce());
+    prostredi_->slozka.write("REAKCE.DAT", zakladniReakce());
     zahajZMenu(6);
     QVERIFY(modalHandled());
     auto* okno = ChemickeRovniceForm.data();
@@ -514,7 +512,7 @@ void TestRovnice::opakovaniChyb() {
 
 // No reaction of the chosen group at this level: the pupil is told so and is back at the menu.
 void TestRovnice::zadnaOtazka() {
-    slozka_->write("REAKCE.DAT", zakladniReakce());
+    prostredi_->slozka.write("REAKCE.DAT", zakladniReakce());
     Obtiznost = 1;
     QString zprava;
     onNextModal([&zprava](QWidget* w) {
@@ -544,9 +542,9 @@ void TestRovnice::chybejiciSoubor() {
     });
     Form1->findChild<QPushButton*>("BitBtn11")->click();
     QVERIFY(modalHandled());
-    QCOMPARE(chyby_.messages.size(), 1);
-    QVERIFY2(chyby_.messages[0].contains("REAKCE.DAT"), qPrintable(chyby_.messages[0]));
-    chyby_.messages.clear();
+    QCOMPARE(prostredi_->chyby.messages.size(), 1);
+    QVERIFY2(prostredi_->chyby.messages[0].contains("REAKCE.DAT"), qPrintable(prostredi_->chyby.messages[0]));
+    prostredi_->chyby.messages.clear();
     QVERIFY(!ChemickeRovniceForm);
     QVERIFY(!HodnoceniForm);
     QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());

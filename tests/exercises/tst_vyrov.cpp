@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <map>
+#include <optional>
 #include <set>
 
 Q_DECLARE_METATYPE(std::string)
@@ -88,8 +89,7 @@ private:
     TVyrovRovnicForm* otevri(const std::string& data, std::initializer_list<int> oblasti, int pocet);
     void zvol(TVyrovRovnicForm* okno, const std::vector<int>& koeficienty);
 
-    ErrorRecorder chyby_;
-    std::unique_ptr<TemporaryWorkingDir> slozka_;
+    std::optional<ProstrediOken> prostredi_;
 };
 
 void TestVyrov::initTestCase() {
@@ -103,22 +103,22 @@ void TestVyrov::cleanupTestCase() {
 }
 
 void TestVyrov::init() {
-    slozka_ = std::make_unique<TemporaryWorkingDir>();
-    slozka_->copyFromRuntime("CONFIG.CFG");
+    prostredi_.emplace();
+    prostredi_->slozka.copyFromRuntime("CONFIG.CFG");
     Obtiznost = 3;
     SeedRandom(11);
     SeznamChybForm->SmazSeznam();
-    chyby_.messages.clear();
 }
 
+// The exercise window lives through all the test functions.
 void TestVyrov::cleanup() {
-    delete HodnoceniForm.data();
-    slozka_.reset();
-    QVERIFY2(ZadnaChybovaHlaska(), qPrintable(chyby_.messages.join('\n')));
+    const QString chyby = prostredi_->ukonci(nullptr);
+    prostredi_.reset();
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
 }
 
 TVyrovRovnicForm* TestVyrov::otevri(const std::string& data, std::initializer_list<int> oblasti, int pocet) {
-    slozka_->write("vyrov.dat", data);
+    prostredi_->slozka.write("vyrov.dat", data);
     VybraneOblasti.fill(0);
     std::size_t i = 1;
     for (int k : oblasti)
@@ -145,7 +145,7 @@ void TestVyrov::zvol(TVyrovRovnicForm* okno, const std::vector<int>& koeficienty
 }
 
 void TestVyrov::cteni() {
-    slozka_->write("v.dat", zakladniRovnice());
+    prostredi_->slozka.write("v.dat", zakladniRovnice());
     const auto rovnice = NactiVyrovnavani("v.dat");
     QCOMPARE(rovnice.size(), std::size_t{3});
     const VyrovnavanaRovnice& r = rovnice[2];
@@ -358,7 +358,7 @@ void TestVyrov::poPosledniOtazce() {
 // One examination through the main window's button, the count dialog, the evaluation window and the recap,
 // on the shipped equations: the first answer is the stored coefficients, the second doubles them, and so on.
 void TestVyrov::celeZkouseni() {
-    slozka_->copyFromRuntime("vyrov.dat");
+    prostredi_->slozka.copyFromRuntime("vyrov.dat");
     QPointer<TVyrovRovnicForm> puvodni = VyrovRovnicForm;
     VybraneOblasti.fill(0);
     zvolPocet(4);
@@ -425,7 +425,7 @@ void TestVyrov::celeZkouseni() {
 
 // Every shipped equation above the chosen level: the pupil is told so and is back at the menu.
 void TestVyrov::zadnaOtazka() {
-    slozka_->write("vyrov.dat", souborReakci({blokReakce("a", {"2H2", "O2"}, {"2H2O"}, 1, 3)}));
+    prostredi_->slozka.write("vyrov.dat", souborReakci({blokReakce("a", {"2H2", "O2"}, {"2H2O"}, 1, 3)}));
     Obtiznost = 2;
     QString zprava;
     onNextModal([&zprava](QWidget* box) { zprava = qobject_cast<QMessageBox*>(box)->text(); });
