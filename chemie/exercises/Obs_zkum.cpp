@@ -410,11 +410,13 @@ void TObsahZkumavekForm::Timer1Timer() {
     Panel_Spatne->hide();
     Panel_Preklep->hide();
     Timer1->stop();
+    if (pravidla_)
+        pravidla_->PoVerdiktu();
 }
 
 // Only a correction on screen can be dismissed, and only once the verdict no longer lies over it.
 void TObsahZkumavekForm::BitBtn1Click() {
-    if (Panel_Oprava->isHidden() || !Panel_Spatne->isHidden() || !Panel_Preklep->isHidden())
+    if (!pravidla_ || pravidla_->faze() != Faze::Oprava)
         return;
     Panel_Oprava->hide();
     Label_Proc->hide();

@@ -116,7 +116,7 @@ void TSpojovackyForm::fokusZaSkrytym(int tag) {
     for (int s : {sloupec, 1 - sloupec})
         for (int vzdalenost = 0; vzdalenost < kDvojicVSade; ++vzdalenost)
             for (int r : {radek + vzdalenost, radek - vzdalenost})
-                if (r >= 0 && r < kDvojicVSade && !SpeedButton[s * kDvojicVSade + r + 1]->isHidden()) {
+                if (r >= 0 && r < kDvojicVSade && !Pravidla.Spojeny(s * kDvojicVSade + r + 1)) {
                     SpeedButton[s * kDvojicVSade + r + 1]->setFocus();
                     return;
                 }
@@ -142,7 +142,8 @@ void TSpojovackyForm::UkazPotvrzeni(const Potvrzeni& potvrzeni) {
         UkazVerdikt(Panel_Spravne, Timer1);
         SpeedButton[potvrzeni.levy]->hide();
         SpeedButton[kDvojicVSade + potvrzeni.pravy]->hide();
-        if (auto* fokus = qobject_cast<QToolButton*>(focusWidget()); fokus && fokus->isHidden())
+        if (auto* fokus = qobject_cast<QToolButton*>(focusWidget());
+            fokus && Pravidla.Spojeny(fokus->property("Tag").toInt()))
             fokusZaSkrytym(fokus->property("Tag").toInt());
     } else {
         UkazVerdikt(Panel_Spatne, Timer1);
@@ -157,6 +158,7 @@ void TSpojovackyForm::Timer1Timer() {
     Panel_Spravne->hide();
     Panel_Spatne->hide();
     Timer1->stop();
+    Pravidla.PoVerdiktu();
 }
 
 bool TSpojovackyForm::eventFilter(QObject* watched, QEvent* event) {

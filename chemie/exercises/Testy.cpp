@@ -115,11 +115,10 @@ void TTestyForm::ZahajZkouseni() {
     Pravidla.Zahaj(JmenoSouboru, CisloTestu);
     setWindowTitle(QStringLiteral("Testy – ") + toQString(Pravidla.NazevTestu()));
     UkazPocitadla(zkouseni_, Pravidla.pocitadla());
-    DalsiOtazka();
+    PokracujNeboSkonci();
 }
 
-void TTestyForm::DalsiOtazka() {
-    Pravidla.DalsiOtazka();
+void TTestyForm::UkazOtazku() {
     const OtazkaTestu& otazka = Pravidla.Otazka();
     for (int k = 1; k <= kRadkuZadani; ++k) {
         Zadani[k]->setText(toQString(PrevodPisma(otazka.Zadani[k])));
@@ -177,6 +176,8 @@ void TTestyForm::KlavesaVOdpovedich(int klavesa) {
 void TTestyForm::Odpovida(QLabel* odpoved) {
     const int misto = odpoved->property("Tag").toInt();
     const Verdikt verdikt = Pravidla.Odpovez(misto);
+    if (verdikt == Verdikt::Zadny)
+        return;
     // The test shows no recap; its lines go to the record.
     OhlasOdpoved(zkouseni_, Pravidla.pocitadla(), KlicOtazkyTestu(Pravidla.Otazka()), verdikt,
                  verdikt == Verdikt::Spatne ? Pravidla.RadekChyby(misto) : RadekRekapitulace{});
@@ -195,11 +196,11 @@ void TTestyForm::Odpovida(QLabel* odpoved) {
         PokracujNeboSkonci();
 }
 
-// After an answer that needs no correction, or once the correction is acknowledged: the next question, or
-// the closing panel that stays until the pupil ends the test.
+// At the start, after an answer that needs no correction, or once the correction is acknowledged: the next
+// question, or the closing panel that stays until the pupil ends the test.
 void TTestyForm::PokracujNeboSkonci() {
-    if (!Pravidla.Vycerpano()) {
-        DalsiOtazka();
+    if (Pravidla.DalsiOtazka()) {
+        UkazOtazku();
         return;
     }
     Panel_Konec->show();
@@ -207,11 +208,11 @@ void TTestyForm::PokracujNeboSkonci() {
     BitBtn2->setFocus();
 }
 
-// Only a correction on screen can be dismissed: the button keeps no key once its panel is hidden, so that
-// Enter never brings a question that is not counted, and none while the verdict still lies over the
-// correction, so that the pupil has seen the right answer before going on.
+// Only a correction on screen can be dismissed, so that Enter never brings a question that is not counted,
+// and only once the verdict no longer lies over it, so that the pupil has seen the right answer before going
+// on.
 void TTestyForm::BitBtn1Click() {
-    if (Panel_Oprava->isHidden() || Panel_Spatne->isVisible())
+    if (Pravidla.faze() != Faze::Oprava)
         return;
     Panel_Odpovedi->setEnabled(true);
     Panel_Odpovedi->setFocus();
@@ -230,6 +231,7 @@ void TTestyForm::Timer1Timer() {
     Panel_Spravne->hide();
     Panel_Spatne->hide();
     Timer1->stop();
+    Pravidla.PoVerdiktu();
 }
 
 // The answer labels: a mouse move over one highlights it, a click on it answers. A disabled panel takes

@@ -20,7 +20,6 @@ public:
     explicit TTestyForm(QWidget* vlastnik = nullptr);
 
     void ZahajZkouseni();
-    void DalsiOtazka();
     void Odpovida(QLabel* odpoved);
     void UkazujeNa(QLabel* odpoved);
     // Up and Down move the highlight among the answers shown, Enter or Space answers the highlighted one.
@@ -56,6 +55,8 @@ protected:
 
 private:
     void PokracujNeboSkonci();
+    // The question the rules have just drawn, its answers none highlighted.
+    void UkazOtazku();
     void ZrusZvyrazneni();
     int naStred(int vyska) const { return (height() - vyska) / 2; }
 

@@ -217,12 +217,16 @@ void TUkazovaniForm::Timer1Timer() {
     Timer1->stop();
     Panel_Spravne->hide();
     Panel_Ne->hide();
+    if (pravidla_)
+        pravidla_->PoVerdiktu();
 }
 
-// Only a correction on screen can be dismissed: Enter on the hidden button brings no uncounted question.
+// Only a correction on screen can be dismissed, at once, the verdict over it or not: Enter on the hidden
+// button brings no uncounted question.
 void TUkazovaniForm::ZapamatujiSi() {
-    if (Panel_Spatne->isHidden())
+    if (!pravidla_ || (pravidla_->faze() != Faze::Spatne && pravidla_->faze() != Faze::Oprava))
         return;
+    pravidla_->ZapamatujSi();
     Panel_Inf->hide();
     Panel_Spatne->hide();
     for (std::size_t j = 1; j <= 6; ++j)

@@ -81,9 +81,11 @@ void PravidlaNazvu::OmezNa(const std::vector<int>& zaznamy) {
 }
 
 bool PravidlaNazvu::DalsiOtazka() {
-    if (Konec())
+    if (Konec()) {
+        faze_ = Faze::Konec;
         return false;
-    if (ceka_)
+    }
+    if (faze_ == Faze::Ptani)
         return true;
     const int i = NahodneZbyvajiciMisto(static_cast<int>(polozky_.size()), pocitadla_.zbyva, [this](int j) {
         return polozky_[static_cast<std::size_t>(j - 1)].ptat;
@@ -92,7 +94,7 @@ bool PravidlaNazvu::DalsiOtazka() {
         throw std::logic_error("Na všechny vybrané záznamy už byla otázka položena.");
     polozky_[static_cast<std::size_t>(i - 1)].ptat = false;
     aktualni_ = i;
-    ceka_ = true;
+    faze_ = Faze::Ptani;
     return true;
 }
 
@@ -121,9 +123,9 @@ PravidlaNazvu::Odpoved spravne() {
 } // namespace
 
 PravidlaNazvu::Odpoved PravidlaNazvu::Odpovez(int volba) {
-    if (!ceka_ || volba < 0 || volba >= static_cast<int>(nabidka_.size()))
+    if (faze_ != Faze::Ptani || volba < 0 || volba >= static_cast<int>(nabidka_.size()))
         return {};
-    ceka_ = false;
+    faze_ = Faze::Spravne;
     --pocitadla_.zbyva;
     const Polozka& p = polozky_[static_cast<std::size_t>(aktualni_ - 1)];
     const std::string zvoleno = PrevodPisma(nabidka_[static_cast<std::size_t>(volba)]);
@@ -134,9 +136,9 @@ PravidlaNazvu::Odpoved PravidlaNazvu::Odpovez(int volba) {
 }
 
 PravidlaNazvu::Odpoved PravidlaNazvu::OdpovezNapsane(std::string_view napsano) {
-    if (!ceka_ || napsano.find_first_not_of(" \t") == std::string_view::npos)
+    if (faze_ != Faze::Ptani || napsano.find_first_not_of(" \t") == std::string_view::npos)
         return {};
-    ceka_ = false;
+    faze_ = Faze::Spravne;
     --pocitadla_.zbyva;
     const Polozka& p = polozky_[static_cast<std::size_t>(aktualni_ - 1)];
     const bool vzorec = smer_ == 2;
@@ -154,6 +156,7 @@ PravidlaNazvu::Odpoved PravidlaNazvu::OdpovezNapsane(std::string_view napsano) {
 PravidlaNazvu::Odpoved PravidlaNazvu::Chyba(const Polozka& p, const std::string& dano,
                                             const std::string& zapis) {
     ++pocitadla_.chyb;
+    faze_ = Faze::Spatne;
     static const std::string urceno = toCp1250(QStringLiteral(" - určeno jako - "));
     // Why, where the naming engine knows: a compound's name against its formula, or the other way round.
     const std::string proc = zapis.empty() ? std::string()
@@ -163,4 +166,9 @@ PravidlaNazvu::Odpoved PravidlaNazvu::Chyba(const Polozka& p, const std::string&
             PrevodPisma(p.odpoved),
             proc,
             {{p.otazka + " = " + p.odpoved + urceno}, {dano, smer_ == 2}}};
+}
+
+void PravidlaNazvu::PoVerdiktu() {
+    if (faze_ == Faze::Spatne)
+        faze_ = Faze::Oprava;
 }

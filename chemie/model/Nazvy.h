@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Pocitadla.h"
+#include "model/Otazky.h"
 #include "model/Rekapitulace.h"
 
 #include <cstdint>
@@ -63,8 +63,8 @@ public:
     // A round of exactly these records (record numbers), as far as they may be asked: as many questions.
     void OmezNa(const std::vector<int>& zaznamy);
 
-    // Draws the next question among the records not asked yet; false when the round is over. While a
-    // question waits for its answer it stays.
+    // Draws the next question among the records not asked yet; false, and the round ends, when no question
+    // is left. While a question waits for its answer it stays.
     bool DalsiOtazka();
     bool Konec() const { return pocitadla_.zbyva <= 0; }
     int AktualniOtazka() const { return aktualni_; } // record number 1 .. N, 0 before the first
@@ -77,6 +77,10 @@ public:
     // The pupil's typed answer (UTF-8): a symbol or formula when those are asked for (smer 2), a name
     // otherwise, compared as model/NapsanaOdpoved.h says; a blank one is none.
     Odpoved OdpovezNapsane(std::string_view napsano);
+    // The verdict has been shown for its moment: after a wrong answer the correction waits for "Zapamatuji
+    // si", which draws the next question.
+    void PoVerdiktu();
+    Faze faze() const { return faze_; }
 
     const Pocitadla& pocitadla() const { return pocitadla_; }
 
@@ -97,5 +101,5 @@ private:
     int moznych_ = 0;
     Pocitadla pocitadla_;
     int aktualni_ = 0;
-    bool ceka_ = false; // the question on screen waits for its answer
+    Faze faze_ = Faze::Konec;
 };

@@ -97,18 +97,30 @@ OtazkaObrazku PravidlaPoznavacek::Vylosuj() const {
 void PravidlaPoznavacek::Poloz(const OtazkaObrazku& otazka) {
     pouzito_[static_cast<std::size_t>(otazka.obrazek)] = 1;
     otazka_ = otazka;
-    ceka_ = true;
+    faze_ = Faze::Ptani;
 }
 
 PravidlaPoznavacek::Odpoved PravidlaPoznavacek::Odpovez(int slot) {
-    if (!ceka_ || slot < 1 || slot > 6)
+    if (faze_ != Faze::Ptani || slot < 1 || slot > 6)
         return {};
-    ceka_ = false;
     --pocitadla_.zbyva;
-    if (slot == otazka_.slot)
+    if (slot == otazka_.slot) {
+        faze_ = Konec() ? Faze::Konec : Faze::Spravne;
         return {Verdikt::Spravne, {}};
+    }
     ++pocitadla_.chyb;
+    faze_ = Faze::Spatne;
     static const std::string zamena = toCp1250(QStringLiteral(" - zaměněno za - "));
     return {Verdikt::Spatne,
             {{Jmeno(otazka_.obrazek) + zamena + Jmeno(otazka_.vybrane[static_cast<std::size_t>(slot)])}}};
+}
+
+void PravidlaPoznavacek::PoVerdiktu() {
+    if (faze_ == Faze::Spatne)
+        faze_ = Faze::Oprava;
+}
+
+void PravidlaPoznavacek::ZapamatujSi() {
+    if ((faze_ == Faze::Spatne || faze_ == Faze::Oprava) && Konec())
+        faze_ = Faze::Konec;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Pocitadla.h"
+#include "model/Otazky.h"
 #include "model/Rekapitulace.h"
 
 #include <array>
@@ -60,7 +60,14 @@ public:
 
     // The pupil's click on slot 1 .. 6.
     Odpoved Odpovez(int slot);
+    // The verdict has been shown for its moment; the correction under it stays until "Zapamatuji si".
+    void PoVerdiktu();
+    // The correction taken in, as soon as it is on screen: the round ends when no picture is left, otherwise
+    // the next question is to be put.
+    void ZapamatujSi();
     bool Konec() const { return pocitadla_.zbyva <= 0; }
+    // After a right answer and after the correction the phase stays until the next question is put.
+    Faze faze() const { return faze_; }
 
     const Pocitadla& pocitadla() const { return pocitadla_; }
 
@@ -69,5 +76,5 @@ private:
     std::array<std::uint8_t, kMaxObrazkuSady + 1> pouzito_{};
     OtazkaObrazku otazka_;
     Pocitadla pocitadla_;
-    bool ceka_ = false; // the question on screen waits for its answer
+    Faze faze_ = Faze::Konec;
 };

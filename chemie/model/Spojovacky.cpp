@@ -77,6 +77,12 @@ void Spojovani::Zahaj(const DvojiceSady& dvojice) {
     vybranyPravy_ = 0;
     spojene_.fill(false);
     pocitadla_ = {kDvojicVSade, kDvojicVSade, 0};
+    faze_ = Faze::Ptani;
+}
+
+void Spojovani::PoVerdiktu() {
+    if (faze_ == Faze::Spravne || faze_ == Faze::Spatne)
+        faze_ = Faze::Ptani;
 }
 
 Potvrzeni Spojovani::Stiskni(int tag) {
@@ -112,6 +118,7 @@ Potvrzeni Spojovani::Potvrd() {
         p.klic = KlicDvojice({levy, pravy});
         pocitadla_.zbyva = Pocitadla::plus(pocitadla_.zbyva, -1);
         spojene_[p.levy] = spojene_[kDvojicVSade + p.pravy] = true;
+        faze_ = pocitadla_.zbyva == 0 ? Faze::Konec : Faze::Spravne;
         return p;
     }
     std::string partner; // of the first pair in file order with this left term
@@ -127,5 +134,6 @@ Potvrzeni Spojovani::Potvrd() {
     p.klic = KlicDvojice({levy, partner});
     pocitadla_.otazek = Pocitadla::plus(pocitadla_.otazek, 1);
     pocitadla_.chyb = Pocitadla::plus(pocitadla_.chyb, 1);
+    faze_ = Faze::Spatne;
     return p;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Pocitadla.h"
+#include "model/Otazky.h"
 
 #include <array>
 #include <cstddef>
@@ -56,7 +56,8 @@ struct Potvrzeni {
 // The rules of the matching pairs: ten terms on the left and their partners on the right, both in random
 // order. A click on a term selects it; a click on the term already selected in its column confirms the pair
 // when the other column has a selection too. A correct pair leaves the board and lowers the questions left; a
-// wrong one counts a question and a mistake more. The round ends when all ten pairs are matched.
+// wrong one counts a question and a mistake more. The round ends when all ten pairs are matched. The board
+// takes clicks while a verdict is shown too: the verdict needs no correction.
 class Spojovani {
 public:
     // Set cisloSady of the file, read whole before anything changes, so that a broken file leaves the
@@ -68,6 +69,8 @@ public:
     // A click on the term button tag: 1 .. 10 the left column, 11 .. 20 the right one. A term already
     // matched has left the board and takes no click, nor does the board before a set is laid out.
     Potvrzeni Stiskni(int tag);
+    // The verdict has been shown for its moment: the board waits for the next pair.
+    void PoVerdiktu();
 
     const DvojiceSady& Dvojice() const { return dvojice_; }
     const TextySloupce& LeveTexty() const { return leve_; }
@@ -79,6 +82,8 @@ public:
     const Pocitadla& pocitadla() const { return pocitadla_; }
     // All ten pairs are matched; never before a set is laid out.
     bool Konec() const { return zahajeno_ && pocitadla_.zbyva == 0; }
+    // Konec also before a set is laid out; the last pair matched ends the round at once.
+    Faze faze() const { return faze_; }
 
 private:
     Potvrzeni Potvrd();
@@ -91,4 +96,5 @@ private:
     int vybranyPravy_ = 0;
     std::array<bool, 2 * kDvojicVSade + 1> spojene_{}; // by button tag
     Pocitadla pocitadla_;
+    Faze faze_ = Faze::Konec;
 };

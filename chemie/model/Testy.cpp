@@ -174,22 +174,39 @@ void Testovani::Zahaj(const std::string& soubor, int cisloTestu) {
     poziceSpravne_ = 0;
     const auto pocet = static_cast<std::int16_t>(test.PocetOtazek);
     pocitadla_ = {pocet, pocet, 0};
+    faze_ = Faze::Konec;
 }
 
-void Testovani::DalsiOtazka() {
+bool Testovani::DalsiOtazka() {
+    if (Vycerpano()) {
+        faze_ = Faze::Konec;
+        return false;
+    }
     const int cisloOtazky = VyberOtazku(pouzito_, pocitadla_.otazek);
     otazka_ = NactiOtazku(soubor_, cisloTestu_, cisloOtazky);
     mista_ = ZamichejOdpovedi(otazka_, poziceSpravne_);
+    faze_ = Faze::Ptani;
+    return true;
 }
 
 Verdikt Testovani::Odpovez(int misto) {
     if (Vycerpano() || poziceSpravne_ == 0)
         throw std::logic_error("Na otázku testu nelze odpovědět, žádná není položena.");
+    if (faze_ != Faze::Ptani)
+        return Verdikt::Zadny;
     pocitadla_.zbyva = Pocitadla::plus(pocitadla_.zbyva, -1);
-    if (misto == poziceSpravne_)
+    if (misto == poziceSpravne_) {
+        faze_ = Faze::Spravne;
         return Verdikt::Spravne;
+    }
     pocitadla_.chyb = Pocitadla::plus(pocitadla_.chyb, 1);
+    faze_ = Faze::Spatne;
     return Verdikt::Spatne;
+}
+
+void Testovani::PoVerdiktu() {
+    if (faze_ == Faze::Spatne)
+        faze_ = Faze::Oprava;
 }
 
 RadekRekapitulace Testovani::RadekChyby(int misto) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Pocitadla.h"
+#include "model/Otazky.h"
 #include "model/Rekapitulace.h"
 
 #include <array>
@@ -54,10 +54,15 @@ public:
     // Reads the name and the question count of test cisloTestu and checks every question, before anything
     // changes; then no question is asked yet and the counters are the count, the count and 0.
     void Zahaj(const std::string& soubor, int cisloTestu);
-    // Draws a question not asked yet, reads it and shuffles its answers. Only while questions are left.
-    void DalsiOtazka();
-    // The answer in display place misto (1 .. PocetOdpovedi). Every answer lowers the questions left.
+    // Draws a question not asked yet, reads it and shuffles its answers: it is asked. False, and the round
+    // ends, when no question is left.
+    bool DalsiOtazka();
+    // The answer in display place misto (1 .. PocetOdpovedi). Every answer lowers the questions left; Zadny
+    // when the question on screen has been answered already.
     Verdikt Odpovez(int misto);
+    // The verdict has been shown for its moment: after a wrong answer the correction waits for "Zapamatuji
+    // si", which draws the next question.
+    void PoVerdiktu();
 
     const std::string& NazevTestu() const { return nazev_; }
     const OtazkaTestu& Otazka() const { return otazka_; }
@@ -73,6 +78,7 @@ public:
     RadekRekapitulace RadekChyby(int misto) const;
     const Pocitadla& pocitadla() const { return pocitadla_; }
     bool Vycerpano() const { return pocitadla_.zbyva == 0; }
+    Faze faze() const { return faze_; }
 
 private:
     std::string soubor_;
@@ -83,4 +89,5 @@ private:
     std::array<std::string, kMistOdpovedi + 1> mista_;
     std::int32_t poziceSpravne_ = 0;
     Pocitadla pocitadla_;
+    Faze faze_ = Faze::Konec;
 };

@@ -1,5 +1,6 @@
 #include "common/Testing.h"
 
+#include "flow/Hodnocen.h"
 #include "model/Zaci.h"
 #include "platform/Guard.h"
 
@@ -48,6 +49,19 @@ bool ZadnaChybovaHlaska() {
         if (qobject_cast<const QMessageBox*>(window) && window->isVisible())
             return false;
     return true;
+}
+
+QString ProstrediOken::ukonci(QWidget* cviceni, std::initializer_list<QWidget*> dalsi) {
+    const bool zadna = ZadnaChybovaHlaska();
+    const QString hlasky = chyby.messages.join(QStringLiteral(" | "));
+    delete cviceni;
+    delete HodnoceniForm.data();
+    for (QWidget* okno : dalsi)
+        delete okno;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (zadna)
+        return {};
+    return hlasky.isEmpty() ? QStringLiteral("an error box is still open") : hlasky;
 }
 
 namespace {
@@ -108,28 +122,4 @@ QStringList listItems(const QListWidget* list) {
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
     return texts;
-}
-
-TemporaryWorkingDir::TemporaryWorkingDir() : previous_(QDir::currentPath()) {
-    QDir::setCurrent(dir_.path());
-}
-
-TemporaryWorkingDir::~TemporaryWorkingDir() {
-    QDir::setCurrent(previous_);
-}
-
-void TemporaryWorkingDir::write(const QString& name, const std::string& bytes) const {
-    QFile file(dir_.filePath(name));
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
-
-void TemporaryWorkingDir::copyFromRuntime(const QString& name) const {
-    QFile::copy(QStringLiteral(CHEMIE_RUNTIME_DIR "/") + name, dir_.filePath(name));
-}
-
-std::string readBytes(const QString& fileName) {
-    QFile file(fileName);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll().toStdString();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QDir>
+#include "common/Soubory.h"
+
 #include <QStringList>
-#include <QTemporaryDir>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 class QListWidget;
@@ -24,6 +25,20 @@ private:
 // expects an error clears the messages once it has checked them) and no message box is open. For cleanup().
 bool ZadnaChybovaHlaska();
 
+// What a window test sets up around each of its test functions: a fresh working folder, then an error
+// recorder, while the test function runs.
+class ProstrediOken {
+public:
+    TemporaryWorkingDir slozka;
+    ErrorRecorder chyby;
+
+    // Deletes the exercise window, the evaluation window, then the other windows given, and whatever waits
+    // for deferred deletion. Returns the messages of the error boxes the test has not taken in (or a note of
+    // a box still open), empty when there are none: they are checked before the windows go, so that a failure
+    // leaves nothing to the next test.
+    QString ukonci(QWidget* cviceni, std::initializer_list<QWidget*> dalsi = {});
+};
+
 // Arms a handler for the next modal dialog: when one opens, action runs on it; a dialog that is still open
 // afterwards is rejected, and a dialog that never opens fails the test instead of hanging it.
 void onNextModal(std::function<void(QWidget*)> action);
@@ -37,21 +52,3 @@ void zavriRamem(QWidget* window);
 void clickListItem(QListWidget* list, int row, bool doubleClick = false);
 // The texts of a list box's items, in its order.
 QStringList listItems(const QListWidget* list);
-
-// Makes a fresh temporary folder the working directory while it lives.
-class TemporaryWorkingDir {
-public:
-    TemporaryWorkingDir();
-    ~TemporaryWorkingDir();
-    QString path() const { return dir_.path(); }
-    // Writes bytes to a file of the folder.
-    void write(const QString& name, const std::string& bytes) const;
-    // Copies a shipped data file (from the runtime folder) into the folder.
-    void copyFromRuntime(const QString& name) const;
-
-private:
-    QTemporaryDir dir_;
-    QString previous_;
-};
-
-std::string readBytes(const QString& fileName);

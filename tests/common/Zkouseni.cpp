@@ -1,6 +1,5 @@
 #include "common/Zkouseni.h"
 
-#include "base/IoError.h"
 #include "common/Testing.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
@@ -8,7 +7,6 @@
 #include "flow/Vol_obl.h"
 #include "flow/Zkouseni.h"
 #include "flow/pocotaze.h"
-#include "model/PrevPis.h"
 #include "platform/Fonts.h"
 #include "shell/Hla_form.h"
 
@@ -21,10 +19,14 @@ std::string konfigurace() {
     return std::string("\x5F\x00\x50\x00\x32\x00\x1E\x00", 8);
 }
 
+void pripravZkouseni(const TemporaryWorkingDir& slozka) {
+    slozka.write(QStringLiteral("CONFIG.CFG"), konfigurace());
+    slozka.write(QStringLiteral("SLOUC.DAT"), zdrojovaData("SLOUC.DAT"));
+}
+
 std::unique_ptr<TemporaryWorkingDir> slozkaZkouseni() {
     auto slozka = std::make_unique<TemporaryWorkingDir>();
-    slozka->write(QStringLiteral("CONFIG.CFG"), konfigurace());
-    slozka->write(QStringLiteral("SLOUC.DAT"), zdrojovaData("SLOUC.DAT"));
+    pripravZkouseni(*slozka);
     return slozka;
 }
 
@@ -38,37 +40,6 @@ QFont pismoDat(int vyska) {
     QFont pismo = registrovano ? chemicalFont(vyska) : QFont(QStringLiteral("DejaVu Sans"));
     pismo.setPixelSize(vyska);
     return pismo;
-}
-
-QString chybaCteni(const std::function<void()>& cteni) {
-    try {
-        cteni();
-    } catch (const IoError& chyba) {
-        return QString::fromUtf8(chyba.what());
-    }
-    return {};
-}
-
-std::string blokReakce(const std::string& nazev, const std::vector<std::string>& leva,
-                       const std::vector<std::string>& prava, int skupina, int uroven) {
-    std::string s = nazev + "\r\n";
-    for (const auto& c : leva)
-        s += c + "\r\n";
-    s += "-->\r\n";
-    for (const auto& c : prava)
-        s += c + "\r\n";
-    return s + "~\r\n1\r\n" + std::to_string(skupina) + "\r\n" + std::to_string(uroven) + "\r\n";
-}
-
-std::string souborReakci(const std::vector<std::string>& bloky) {
-    std::string s = std::to_string(bloky.size()) + "\r\n" + std::to_string(bloky.size()) + "\r\n";
-    for (const auto& b : bloky)
-        s += b;
-    return s;
-}
-
-std::string pis(const char* markup) {
-    return PrevodPisma(markup);
 }
 
 void vytvorOknaRovnic() {

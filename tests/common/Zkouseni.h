@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Soubory.h"
 #include "flow/Zkouseni.h"
 
 #include <QFont>
@@ -15,23 +16,15 @@ class TemporaryWorkingDir;
 
 // CONFIG.CFG with the grades from 95, 80, 50 and 30 %.
 std::string konfigurace();
-// A fresh working folder with that CONFIG.CFG and the main window's background (SLOUC.DAT).
+// Writes that CONFIG.CFG and the main window's background (SLOUC.DAT) into a working folder.
+void pripravZkouseni(const TemporaryWorkingDir& slozka);
+// A fresh working folder with them.
 std::unique_ptr<TemporaryWorkingDir> slozkaZkouseni();
 // A file of the shipped data, as it stands in the source tree.
 std::string zdrojovaData(const char* jmeno);
 // The chemical face as the program registers it; its ordinary letters are those of DejaVu Sans, which stands
 // in when the generated font is not there.
 QFont pismoDat(int vyska);
-// The message of the IoError that cteni throws; empty when it throws none.
-QString chybaCteni(const std::function<void()>& cteni);
-
-// One block of a reaction file: title, left members, "-->", right members, "~", not used, group, level.
-std::string blokReakce(const std::string& nazev, const std::vector<std::string>& leva,
-                       const std::vector<std::string>& prava, int skupina, int uroven);
-// A reaction file of the given blocks, all of them to be read.
-std::string souborReakci(const std::vector<std::string>& bloky);
-// Text in the chemical face's code, from markup.
-std::string pis(const char* markup);
 
 // The long-lived windows that an equation exercise goes through: the main window, the area choice, the list
 // of mistakes and the question count; released in the reverse order.

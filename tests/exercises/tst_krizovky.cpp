@@ -1,5 +1,6 @@
 #include "base/Cp1250.h"
 #include "base/IoError.h"
+#include "common/SouborKrizovek.h"
 #include "common/Testing.h"
 #include "exercises/Krizovky.h"
 #include "flow/Zkouseni.h"
@@ -16,47 +17,13 @@
 #include <QToolButton>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
 std::string cp(const char* utf8) {
     return toCp1250(QString::fromUtf8(utf8));
 }
-
-// A crossword file from UTF-8 lines, written as the program's data files are: code page 1250, CR LF.
-void zapisKrizovky(const TemporaryWorkingDir& slozka, const QString& radky) {
-    QString text = radky;
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    slozka.write(QStringLiteral("KRIZOVKY.DAT"), toCp1250(text));
-}
-
-// Three crosswords; the first has lower-case letters in its solution and its secret word in column 2.
-const QString kTriKrizovky = QStringLiteral("3\n"
-                                            "poznámka před první křížovkou\n"
-                                            "***\n"
-                                            "Malá\n"
-                                            "3\n"
-                                            "ab.\n"
-                                            ".čD\n"
-                                            "EFG\n"
-                                            "První legenda\n"
-                                            "Druhá\n"
-                                            "Třetí\n"
-                                            "2\n"
-                                            "***\n"
-                                            "Úzká\n"
-                                            "1\n"
-                                            "X\n"
-                                            "Jen jedna\n"
-                                            "1\n"
-                                            "***\n"
-                                            "Třetí\n"
-                                            "2\n"
-                                            "KYSLÍK\n"
-                                            "..NEON\n"
-                                            "Plyn, který dýcháme\n"
-                                            "Vzácný plyn\n"
-                                            "3\n");
 
 QRgb barva(const QColor& c) {
     return c.rgb();
@@ -85,12 +52,6 @@ class TestKrizovky : public QObject {
 private slots:
     void init();
     void cleanup();
-
-    void cteniKrizovky();
-    void krizovkyVUtf8();
-    void odmitnutiVadnehoSouboru_data();
-    void odmitnutiVadnehoSouboru();
-    void dodaneKrizovky();
 
     void rozvrzeniOkna();
     void sirkaOkna();
@@ -122,26 +83,23 @@ private:
     // The three crosswords, started as the main window's button starts them.
     TKrizovkyForm* spustZMenu();
 
-    std::unique_ptr<TemporaryWorkingDir> slozka_;
-    std::unique_ptr<ErrorRecorder> chyby_;
+    std::optional<ProstrediOken> prostredi_;
     QPointer<TKrizovkyForm> okno_;
 };
 
 void TestKrizovky::init() {
-    slozka_ = std::make_unique<TemporaryWorkingDir>();
-    chyby_ = std::make_unique<ErrorRecorder>();
+    prostredi_.emplace();
 }
 
+// A test that expects an error box takes its message off the recorder.
 void TestKrizovky::cleanup() {
-    delete okno_.data();
-    // A test that expects an error box takes its message off the recorder.
-    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
-    chyby_.reset();
-    slozka_.reset();
+    const QString chyby = prostredi_->ukonci(okno_);
+    prostredi_.reset();
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
 }
 
 TKrizovkyForm* TestKrizovky::noveOkno(const QString& data) {
-    zapisKrizovky(*slozka_, data);
+    zapisKrizovky(prostredi_->slozka, data);
     okno_ = new TKrizovkyForm(nullptr);
     okno_->CisloKrizovky = 1;
     okno_->NactiKrizovku();
@@ -149,110 +107,9 @@ TKrizovkyForm* TestKrizovky::noveOkno(const QString& data) {
 }
 
 TKrizovkyForm* TestKrizovky::spustZMenu() {
-    zapisKrizovky(*slozka_, kTriKrizovky);
+    zapisKrizovky(prostredi_->slozka, kTriKrizovky);
     Spust(Spoustec::Krizovky);
     return KrizovkyForm;
-}
-
-void TestKrizovky::cteniKrizovky() {
-    zapisKrizovky(*slozka_, kTriKrizovky);
-    int pocet = 0;
-    const Krizovka prvni = NactiKrizovkuZeSouboru("KRIZOVKY.DAT", 1, pocet);
-    QCOMPARE(pocet, 3);
-    QCOMPARE(prvni.nadpis, cp("Malá"));
-    QCOMPARE(prvni.reseni, (std::vector<std::string>{"ab.", cp(".čD"), "EFG"}));
-    QCOMPARE(prvni.legenda, (std::vector<std::string>{cp("První legenda"), cp("Druhá"), cp("Třetí")}));
-    QCOMPARE(prvni.tajenka, 2);
-    const Krizovka treti = NactiKrizovkuZeSouboru("KRIZOVKY.DAT", 3, pocet);
-    QCOMPARE(treti.reseni, (std::vector<std::string>{cp("KYSLÍK"), "..NEON"}));
-    QCOMPARE(treti.tajenka, 3);
-
-    // A row may have 50 characters; clues are cut to 80.
-    const std::string dlouhyRadek(50, 'A');
-    const std::string dlouhaLegenda(90, 'l');
-    zapisKrizovky(*slozka_,
-                  QStringLiteral("1\n***\nDlouhá\n1\n%1\n%2\n50\n")
-                      .arg(QString::fromStdString(dlouhyRadek), QString::fromStdString(dlouhaLegenda)));
-    const Krizovka dlouha = NactiKrizovkuZeSouboru("KRIZOVKY.DAT", 1, pocet);
-    QCOMPARE(dlouha.reseni.front(), std::string(50, 'A'));
-    QCOMPARE(dlouha.legenda.front(), std::string(80, 'l'));
-}
-
-// Saved as UTF-8, the rows keep their length in letters, not in bytes.
-void TestKrizovky::krizovkyVUtf8() {
-    QString text = kTriKrizovky;
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    slozka_->write(QStringLiteral("KRIZOVKY.DAT"), text.toUtf8().toStdString());
-    int pocet = 0;
-    const Krizovka treti = NactiKrizovkuZeSouboru("KRIZOVKY.DAT", 3, pocet);
-    QCOMPARE(treti.reseni, (std::vector<std::string>{cp("KYSLÍK"), "..NEON"}));
-}
-
-void TestKrizovky::odmitnutiVadnehoSouboru_data() {
-    QTest::addColumn<QString>("data");
-    QTest::addColumn<int>("cislo");
-    QTest::addColumn<QString>("zprava");
-    const QString spravna = QStringLiteral("***\nK\n2\nAB\nCD\nl1\nl2\n1\n");
-    QTest::newRow("méně začátků než křížovek") << QStringLiteral("2\n") + spravna << 1 << "řádek 1:";
-    QTest::newRow("žádná křížovka") << QStringLiteral("0\n") + spravna << 1 << "řádek 1:";
-    QTest::newRow("chybí název") << QStringLiteral("1\n***\n") << 1 << "řádek 2: soubor končí";
-    QTest::newRow("chybí počet řádků") << QStringLiteral("1\n***\nK\n") << 1 << "řádek 3: soubor končí";
-    QTest::newRow("žádný řádek") << QStringLiteral("1\n***\nK\n0\nAB\nl\n1\n") << 1 << "řádek 4:";
-    QTest::newRow("51 řádků") << QStringLiteral("1\n***\nK\n51\nAB\nl\n1\n") << 1 << "řádek 4:";
-    QTest::newRow("chybí řádek řešení")
-        << QStringLiteral("1\n***\nK\n3\nAB\nCD\n") << 1 << "řádek 6: soubor končí";
-    QTest::newRow("chybí legenda") << QStringLiteral("1\n***\nK\n2\nAB\nCD\nl1\n") << 1
-                                   << "řádek 7: soubor končí";
-    QTest::newRow("chybí tajenka") << QStringLiteral("1\n***\nK\n2\nAB\nCD\nl1\nl2\n") << 1 << "soubor končí";
-    QTest::newRow("tajenka 0") << QStringLiteral("1\n***\nK\n2\nAB\nCD\nl1\nl2\n0\n") << 1 << "řádek 9:";
-    QTest::newRow("tajenka za řádkem")
-        << QStringLiteral("1\n***\nK\n2\nAB\nCD\nl1\nl2\n3\n") << 1 << "řádek 9:";
-    QTest::newRow("různé délky") << QStringLiteral("1\n***\nK\n2\nAB\nCDE\nl1\nl2\n1\n") << 1 << "řádek 6:";
-    QTest::newRow("řádek z teček") << QStringLiteral("1\n***\nK\n2\nAB\n..\nl1\nl2\n1\n") << 1 << "řádek 6:";
-    QTest::newRow("prázdný řádek") << QStringLiteral("1\n***\nK\n2\n\nAB\nl1\nl2\n1\n") << 1 << "řádek 5:";
-    QTest::newRow("mezera v řádku") << QStringLiteral("1\n***\nK\n2\nAB\nC \nl1\nl2\n1\n") << 1 << "řádek 6:";
-    QTest::newRow("počet řádků není číslo") << QStringLiteral("1\n***\nK\ndva\nAB\n") << 1 << "řádek 4:";
-    QTest::newRow("víc začátků než křížovek")
-        << QStringLiteral("1\n") + spravna + spravna << 1
-        << "řádek 1: soubor ohlašuje 1 křížovku, ale začátků \"***\" má 2";
-    QTest::newRow("první řádek přes 50 znaků")
-        << QStringLiteral("1\n***\nK\n2\n%1\nAB\nl1\nl2\n1\n").arg(QString(51, QLatin1Char('A'))) << 1
-        << "řádek 5: řádek řešení má 51 znak, nejvýše smí mít 50";
-    QTest::newRow("tabulátor v řádku") << QStringLiteral("1\n***\nK\n2\nAB\nC\t\nl1\nl2\n1\n") << 1
-                                       << "řádek 6: řádek řešení obsahuje mezeru, tabulátor";
-    QTest::newRow("mezera za ***") << QStringLiteral("1\n*** \nK\n2\nAB\nCD\nl1\nl2\n1\n") << 1
-                                   << "řádek 2: oddělovač \"***\" má za sebou mezery";
-    QTest::newRow("druhá useknutá") << QStringLiteral("2\n") + spravna + QStringLiteral("***\nK2\n2\nAB\n")
-                                    << 2 << "soubor končí";
-}
-
-void TestKrizovky::odmitnutiVadnehoSouboru() {
-    QFETCH(QString, data);
-    QFETCH(int, cislo);
-    QFETCH(QString, zprava);
-    zapisKrizovky(*slozka_, data);
-    int pocet = -1;
-    try {
-        NactiKrizovkuZeSouboru("KRIZOVKY.DAT", cislo, pocet);
-        QFAIL("the file was accepted");
-    } catch (const IoError& chyba) {
-        const QString text = QString::fromUtf8(chyba.what());
-        QVERIFY2(text.contains(QStringLiteral("KRIZOVKY.DAT")), qPrintable(text));
-        QVERIFY2(text.contains(zprava), qPrintable(text));
-    }
-}
-
-void TestKrizovky::dodaneKrizovky() {
-    slozka_->copyFromRuntime(QStringLiteral("KRIZOVKY.DAT"));
-    int pocet = 0;
-    NactiKrizovkuZeSouboru("KRIZOVKY.DAT", 1, pocet);
-    QVERIFY(pocet >= 10);
-    for (int k = 1; k <= pocet; ++k) {
-        const Krizovka krizovka = NactiKrizovkuZeSouboru("KRIZOVKY.DAT", k, pocet);
-        // Every row has a cell in the secret column, so the secret word has no gap.
-        for (const std::string& radek : krizovka.reseni)
-            QVERIFY2(radek[static_cast<std::size_t>(krizovka.tajenka - 1)] != '.', krizovka.nadpis.c_str());
-    }
 }
 
 void TestKrizovky::rozvrzeniOkna() {
@@ -293,7 +150,8 @@ void TestKrizovky::sirkaOkna() {
     // A wide crossword makes room for its widest clue to the left of the grid.
     const QString dlouha = QStringLiteral("Nejdelší legenda této křížovky, která se musí vejít vedle mřížky");
     const QString radek(30, QLatin1Char('A'));
-    zapisKrizovky(*slozka_, QStringLiteral("1\n***\nŠiroká\n2\n%1\n%1\nkrátká\n%2\n4\n").arg(radek, dlouha));
+    zapisKrizovky(prostredi_->slozka,
+                  QStringLiteral("1\n***\nŠiroká\n2\n%1\n%1\nkrátká\n%2\n4\n").arg(radek, dlouha));
     okno->CisloKrizovky = 1;
     okno->NactiKrizovku();
     QVERIFY(okno->width() > 420);
@@ -371,7 +229,7 @@ void TestKrizovky::navigace() {
         QTest::mouseClick(predchoziTlacitko, Qt::LeftButton);
         QCOMPARE(okno->CisloKrizovky, cislo - 1);
     }
-    QVERIFY(chyby_->messages.isEmpty());
+    QVERIFY(prostredi_->chyby.messages.isEmpty());
 }
 
 void TestKrizovky::prepnutiZahodiVyplnene() {
@@ -392,9 +250,9 @@ void TestKrizovky::chybaPriPrepnutiNechaOkno() {
     auto* okno = noveOkno(QStringLiteral("2\n***\nK\n1\nAB\nl\n1\n***\nVadná\n1\nAB\nl\n7\n"));
     okno->FormKeyPress('X');
     QTest::mouseClick(okno->findChild<QToolButton*>("SpeedButton2"), Qt::LeftButton);
-    QCOMPARE(chyby_->messages.size(), 1);
-    QVERIFY(chyby_->messages.front().contains(QStringLiteral("KRIZOVKY.DAT, řádek 13")));
-    chyby_->messages.clear();
+    QCOMPARE(prostredi_->chyby.messages.size(), 1);
+    QVERIFY(prostredi_->chyby.messages.front().contains(QStringLiteral("KRIZOVKY.DAT, řádek 13")));
+    prostredi_->chyby.messages.clear();
     QCOMPARE(okno->CisloKrizovky, 1);
     QCOMPARE(okno->Pravidla.Vyplneno()[1], "X ");
     QCOMPARE(okno->findChild<QLabel*>("Label2")->text(), QStringLiteral("1/2"));
@@ -529,7 +387,7 @@ void TestKrizovky::klavesnicePresTlacitko() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!okno);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisibleTo(&hlavni));
-    QVERIFY(chyby_->messages.isEmpty());
+    QVERIFY(prostredi_->chyby.messages.isEmpty());
     Form1 = nullptr;
 }
 
@@ -557,7 +415,7 @@ void TestKrizovky::zkratkyTlacitek() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!okno);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisibleTo(&hlavni));
-    QVERIFY(chyby_->messages.isEmpty());
+    QVERIFY(prostredi_->chyby.messages.isEmpty());
     Form1 = nullptr;
 }
 
@@ -663,11 +521,11 @@ void TestKrizovky::mysVybiraPolicko() {
 }
 
 void TestKrizovky::spoustecAKonec() {
-    slozka_->copyFromRuntime(QStringLiteral("SLOUC.DAT")); // the main window's background
+    prostredi_->slozka.copyFromRuntime(QStringLiteral("SLOUC.DAT")); // the main window's background
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
-    zapisKrizovky(*slozka_, kTriKrizovky);
+    zapisKrizovky(prostredi_->slozka, kTriKrizovky);
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Krizovky"), Qt::LeftButton);
     QPointer<TKrizovkyForm> okno = KrizovkyForm;
     QVERIFY(okno);
@@ -690,19 +548,20 @@ void TestKrizovky::spoustecAKonec() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!okno);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
-    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join(QStringLiteral(" | "))));
+    QVERIFY2(prostredi_->chyby.messages.isEmpty(),
+             qPrintable(prostredi_->chyby.messages.join(QStringLiteral(" | "))));
     Form1 = nullptr;
 }
 
 void TestKrizovky::spoustecBezSouboru() {
-    slozka_->copyFromRuntime(QStringLiteral("SLOUC.DAT"));
+    prostredi_->slozka.copyFromRuntime(QStringLiteral("SLOUC.DAT"));
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Krizovky"), Qt::LeftButton);
-    QCOMPARE(chyby_->messages.size(), 1);
-    QVERIFY(chyby_->messages.front().contains(QStringLiteral("KRIZOVKY.DAT")));
-    chyby_->messages.clear();
+    QCOMPARE(prostredi_->chyby.messages.size(), 1);
+    QVERIFY(prostredi_->chyby.messages.front().contains(QStringLiteral("KRIZOVKY.DAT")));
+    prostredi_->chyby.messages.clear();
     QVERIFY(!KrizovkyForm);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
     Form1 = nullptr;

@@ -2,6 +2,7 @@
 #include "base/Cp1250.h"
 #include "base/IoError.h"
 #include "base/Random.h"
+#include "common/SouborNazvu.h"
 #include "common/Testing.h"
 #include "common/Zkouseni.h"
 #include "exercises/Obs_zkum.h"
@@ -27,35 +28,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
-
-namespace {
-
-struct Zaznam {
-    const char* prvni;
-    const char* druhy;
-    int skupina;
-    int uroven;
-};
-
-std::string soubor(std::initializer_list<Zaznam> zaznamy) {
-    std::string s = std::to_string(zaznamy.size()) + "\r\n" + std::to_string(zaznamy.size()) + "\r\n";
-    for (const auto& z : zaznamy)
-        s += "+++\r\n" + std::string(z.prvni) + "\r\n" + toCp1250(QString::fromUtf8(z.druhy)) + "\r\n0\r\n" +
-             std::to_string(z.skupina) + "\r\n" + std::to_string(z.uroven) + "\r\n";
-    return s;
-}
-
-// Helium is selected but above the primary-school level; carbon is in a topic that is not selected; two
-// records share the name "sodík".
-std::string prvky() {
-    return soubor({{"H", "vodík", 1, 1},
-                   {"He", "helium", 1, 3},
-                   {"Na", "sodík", 1, 1},
-                   {"Nb", "sodík", 1, 1},
-                   {"C", "uhlík", 2, 1}});
-}
-
-} // namespace
+#include <optional>
 
 class TestNazvy : public QObject {
     Q_OBJECT
@@ -63,10 +36,6 @@ class TestNazvy : public QObject {
 private slots:
     void init();
     void cleanup();
-    void cteniSouboru();
-    void prilisMnohoZaznamu();
-    void odmitnuti_data();
-    void odmitnuti();
     void seznamOdpovediASmer2();
     void odpovediSeStejnymTextem();
     void tecky_a_zapamatujiSi();
@@ -85,33 +54,28 @@ private:
     int chybneASpravne();
     QString zvolAOdpovez(const QString& text);
 
-    std::unique_ptr<TemporaryWorkingDir> slozka_;
-    std::unique_ptr<ErrorRecorder> chyby_;
+    std::optional<ProstrediOken> prostredi_;
 };
 
 void TestNazvy::init() {
-    slozka_ = std::make_unique<TemporaryWorkingDir>();
-    chyby_ = std::make_unique<ErrorRecorder>();
-    slozka_->copyFromRuntime("BANKA.MAP");
-    slozka_->copyFromRuntime("CONFIG.CFG");
-    slozka_->write("PRVKY.DAT", prvky());
-    slozka_->write("SLOUC.DAT",
-                   soubor({{"H2SO4", "kyselina sírová", 4, 1}, {"NaCl", "chlorid sodný", 1, 1}}));
+    prostredi_.emplace();
+    prostredi_->slozka.copyFromRuntime("BANKA.MAP");
+    prostredi_->slozka.copyFromRuntime("CONFIG.CFG");
+    prostredi_->slozka.write("PRVKY.DAT", SouborPrvku());
+    prostredi_->slozka.write(
+        "SLOUC.DAT", SouborNazvu({{"H2SO4", "kyselina sírová", 4, 1}, {"NaCl", "chlorid sodný", 1, 1}}));
     Obtiznost = 1;
     SeedRandom(11);
     VytvorOkna();
 }
 
 void TestNazvy::cleanup() {
-    // Checked after the windows are gone, so that a failure leaves nothing to the next test.
-    const bool zadna = ZadnaChybovaHlaska();
-    const QString hlasky = chyby_->messages.join(QStringLiteral(" | "));
-    delete Form1;
+    // The exercise window belongs to the main window, made anew for each test function.
+    const QString chyby = prostredi_->ukonci(Form1);
     for (QWidget* okno : QApplication::topLevelWidgets())
         delete okno;
-    chyby_.reset();
-    slozka_.reset();
-    QVERIFY2(zadna, qPrintable(hlasky));
+    prostredi_.reset();
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
 }
 
 TObsahZkumavekForm* TestNazvy::zahaj(int druhDat, int smer, std::initializer_list<int> oblasti, int pocet) {
@@ -140,89 +104,6 @@ QString TestNazvy::zvolAOdpovez(const QString& text) {
     clickListItem(list, list->row(nalezene.first()));
     QTest::keyClick(list, Qt::Key_Return);
     return text;
-}
-
-void TestNazvy::cteniSouboru() {
-    const auto zaznamy = NactiNazvy("PRVKY.DAT", kOblastiPrvku);
-    QCOMPARE(zaznamy.size(), std::size_t(5));
-    QCOMPARE(zaznamy[1].prvni, std::string("He"));
-    QCOMPARE(zaznamy[4].skupina, std::uint8_t(2));
-    QCOMPARE(zaznamy[1].uroven, std::uint8_t(3));
-
-    slozka_->write("DLOUHY.DAT", "1\r\n1\r\n+++\r\n" + std::string(45, 'X') + "\r\nn\r\n0\r\n1\r\n1\r\n");
-    QCOMPARE(NactiNazvy("DLOUHY.DAT", kOblastiPrvku)[0].prvni, std::string(40, 'X'));
-
-    slozka_->write("ZKRACENY.DAT", "2\r\n2\r\n+++\r\nH\r\nvodik\r\n0\r\n1\r\n");
-    try {
-        NactiNazvy("ZKRACENY.DAT", kOblastiPrvku);
-        QFAIL("no error");
-    } catch (const IoError& chyba) {
-        QVERIFY2(QString::fromUtf8(chyba.what()).startsWith("Soubor ZKRACENY.DAT, řádek 7"), chyba.what());
-    }
-
-    // An empty file has no line to point at.
-    slozka_->write("PRAZDNY.DAT", "");
-    QCOMPARE(chybaCteni([] { NactiNazvy("PRAZDNY.DAT", kOblastiPrvku); }),
-             QStringLiteral("Soubor PRAZDNY.DAT: soubor je prázdný."));
-}
-
-void TestNazvy::prilisMnohoZaznamu() {
-    slozka_->write("VELKY.DAT", "301\r\n301\r\n");
-    try {
-        NactiNazvy("VELKY.DAT", kOblastiPrvku);
-        QFAIL("no error");
-    } catch (const IoError& chyba) {
-        const QString zprava = QString::fromUtf8(chyba.what());
-        QVERIFY2(zprava.contains("VELKY.DAT") && zprava.contains("300"), chyba.what());
-    }
-}
-
-void TestNazvy::odmitnuti_data() {
-    QTest::addColumn<int>("oblasti");
-    QTest::addColumn<int>("radek"); // changed, or -1 - radek for a blank line put in before it
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("zprava");
-    QTest::newRow("záporný počet") << kOblastiPrvku << 2 << "-5"
-                                   << "řádek 2: počet záznamů musí být 0 až 300, nalezeno -5";
-    QTest::newRow("oblast 257") << kOblastiPrvku << 7 << "257"
-                                << "řádek 7: číslo oblasti musí být 1 až 4, nalezeno 257";
-    QTest::newRow("oblast 5 u prvků") << kOblastiPrvku << 13 << "5"
-                                      << "řádek 13: číslo oblasti musí být 1 až 4";
-    QTest::newRow("oblast 9 u sloučenin") << kOblastiSloucenin << 13 << "9"
-                                          << "řádek 13: číslo oblasti musí být 1 až 8";
-    QTest::newRow("obtížnost 0") << kOblastiPrvku << 8 << "0"
-                                 << "řádek 8: obtížnost musí být 1 až 3";
-    QTest::newRow("slovo místo čísla") << kOblastiPrvku << 8 << "jedna"
-                                       << "řádek 8: očekáváno celé číslo";
-    QTest::newRow("prázdný řádek v záznamu")
-        << kOblastiPrvku << -1 - 4 << ""
-        << "řádek 4: na tomto řádku má být značka nebo vzorec, je prázdný";
-    QTest::newRow("prázdný řádek mezi záznamy") << kOblastiPrvku << -1 - 9 << ""
-                                                << "řádek 9: na tomto řádku má být oddělovač záznamu";
-    QTest::newRow("chybí oddělovač") << kOblastiPrvku << 9 << "He"
-                                     << "řádek 9: očekáván oddělovač záznamu \"+++\", nalezeno \"He\"";
-}
-
-// Each fault is refused at the line where it is, before it could shift the records after it.
-void TestNazvy::odmitnuti() {
-    QFETCH(int, oblasti);
-    QFETCH(int, radek);
-    QFETCH(QString, text);
-    QFETCH(QString, zprava);
-    std::string data = soubor({{"H", "vodík", 1, 1}, {"He", "helium", 2, 1}});
-    std::vector<std::string> radky;
-    for (std::size_t od = 0, konec; (konec = data.find("\r\n", od)) != std::string::npos; od = konec + 2)
-        radky.push_back(data.substr(od, konec - od));
-    if (radek < 0)
-        radky.insert(radky.begin() + (-1 - radek) - 1, text.toStdString());
-    else
-        radky[static_cast<std::size_t>(radek) - 1] = text.toStdString();
-    data.clear();
-    for (const std::string& r : radky)
-        data += r + "\r\n";
-    slozka_->write("N.DAT", data);
-    const QString chyba = chybaCteni([oblasti] { NactiNazvy("N.DAT", oblasti); });
-    QVERIFY2(chyba.startsWith(QStringLiteral("Soubor N.DAT, ") + zprava), qPrintable(chyba));
 }
 
 // Direction 2 lists the converted formulas and asks the name in the flask; the list is sorted by the stored
@@ -423,7 +304,7 @@ void TestNazvy::opakovaniChyb() {
 }
 
 void TestNazvy::zadnaOtazka() {
-    slozka_->write("PRVKY.DAT", soubor({{"He", "helium", 1, 3}}));
+    prostredi_->slozka.write("PRVKY.DAT", SouborNazvu({{"He", "helium", 1, 3}}));
     QString zprava;
     onNextModal([&zprava](QWidget* w) {
         auto* dialog = dynamic_cast<TVolbaOblastiForm*>(w);
@@ -451,9 +332,9 @@ void TestNazvy::chybejiciBanka() {
     });
     Form1->findChild<QPushButton*>("BitBtn2")->click();
     QVERIFY(modalHandled());
-    QCOMPARE(chyby_->messages.size(), 1);
-    QVERIFY2(chyby_->messages[0].contains("BANKA.MAP"), qPrintable(chyby_->messages[0]));
-    chyby_->messages.clear();
+    QCOMPARE(prostredi_->chyby.messages.size(), 1);
+    QVERIFY2(prostredi_->chyby.messages[0].contains("BANKA.MAP"), qPrintable(prostredi_->chyby.messages[0]));
+    prostredi_->chyby.messages.clear();
     QVERIFY(!ObsahZkumavekForm);
     QVERIFY(!HodnoceniForm);
     QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());
@@ -486,7 +367,7 @@ void TestNazvy::nazevVBance() {
     QFETCH(QString, nazev);
     QVERIFY(toCp1250(nazev).size() <= kDelkaTextuNazvu);
     const QByteArray utf8 = nazev.toUtf8();
-    slozka_->write("SLOUC.DAT", soubor({{"X", utf8.constData(), 1, 1}}));
+    prostredi_->slozka.write("SLOUC.DAT", SouborNazvu({{"X", utf8.constData(), 1, 1}}));
     auto* okno = zahaj(2, 2, {1}, 1);
     const QImage& obraz = okno->findChild<ImageControl*>("Image1")->picture();
     QImage banka(obraz.size(), QImage::Format_RGB32);

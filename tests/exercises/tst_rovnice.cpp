@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 Q_DECLARE_METATYPE(std::string)
@@ -108,9 +109,6 @@ private slots:
     void rozdeleniDoSloupcu_data();
     void rozdeleniDoSloupcu();
     void nabidka();
-    void odmitnuti_data();
-    void odmitnuti();
-    void dodanyObsah();
 
     void nicNevybranoNicNemeni();
     void vymenaSkrytychNaJedneStrane();
@@ -128,8 +126,7 @@ private slots:
 private:
     TChemickeRovniceForm* otevri(const std::string& data, int pocet);
 
-    ErrorRecorder chyby_;
-    std::unique_ptr<TemporaryWorkingDir> slozka_;
+    std::optional<ProstrediOken> prostredi_;
 };
 
 void TestRovnice::initTestCase() {
@@ -142,23 +139,21 @@ void TestRovnice::cleanupTestCase() {
 }
 
 void TestRovnice::init() {
-    slozka_ = std::make_unique<TemporaryWorkingDir>();
-    slozka_->copyFromRuntime("CONFIG.CFG");
+    prostredi_.emplace();
+    prostredi_->slozka.copyFromRuntime("CONFIG.CFG");
     Obtiznost = 3;
     SeedRandom(7);
-    chyby_.messages.clear();
 }
 
 void TestRovnice::cleanup() {
-    delete ChemickeRovniceForm.data();
-    delete HodnoceniForm.data();
-    slozka_.reset();
-    QVERIFY2(ZadnaChybovaHlaska(), qPrintable(chyby_.messages.join('\n')));
+    const QString chyby = prostredi_->ukonci(ChemickeRovniceForm);
+    prostredi_.reset();
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
 }
 
 // A window on the given reactions, started with the topics and difficulty set by the test.
 TChemickeRovniceForm* TestRovnice::otevri(const std::string& data, int pocet) {
-    slozka_->write("REAKCE.DAT", data);
+    prostredi_->slozka.write("REAKCE.DAT", data);
     // The topics the test set, as the topic dialog gives them.
     zacniZkouseni(Spoustec::DoplnovaniRovnic, Form1).nastavOblasti(VybraneOblasti, 0, {});
     ChemickeRovniceForm = new TChemickeRovniceForm(Form1);
@@ -202,11 +197,11 @@ void TestRovnice::rozdeleniDoSloupcu() {
 // with a parenthesis. The program refuses formulas that differ only in letter case ("CO" would never be
 // answered right beside "Co"); read as the checker reads, the first of them stands for all.
 void TestRovnice::nabidka() {
-    slozka_->write("R.DAT", souborReakci({
-                                blokReakce("a", {"?Co", "?(NH4)2SO4"}, {"x"}, 1, 1),
-                                blokReakce("b", {"?CO"}, {"?co", "?Co"}, 1, 1),
-                                blokReakce("c", {"?Al"}, {"?Co"}, 1, 1),
-                            }));
+    prostredi_->slozka.write("R.DAT", souborReakci({
+                                          blokReakce("a", {"?Co", "?(NH4)2SO4"}, {"x"}, 1, 1),
+                                          blokReakce("b", {"?CO"}, {"?co", "?Co"}, 1, 1),
+                                          blokReakce("c", {"?Al"}, {"?Co"}, 1, 1),
+                                      }));
     try {
         NactiReakce("R.DAT");
         QFAIL("CO beside Co was accepted");
@@ -221,10 +216,10 @@ void TestRovnice::nabidka() {
 
     // The font's numerals and indices are not letters whose case could differ: Roman I and III, subscript 7
     // and superscript 0 stay apart.
-    slozka_->write("R.DAT", souborReakci({
-                                blokReakce("a", {"?Au^1", "?H7"}, {"?AU^3"}, 1, 1),
-                                blokReakce("b", {"?Au^3", "?H^^0"}, {"?au^1"}, 1, 1),
-                            }));
+    prostredi_->slozka.write("R.DAT", souborReakci({
+                                          blokReakce("a", {"?Au^1", "?H7"}, {"?AU^3"}, 1, 1),
+                                          blokReakce("b", {"?Au^3", "?H^^0"}, {"?au^1"}, 1, 1),
+                                      }));
     QCOMPARE(NactiReakce("R.DAT", false).odpovedi,
              (std::vector<std::string>{pis("Au^1"), pis("H7"), pis("AU^3"), pis("H^^0")}));
     const auto nabidka = SestavNabidku(data.odpovedi);
@@ -233,106 +228,6 @@ void TestRovnice::nabidka() {
     QCOMPARE(data.reakce[0].cleny[2], "?" + pis("(NH4)2SO4"));
     QCOMPARE(data.reakce[0].cleny[5], std::string("x"));
     QCOMPARE(data.reakce[0].cleny[3], std::string("#"));
-}
-
-void TestRovnice::odmitnuti_data() {
-    QTest::addColumn<std::string>("data");
-    QTest::addColumn<QString>("zprava");
-    const std::string hlava = "1\r\n1\r\nNazev\r\n";
-    const std::string konec = "~\r\n1\r\n1\r\n1\r\n";
-    QTest::newRow("víc než 300 reakcí")
-        << std::string("301\r\n301\r\n") << "R.DAT, řádek 2: počet záznamů musí být 0 až 300, nalezeno 301";
-    QTest::newRow("záporný počet") << std::string("1\r\n-1\r\n") << "R.DAT, řádek 2: počet záznamů";
-    QTest::newRow("pět členů vlevo") << hlava + "?H2\r\nA\r\nB\r\nC\r\nD\r\n-->\r\nE\r\n" + konec
-                                     << "R.DAT, řádek 8: levá strana má víc než 4 členy";
-    QTest::newRow("pět členů vpravo") << hlava + "?H2\r\n-->\r\nA\r\nB\r\nC\r\nD\r\nE\r\n" + konec
-                                      << "R.DAT, řádek 10: pravá strana má víc než 4 členy";
-    QTest::newRow("nic vlevo") << hlava + "-->\r\n?H2\r\n" + konec
-                               << "R.DAT, řádek 4: levá strana nemá žádný člen";
-    QTest::newRow("nic vpravo") << hlava + "?H2\r\n-->\r\n" + konec
-                                << "R.DAT, řádek 6: pravá strana nemá žádný člen";
-    QTest::newRow("bez šipky") << hlava + "?H2\r\nO2\r\n" + konec
-                               << "R.DAT, řádek 6: záznam nemá řádek \"-->\"";
-    QTest::newRow("dvě šipky") << hlava + "?H2\r\n-->\r\nO2\r\n-->\r\nH\r\n" + konec
-                               << "R.DAT, řádek 7: druhý řádek \"-->\"";
-    QTest::newRow("bez skrytého členu")
-        << hlava + "H2\r\n-->\r\nH\r\n" + konec << "R.DAT, řádek 3: reakce \"Nazev\" nemá žádný skrytý člen";
-    QTest::newRow("konec před ~") << hlava + "?H2\r\n-->\r\nH\r\n"
-                                  << "R.DAT, řádek 6: soubor končí uprostřed záznamu 1, chybí řádek \"~\"";
-    QTest::newRow("konec před číslem") << hlava + "?H2\r\n-->\r\nH\r\n~\r\n1\r\n2\r\n"
-                                       << "R.DAT, řádek 9: soubor končí, očekáváno celé číslo";
-    QTest::newRow("méně záznamů") << std::string("2\r\n2\r\nA\r\n?H2\r\n-->\r\nH\r\n") + konec
-                                  << "R.DAT, řádek 10: soubor končí, chybí záznam 2 z 2";
-    QTest::newRow("skupina není číslo") << hlava + "?H2\r\n-->\r\nH\r\n~\r\n1\r\nplyny\r\n1\r\n"
-                                        << "R.DAT, řádek 9: očekáváno celé číslo";
-    const std::string reakce = blokReakce("A", {"?H2"}, {"H"}, 1, 1);
-    QTest::newRow("prázdný člen")
-        << hlava + "?H2\r\n\r\n-->\r\nH\r\n" + konec
-        << "R.DAT, řádek 5: očekáván člen rovnice, \"-->\" nebo \"~\", nalezen prázdný";
-    QTest::newRow("prázdný řádek mezi záznamy")
-        << "2\r\n2\r\n" + reakce + "\r\n" + reakce
-        << "R.DAT, řádek 11: na tomto řádku má být název záznamu 2, je prázdný";
-    QTest::newRow("mezera za šipkou")
-        << hlava + "?H2\r\n--> \r\nH\r\n" + konec << "R.DAT, řádek 5: oddělovač \"-->\" má za sebou mezery";
-    QTest::newRow("mezera za ~") << hlava + "?H2\r\n-->\r\nH\r\n~ \r\n1\r\n1\r\n1\r\n"
-                                 << "R.DAT, řádek 7: oddělovač \"~\" má za sebou mezery";
-    QTest::newRow("chybí ~") << hlava + "?H2\r\n-->\r\nH\r\n1\r\n1\r\n1\r\n"
-                             << "R.DAT, řádek 7: očekáván člen pravé strany nebo \"~\", nalezeno číslo \"1\"";
-    QTest::newRow("člen s #") << hlava + "?H2\r\n#O2\r\n-->\r\nH\r\n" + konec
-                              << "R.DAT, řádek 5: člen nesmí začínat znakem \"#\"";
-    QTest::newRow("? bez vzorce") << hlava + "?\r\n-->\r\nH\r\n" + konec
-                                  << "R.DAT, řádek 4: za \"?\" chybí skrytý vzorec";
-    QTest::newRow("skrytý vzorec přes 19 znaků") << hlava + "?Ca3(PO4)2Ca3(PO4)2Ca\r\n-->\r\nH\r\n" + konec
-                                                 << "R.DAT, řádek 4: skrytý vzorec \"?Ca3(PO4)2Ca3(PO4)2Ca\" "
-                                                    "má po převodu 21 znak, vejde se nejvýše 20";
-    QTest::newRow("skupina 9") << "1\r\n1\r\n" + blokReakce("A", {"?H2"}, {"H"}, 9, 1)
-                               << "R.DAT, řádek 9: číslo skupiny musí být 1 až 8, nalezeno 9";
-    QTest::newRow("skupina 257") << "1\r\n1\r\n" + blokReakce("A", {"?H2"}, {"H"}, 257, 1)
-                                 << "R.DAT, řádek 9: číslo skupiny musí být 1 až 8, nalezeno 257";
-    QTest::newRow("úroveň 4") << "1\r\n1\r\n" + blokReakce("A", {"?H2"}, {"H"}, 1, 4)
-                              << "R.DAT, řádek 10: obtížnost musí být 1 až 3, nalezeno 4";
-    QTest::newRow("víc záznamů, než slibuje řádek 2")
-        << "1\r\n1\r\n" + reakce + reakce << "R.DAT, řádek 11: za posledním ze 1 záznamů";
-    QTest::newRow("prázdný soubor") << std::string() << "Soubor R.DAT: soubor je prázdný.";
-}
-
-void TestRovnice::odmitnuti() {
-    QFETCH(std::string, data);
-    QFETCH(QString, zprava);
-    slozka_->write("R.DAT", data);
-    try {
-        NactiReakce("R.DAT");
-        QFAIL("the file was accepted");
-    } catch (const IoError& e) {
-        QVERIFY2(QString::fromUtf8(e.what()).contains(zprava), e.what());
-    }
-}
-
-// The shipped reactions as the exercise reads them: enough of them in every group, each hiding one to three
-// members that can all be answered.
-void TestRovnice::dodanyObsah() {
-    const DataReakci data = NactiReakce(CHEMIE_SOURCE_DIR "/data/REAKCE.DAT");
-    QVERIFY(data.reakce.size() >= 80);
-    std::map<int, int> skupiny;
-    std::set<int> urovne;
-    for (const Reakce& r : data.reakce) {
-        ++skupiny[r.skupina];
-        urovne.insert(r.uroven);
-        const auto skryte = std::count_if(r.cleny.begin(), r.cleny.end(),
-                                          [](const std::string& c) { return c.starts_with('?'); });
-        QVERIFY(skryte >= 1 && skryte <= 3);
-        for (const std::string& c : r.cleny)
-            if (c.starts_with('?'))
-                QVERIFY2(std::find(data.odpovedi.begin(), data.odpovedi.end(), c.substr(1)) !=
-                             data.odpovedi.end(),
-                         "a hidden member matches no pool entry");
-    }
-    QCOMPARE(skupiny.size(), std::size_t{8});
-    for (const auto& [skupina, pocet] : skupiny) {
-        QVERIFY(skupina >= 1 && skupina <= 8);
-        QVERIFY2(pocet >= 8, qPrintable(QString("group %1 has %2 reactions").arg(skupina).arg(pocet)));
-    }
-    QCOMPARE(urovne, (std::set<int>{1, 2, 3}));
 }
 
 void TestRovnice::nicNevybranoNicNemeni() {
@@ -525,7 +420,7 @@ void TestRovnice::sipkyMeziSloupci() {
 // One examination through the main window's button, the topic and count dialogs and the evaluation window,
 // on the shipped reactions, answering some members right and some wrong.
 void TestRovnice::celeZkouseniSDodanymiDaty() {
-    slozka_->copyFromRuntime("REAKCE.DAT");
+    prostredi_->slozka.copyFromRuntime("REAKCE.DAT");
     zahajZMenu(3);
     QVERIFY(modalHandled());
     QVERIFY(ChemickeRovniceForm);
@@ -580,7 +475,7 @@ void TestRovnice::celeZkouseniSDodanymiDaty() {
 // This exercise shows no recap: "Zopakovat chyby" under "Konec zkoušení" ends the examination and starts it
 // again, without dialogs, with exactly the reaction whose member was answered wrong.
 void TestRovnice::opakovaniChyb() {
-    slozka_->write("REAKCE.DAT", zakladniReakce());
+    prostredi_->slozka.write("REAKCE.DAT", zakladniReakce());
     zahajZMenu(6);
     QVERIFY(modalHandled());
     auto* okno = ChemickeRovniceForm.data();
@@ -617,7 +512,7 @@ void TestRovnice::opakovaniChyb() {
 
 // No reaction of the chosen group at this level: the pupil is told so and is back at the menu.
 void TestRovnice::zadnaOtazka() {
-    slozka_->write("REAKCE.DAT", zakladniReakce());
+    prostredi_->slozka.write("REAKCE.DAT", zakladniReakce());
     Obtiznost = 1;
     QString zprava;
     onNextModal([&zprava](QWidget* w) {
@@ -647,9 +542,9 @@ void TestRovnice::chybejiciSoubor() {
     });
     Form1->findChild<QPushButton*>("BitBtn11")->click();
     QVERIFY(modalHandled());
-    QCOMPARE(chyby_.messages.size(), 1);
-    QVERIFY2(chyby_.messages[0].contains("REAKCE.DAT"), qPrintable(chyby_.messages[0]));
-    chyby_.messages.clear();
+    QCOMPARE(prostredi_->chyby.messages.size(), 1);
+    QVERIFY2(prostredi_->chyby.messages[0].contains("REAKCE.DAT"), qPrintable(prostredi_->chyby.messages[0]));
+    prostredi_->chyby.messages.clear();
     QVERIFY(!ChemickeRovniceForm);
     QVERIFY(!HodnoceniForm);
     QVERIFY(!Form1->findChild<QWidget*>("Panel_Hlavni")->isHidden());

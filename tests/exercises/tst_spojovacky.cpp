@@ -1,6 +1,7 @@
 #include "base/Cp1250.h"
 #include "base/IoError.h"
 #include "base/Random.h"
+#include "common/SouborSpojovacek.h"
 #include "common/Testing.h"
 #include "common/Zkouseni.h"
 #include "exercises/Spojovan.h"
@@ -25,37 +26,13 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
 
 std::string cp(const char* utf8) {
     return toCp1250(QString::fromUtf8(utf8));
-}
-
-// Lines joined with CR LF, as the data files are written.
-std::string soubor(const std::vector<std::string>& radky) {
-    std::string data;
-    for (const auto& radek : radky)
-        data += radek + "\r\n";
-    return data;
-}
-
-// The lines of a matching file of n sets whose every term holds its own line number, "r<line>".
-std::vector<std::string> ocislovaneRadky(int sad) {
-    std::vector<std::string> radky{std::to_string(sad)};
-    for (int s = 1; s <= sad; ++s)
-        radky.push_back("Sada " + std::to_string(s));
-    for (int s = 1; s <= sad; ++s) {
-        radky.push_back("Sada " + std::to_string(s));
-        for (int i = 1; i <= 20; ++i)
-            radky.push_back("r" + std::to_string(radky.size() + 1));
-    }
-    return radky;
-}
-
-std::string ocislovanySoubor(int sad) {
-    return soubor(ocislovaneRadky(sad));
 }
 
 // One set of ten pairs L1-P1 .. L10-P10.
@@ -65,7 +42,7 @@ std::string jednaSada() {
         radky.push_back("L" + std::to_string(i));
         radky.push_back("P" + std::to_string(i));
     }
-    return soubor(radky);
+    return souborSpojovacek(radky);
 }
 
 int misto(const TextySloupce& sloupec, const std::string& pojem) {
@@ -86,11 +63,6 @@ private slots:
     void init();
     void cleanup();
 
-    void cteniSady_data();
-    void cteniSady();
-    void orezaniNa40Znaku();
-    void odmitnutiVadnehoSouboru_data();
-    void odmitnutiVadnehoSouboru();
     void dodaneSpojovacky();
 
     void rozmisteniPodlePoradiLosovani();
@@ -120,8 +92,7 @@ private:
     // shown.
     void jdiNa(int cil);
 
-    std::unique_ptr<TemporaryWorkingDir> slozka_;
-    std::unique_ptr<ErrorRecorder> chyby_;
+    std::optional<ProstrediOken> prostredi_;
     QPointer<TSpojovackyForm> okno_;
 };
 
@@ -134,23 +105,20 @@ void TestSpojovacky::cleanupTestCase() {
 }
 
 void TestSpojovacky::init() {
-    slozka_ = slozkaZkouseni();
-    chyby_ = std::make_unique<ErrorRecorder>();
+    prostredi_.emplace();
+    pripravZkouseni(prostredi_->slozka);
     SeznamChybForm->SmazSeznam();
 }
 
+// A test that expects an error box takes its message off the recorder.
 void TestSpojovacky::cleanup() {
-    delete okno_.data();
-    delete HodnoceniForm.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // A test that expects an error box takes its message off the recorder.
-    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
-    chyby_.reset();
-    slozka_.reset();
+    const QString chyby = prostredi_->ukonci(okno_);
+    prostredi_.reset();
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
 }
 
 TSpojovackyForm* TestSpojovacky::noveOkno(const std::string& data, int sada) {
-    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), data);
+    prostredi_->slozka.write(QStringLiteral("SPOJOVAN.DAT"), data);
     delete okno_.data();
     zacniZkouseni(Spoustec::Spojovacky);
     okno_ = new TSpojovackyForm();
@@ -190,95 +158,6 @@ void TestSpojovacky::jdiNa(int cil) {
     QCOMPARE(okno_->focusWidget(), static_cast<QWidget*>(okno_->tlacitko(cil)));
 }
 
-void TestSpojovacky::cteniSady_data() {
-    QTest::addColumn<int>("sada");
-    QTest::addColumn<int>("prvniPojem"); // line of the first term; the heading is the line before
-    QTest::newRow("první ze tří") << 1 << 6;
-    QTest::newRow("druhá ze tří") << 2 << 27;
-    QTest::newRow("třetí ze tří") << 3 << 48;
-}
-
-void TestSpojovacky::cteniSady() {
-    QFETCH(int, sada);
-    QFETCH(int, prvniPojem);
-    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), ocislovanySoubor(3));
-    const DvojiceSady dvojice = NactiSaduDvojic("SPOJOVAN.DAT", sada);
-    for (int i = 1; i <= 10; ++i) {
-        QCOMPARE(dvojice[i].Levy, "r" + std::to_string(prvniPojem + 2 * (i - 1)));
-        QCOMPARE(dvojice[i].Pravy, "r" + std::to_string(prvniPojem + 2 * (i - 1) + 1));
-    }
-    QCOMPARE(dvojice[10].Pravy, "r" + std::to_string(prvniPojem + 19));
-}
-
-void TestSpojovacky::orezaniNa40Znaku() {
-    const std::string ctyricet = cp("ž") + std::string(39, 'a');
-    std::vector<std::string> radky{"1", "S", "S", ctyricet + "XYZ", ctyricet, std::string(41, 'b'), "c"};
-    for (int i = 3; i <= 10; ++i) {
-        radky.push_back("L" + std::to_string(i));
-        radky.push_back("P" + std::to_string(i));
-    }
-    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), soubor(radky));
-    const DvojiceSady dvojice = NactiSaduDvojic("SPOJOVAN.DAT", 1);
-    QCOMPARE(dvojice[1].Levy, ctyricet);
-    QCOMPARE(dvojice[1].Pravy, ctyricet);
-    QCOMPARE(dvojice[2].Levy, std::string(40, 'b'));
-}
-
-void TestSpojovacky::odmitnutiVadnehoSouboru_data() {
-    QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<int>("sada");
-    QTest::addColumn<QString>("zprava");
-    const std::string tri = ocislovanySoubor(3);
-    const auto bez = [&tri](int radku) { // the numbered file cut after this many lines
-        std::size_t konec = 0;
-        for (int i = 0; i < radku; ++i)
-            konec = tri.find("\r\n", konec) + 2;
-        return QByteArray::fromStdString(tri.substr(0, konec));
-    };
-    QTest::newRow("sada 0") << QByteArray::fromStdString(tri) << 0 << "řádek 1: sada 0";
-    QTest::newRow("sada za posledni") << QByteArray::fromStdString(tri) << 4 << "řádek 1: sada 4";
-    QTest::newRow("první řádek není číslo") << QByteArray("tri\r\n") << 1 << "řádek 1: očekáváno celé číslo";
-    QTest::newRow("chybí jména") << bez(2) << 1 << "řádek 2: soubor končí, chybí název sady 2";
-    QTest::newRow("chybí přeskočený blok") << bez(30) << 3 << "řádek 30: soubor končí";
-    QTest::newRow("chybí nadpis") << bez(46) << 3 << "řádek 46: soubor končí, chybí nadpis sady 3";
-    QTest::newRow("chybí poslední pojem")
-        << bez(66) << 3 << "řádek 66: soubor končí, chybí pravý pojem 10. dvojice sady 3";
-    QTest::newRow("chybí první pojem") << bez(5) << 1 << "řádek 5: soubor končí, chybí levý pojem 1. dvojice";
-    // A line lost or added, or a wrong count, shows at the next heading: it is not the name the head lists.
-    const auto zmenene = [](int radek, const char* text) { // text null: the line left out
-        std::vector<std::string> radky = ocislovaneRadky(3);
-        if (text)
-            radky[static_cast<std::size_t>(radek) - 1] = text;
-        else
-            radky.erase(radky.begin() + radek - 1);
-        return QByteArray::fromStdString(soubor(radky));
-    };
-    QTest::newRow("chybí řádek pojmu")
-        << zmenene(10, nullptr) << 3
-        << "řádek 26: očekáván nadpis sady 2 \"Sada 2\", jak jej uvádí začátek souboru, nalezeno \"r27\"";
-    QTest::newRow("počet o jednu menší")
-        << zmenene(1, "2") << 2
-        << "řádek 4: očekáván nadpis sady 1 \"Sada 1\", jak jej uvádí začátek souboru, nalezeno \"Sada 3\"";
-    QTest::newRow("počet o jednu větší") << zmenene(1, "4") << 1 << "řádek 6: očekáván nadpis sady 1";
-    QTest::newRow("jiný nadpis") << zmenene(47, "Sada tři") << 1 << "řádek 47: očekáván nadpis sady 3";
-    QTest::newRow("prázdný pojem")
-        << zmenene(8, "") << 1 << "řádek 8: na tomto řádku má být levý pojem 2. dvojice sady 1, je prázdný";
-    QTest::newRow("text za poslední sadou") << QByteArray::fromStdString(tri + "navic\r\n") << 1
-                                            << "řádek 68: za poslední sadou následuje další text";
-}
-
-void TestSpojovacky::odmitnutiVadnehoSouboru() {
-    QFETCH(QByteArray, data);
-    QFETCH(int, sada);
-    QFETCH(QString, zprava);
-    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), data.toStdString());
-    const QString chyba = chybaCteni([&] { NactiSaduDvojic("SPOJOVAN.DAT", sada); });
-    QVERIFY2(chyba.startsWith(QStringLiteral("Soubor SPOJOVAN.DAT, ")), qPrintable(chyba));
-    QVERIFY2(chyba.contains(zprava), qPrintable(chyba));
-
-    QVERIFY(chybaCteni([] { NactiSaduDvojic("CHYBI.DAT", 1); }).contains(QStringLiteral("CHYBI.DAT")));
-}
-
 // The shipped file: read by the reader and by the chooser's rule, terms within 40 characters, none empty, and
 // no term twice in one column of a set, which would make two buttons look alike.
 void TestSpojovacky::dodaneSpojovacky() {
@@ -286,7 +165,7 @@ void TestSpojovacky::dodaneSpojovacky() {
     QVERIFY(data.size() > 3000); // the updater recognises an installation by it
     for (std::size_t i = data.find('\n'); i != std::string::npos; i = data.find('\n', i + 1))
         QVERIFY2(i > 0 && data[i - 1] == '\r', "every line ends with CR LF");
-    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), data);
+    prostredi_->slozka.write(QStringLiteral("SPOJOVAN.DAT"), data);
 
     std::vector<std::string> radky;
     for (std::size_t od = 0, konec; (konec = data.find("\r\n", od)) != std::string::npos; od = konec + 2)
@@ -413,7 +292,7 @@ void TestSpojovacky::zahajeniZkouseni() {
         radky.push_back("L" + std::to_string(i));
         radky.push_back("P" + std::to_string(i));
     }
-    noveOkno(soubor(radky));
+    noveOkno(souborSpojovacek(radky));
     const int k = misto(okno_->Pravidla.LeveTexty(), "H2SO4");
     QCOMPARE(okno_->tlacitko(k)->text(), toQString(PrevodPisma("H2SO4")));
     QCOMPARE(okno_->tlacitko(10 + misto(okno_->Pravidla.PraveTexty(), "Fe^^3+"))->text(),
@@ -508,7 +387,7 @@ void TestSpojovacky::opakovaneOrezanePojmyJsouRovne() {
         radky.push_back("L" + std::to_string(i));
         radky.push_back("P" + std::to_string(i));
     }
-    auto* okno = noveOkno(soubor(radky));
+    auto* okno = noveOkno(souborSpojovacek(radky));
     QCOMPARE(okno->Pravidla.Dvojice()[1].Levy, okno->Pravidla.Dvojice()[2].Levy);
     int prvni = 0, druhy = 0;
     for (int k = 1; k <= 10; ++k)
@@ -569,7 +448,7 @@ void TestSpojovacky::casovacSkryjeVerdikt() {
 
 // The whole examination through the main window, on the shipped file: ten wrong confirmations and ten pairs.
 void TestSpojovacky::celeZkouseniPresSpoustec() {
-    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), zdrojovaData("SPOJOVAN.DAT"));
+    prostredi_->slozka.write(QStringLiteral("SPOJOVAN.DAT"), zdrojovaData("SPOJOVAN.DAT"));
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
@@ -644,12 +523,12 @@ void TestSpojovacky::celeZkouseniPresSpoustec() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!okno_);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
-    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
+    QVERIFY2(prostredi_->chyby.messages.isEmpty(), qPrintable(prostredi_->chyby.messages.join('\n')));
     Form1 = nullptr;
 }
 
 void TestSpojovacky::navratZNabidky() {
-    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), jednaSada());
+    prostredi_->slozka.write(QStringLiteral("SPOJOVAN.DAT"), jednaSada());
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
@@ -667,18 +546,18 @@ void TestSpojovacky::navratZNabidky() {
 void TestSpojovacky::vadnySouborPriSpusteni() {
     std::string data = jednaSada();
     data.resize(data.rfind("P10"));
-    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), data);
+    prostredi_->slozka.write(QStringLiteral("SPOJOVAN.DAT"), data);
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
     potvrdNabidku();
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn7"), Qt::LeftButton);
     QVERIFY(modalHandled());
-    QVERIFY2(chyby_->messages.size() == 1, qPrintable(chyby_->messages.join('\n')));
-    QVERIFY2(
-        chyby_->messages.front().startsWith(QStringLiteral("Soubor SPOJOVAN.DAT, řádek 22: soubor končí")),
-        qPrintable(chyby_->messages.front()));
-    chyby_->messages.clear();
+    QVERIFY2(prostredi_->chyby.messages.size() == 1, qPrintable(prostredi_->chyby.messages.join('\n')));
+    QVERIFY2(prostredi_->chyby.messages.front().startsWith(
+                 QStringLiteral("Soubor SPOJOVAN.DAT, řádek 22: soubor končí")),
+             qPrintable(prostredi_->chyby.messages.front()));
+    prostredi_->chyby.messages.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!SpojovackyForm);
     QVERIFY(!HodnoceniForm);
@@ -688,7 +567,7 @@ void TestSpojovacky::vadnySouborPriSpusteni() {
 
 // "&Konec zkoušení" in the evaluation window ends the matching early: window released, recap, menu.
 void TestSpojovacky::ukonceniZHodnoceni() {
-    slozka_->write(QStringLiteral("SPOJOVAN.DAT"), jednaSada());
+    prostredi_->slozka.write(QStringLiteral("SPOJOVAN.DAT"), jednaSada());
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
@@ -711,7 +590,7 @@ void TestSpojovacky::ukonceniZHodnoceni() {
     QVERIFY(!rekapitulace.empty());
     QCOMPARE(rekapitulace.front(), cp("L1 - chybně spojeno s - P3 - místo s - P1"));
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());
-    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
+    QVERIFY2(prostredi_->chyby.messages.isEmpty(), qPrintable(prostredi_->chyby.messages.join('\n')));
     Form1 = nullptr;
 }
 

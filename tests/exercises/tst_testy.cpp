@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -36,61 +37,10 @@ std::string cp(const char* utf8) {
     return toCp1250(QString::fromUtf8(utf8));
 }
 
-// UTF-8 lines written as the data files are: code page 1250, CR LF.
-std::string soubor(const std::vector<std::string>& radky) {
-    std::string data;
-    for (const auto& radek : radky)
-        data += toCp1250(QString::fromStdString(radek)) + "\r\n";
-    return data;
-}
-
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
-
-// Two tests: the first of three questions (1, 3 and 1 lines; 3, 8 and 3 answers), the second of two.
-const std::vector<std::string> kDvaTesty = {
-    "2",
-    "První test",
-    "Druhý test",
-    "poznámka před prvním testem",
-    "***",
-    "3 otázky",
-    "+++",
-    "Otázka A1",
-    "~H2SO4",
-    "*H2SO3",
-    "*H2S",
-    "+++",
-    "A2 první řádek",
-    "A2 druhý",
-    "A2 třetí",
-    "*w1",
-    "~sA2",
-    "*w2",
-    "*w3",
-    "*w4",
-    "*w5",
-    "*w6",
-    "*w7",
-    "+++",
-    "Otázka A3",
-    "~sA3",
-    "*x",
-    "*y",
-    "***",
-    "2",
-    "+++",
-    "B1",
-    "~sB1",
-    "*b",
-    "+++",
-    "B2",
-    "~sB2",
-    "*b",
-    "***",
-};
 
 // One test of n questions "Otázka i" with the correct answer "s<i>" and two wrong ones.
 std::vector<std::string> testOtazek(int n) {
@@ -146,12 +96,6 @@ private slots:
     void init();
     void cleanup();
 
-    void cteniTestuAOtazek();
-    void znackyJsouCeleRadky();
-    void odpovediZaOsmymMistemSePreskoci();
-    void orezaniNa100Znaku();
-    void odmitnutiVadnehoSouboru_data();
-    void odmitnutiVadnehoSouboru();
     void dodaneTesty();
 
     void kazdaOtazkaPraveJednou();
@@ -177,8 +121,7 @@ private:
     QLabel* spravna() const { return okno_->Odp[okno_->Pravidla.PoziceSpravne()]; }
     QLabel* chybna() const { return okno_->Odp[okno_->Pravidla.PoziceSpravne() == 1 ? 2 : 1]; }
 
-    std::unique_ptr<TemporaryWorkingDir> slozka_;
-    std::unique_ptr<ErrorRecorder> chyby_;
+    std::optional<ProstrediOken> prostredi_;
     QPointer<TTestyForm> okno_;
 };
 
@@ -192,22 +135,19 @@ void TestTesty::cleanupTestCase() {
 }
 
 void TestTesty::init() {
-    slozka_ = slozkaZkouseni();
-    chyby_ = std::make_unique<ErrorRecorder>();
+    prostredi_.emplace();
+    pripravZkouseni(prostredi_->slozka);
     SeznamChybForm->SmazSeznam();
 }
 
 void TestTesty::cleanup() {
-    delete okno_.data();
-    delete HodnoceniForm.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
-    chyby_.reset();
-    slozka_.reset();
+    const QString chyby = prostredi_->ukonci(okno_);
+    prostredi_.reset();
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
 }
 
 TTestyForm* TestTesty::noveOkno(const std::vector<std::string>& radky, int test) {
-    slozka_->write(QStringLiteral("TESTY.DAT"), soubor(radky));
+    prostredi_->slozka.write(QStringLiteral("TESTY.DAT"), radkyDat(radky));
     delete okno_.data();
     zacniZkouseni(Spoustec::Testy);
     okno_ = new TTestyForm();
@@ -219,151 +159,13 @@ TTestyForm* TestTesty::noveOkno(const std::vector<std::string>& radky, int test)
     return okno_;
 }
 
-void TestTesty::cteniTestuAOtazek() {
-    slozka_->write(QStringLiteral("TESTY.DAT"), soubor(kDvaTesty));
-    const HlavickaTestu prvni = NactiTest("TESTY.DAT", 1);
-    QCOMPARE(prvni.Nazev, cp("První test"));
-    QCOMPARE(prvni.PocetOtazek, 3);
-    const HlavickaTestu druhy = NactiTest("TESTY.DAT", 2);
-    QCOMPARE(druhy.Nazev, cp("Druhý test"));
-    QCOMPARE(druhy.PocetOtazek, 2);
-
-    const OtazkaTestu a1 = NactiOtazku("TESTY.DAT", 1, 1);
-    QCOMPARE(a1.PocetRadku, 1);
-    QCOMPARE(a1.Zadani[1], cp("Otázka A1"));
-    QCOMPARE(a1.PocetOdpovedi, 3);
-    QCOMPARE(a1.Odpovedi[1], std::string("H2SO4"));
-    QCOMPARE(a1.Odpovedi[2], std::string("H2SO3"));
-    QCOMPARE(a1.Odpovedi[3], std::string("H2S"));
-
-    // The correct answer takes place 1 wherever its line stands.
-    const OtazkaTestu a2 = NactiOtazku("TESTY.DAT", 1, 2);
-    QCOMPARE(a2.PocetRadku, 3);
-    QCOMPARE(a2.Zadani[3], cp("A2 třetí"));
-    QCOMPARE(a2.PocetOdpovedi, 8);
-    QCOMPARE(a2.Odpovedi[1], std::string("sA2"));
-    QCOMPARE(a2.Odpovedi[2], std::string("w1"));
-    QCOMPARE(a2.Odpovedi[8], std::string("w7"));
-
-    QCOMPARE(NactiOtazku("TESTY.DAT", 1, 3).Odpovedi[1], std::string("sA3"));
-    QCOMPARE(NactiOtazku("TESTY.DAT", 2, 2).Zadani[1], std::string("B2"));
-}
-
-// Markers are whole lines: with more characters the line is read by its first character (a marker with only
-// trailing blanks is refused). The line after "***" is the count whatever it looks like.
-void TestTesty::znackyJsouCeleRadky() {
-    slozka_->write(QStringLiteral("TESTY.DAT"), soubor({"1", "T", "***", "1 Kolik je 1 + 1?", "+++", "Zadání",
-                                                        "***x", "+++x", "~ok", "+++"}));
-    QCOMPARE(NactiTest("TESTY.DAT", 1).PocetOtazek, 1);
-    const OtazkaTestu o = NactiOtazku("TESTY.DAT", 1, 1);
-    QCOMPARE(o.PocetRadku, 2);
-    QCOMPARE(o.Zadani[2], std::string("+++x"));
-    QCOMPARE(o.PocetOdpovedi, 2);
-    QCOMPARE(o.Odpovedi[1], std::string("ok"));
-    QCOMPARE(o.Odpovedi[2], std::string("**x"));
-
-    slozka_->write(QStringLiteral("TESTY.DAT"),
-                   soubor({"1", "T", "***", "Kolik je 1 + 1?", "+++", "~2", "+++"}));
-    QVERIFY(chybaCteni([] {
-                NactiTest("TESTY.DAT", 1);
-            }).contains(QStringLiteral("řádek 4: očekáváno celé číslo")));
-}
-
-// Once eight answer places are in use the rest of the question is skipped: a later "~", a ninth answer, a
-// fourth question line and even an empty line.
-void TestTesty::odpovediZaOsmymMistemSePreskoci() {
-    slozka_->write(
-        QStringLiteral("TESTY.DAT"),
-        soubor({"1",  "T",  "***", "1",  "+++",     "Zadání",  "~první",  "*1",      "*2", "*3", "*4",
-                "*5", "*6", "*7",  "*8", "~pozdní", "Řádek 2", "Řádek 3", "Řádek 4", "",   "+++"}));
-    const OtazkaTestu o = NactiOtazku("TESTY.DAT", 1, 1);
-    QCOMPARE(NactiTest("TESTY.DAT", 1).PocetOtazek, 1);
-    QCOMPARE(o.PocetOdpovedi, 8);
-    QCOMPARE(o.Odpovedi[1], cp("první"));
-    QCOMPARE(o.Odpovedi[8], std::string("7"));
-    QCOMPARE(o.PocetRadku, 1);
-
-    // A later "~" replaces an earlier one while places are free.
-    slozka_->write(QStringLiteral("TESTY.DAT"),
-                   soubor({"1", "T", "***", "1", "+++", "Z", "~a", "*b", "~c", "+++"}));
-    QCOMPARE(NactiOtazku("TESTY.DAT", 1, 1).Odpovedi[1], std::string("c"));
-    QCOMPARE(NactiOtazku("TESTY.DAT", 1, 1).PocetOdpovedi, 2);
-}
-
-void TestTesty::orezaniNa100Znaku() {
-    const std::string sto = cp("č") + std::string(99, 'x');
-    slozka_->write(QStringLiteral("TESTY.DAT"), cp("1\r\nT\r\n***\r\n1\r\n+++\r\n") + sto + "AB\r\n~" + sto +
-                                                    "CD\r\n*" + sto + "\r\n+++\r\n");
-    const OtazkaTestu o = NactiOtazku("TESTY.DAT", 1, 1);
-    QCOMPARE(o.Zadani[1], sto);
-    QCOMPARE(o.Odpovedi[1], sto);
-    QCOMPARE(o.Odpovedi[2], sto);
-}
-
-void TestTesty::odmitnutiVadnehoSouboru_data() {
-    QTest::addColumn<QStringList>("radky");
-    QTest::addColumn<int>("test");
-    QTest::addColumn<QString>("zprava");
-    const QStringList hlava{"1", "T", "***"};
-    auto r = [&hlava](std::initializer_list<const char*> dalsi) {
-        QStringList radky = hlava;
-        for (const char* radek : dalsi)
-            radky << QString::fromUtf8(radek);
-        return radky;
-    };
-    QTest::newRow("bez ~") << r({"1", "+++", "Z", "*a", "*b", "+++"}) << 1
-                           << "řádek 9: otázka 1 nemá správnou";
-    QTest::newRow("prázdná ~") << r({"1", "+++", "Z", "~", "*b", "+++"}) << 1 << "řádek 7: správná odpověď";
-    QTest::newRow("~ až za sedmi chybnými")
-        << r({"1", "+++", "*1", "*2", "*3", "*4", "*5", "*6", "*7", "~ok", "+++"}) << 1
-        << "řádek 14: otázka 1 nemá";
-    QTest::newRow("čtvrtý řádek zadání") << r({"1", "+++", "Z1", "Z2", "Z3", "~ok", "Z4", "+++"}) << 1
-                                         << "řádek 10: otázka 1 má víc než 3 řádky";
-    QTest::newRow("prázdný řádek") << r({"1", "+++", "Z", "~ok", "", "*b", "+++"}) << 1
-                                   << "řádek 8: prázdný řádek";
-    QTest::newRow("méně otázek než počet")
-        << r({"3", "+++", "Z", "~a", "+++", "Z", "~b", "***"}) << 1 << "řádek 11: test 1 má jen 2 otázky";
-    QTest::newRow("žádná otázka") << r({"1", "***", "+++", "Z", "~a", "+++"}) << 1
-                                  << "řádek 5: test 1 nemá žádnou otázku";
-    QTest::newRow("počet 501") << r({"501", "+++", "Z", "~a", "+++"}) << 1 << "řádek 4: počet otázek";
-    QTest::newRow("počet 0") << r({"0", "+++", "Z", "~a", "+++"}) << 1 << "řádek 4: počet otázek";
-    QTest::newRow("počet záporný") << r({"-2", "+++", "Z", "~a", "+++"}) << 1 << "řádek 4: počet otázek";
-    QTest::newRow("bez koncové značky")
-        << r({"1", "+++", "Z", "~a"}) << 1 << "řádek 7: soubor končí, otázka 1";
-    QTest::newRow("poslední bez značky")
-        << r({"2", "+++", "Z", "~a", "+++", "Z", "~a"}) << 1 << "řádek 10: soubor končí, otázka 2";
-    QTest::newRow("test 0") << r({"1", "+++", "Z", "~a", "+++"}) << 0 << "řádek 1: test 0 v souboru není";
-    QTest::newRow("test za posledním") << r({"1", "+++", "Z", "~a", "+++"}) << 2 << "řádek 1: test 2";
-    QTest::newRow("víc otázek než počet") << r({"1", "+++", "Z", "~a", "+++", "Z2", "~b", "***"}) << 1
-                                          << "řádek 8: test 1 má víc otázek, než udává jeho počet otázek 1";
-    QTest::newRow("prázdná špatná odpověď")
-        << r({"1", "+++", "Z", "~a", "*", "+++"}) << 1 << "řádek 8: špatná odpověď otázky 1 je prázdná";
-    QTest::newRow("mezera za +++") << r({"2", "+++", "Z", "~a", "+++ ", "Z2", "~b", "***"}) << 1
-                                   << "řádek 8: oddělovač \"+++\" má za sebou mezery";
-    QTest::newRow("chybí ***") << QStringList{"2", "T", "U", "***", "1", "+++", "Z", "~a", "+++"} << 2
-                               << "řádek 9: soubor končí, chybí začátek testu 2";
-}
-
-void TestTesty::odmitnutiVadnehoSouboru() {
-    QFETCH(QStringList, radky);
-    QFETCH(int, test);
-    QFETCH(QString, zprava);
-    std::vector<std::string> data;
-    for (const QString& radek : radky)
-        data.push_back(radek.toStdString());
-    slozka_->write(QStringLiteral("TESTY.DAT"), soubor(data));
-    const QString chyba = chybaCteni([test] { NactiTest("TESTY.DAT", test); });
-    QVERIFY2(chyba.startsWith(QStringLiteral("Soubor TESTY.DAT, ")), qPrintable(chyba));
-    QVERIFY2(chyba.contains(zprava), qPrintable(chyba));
-}
-
 // The shipped tests: each parses, has at least 15 questions, exactly as many as its count says, 3 to 8
 // distinct answers with one "~" line, 1 to 3 question lines, and no text beyond 100 characters.
 void TestTesty::dodaneTesty() {
     const std::string data = zdrojovaData("TESTY.DAT");
     for (std::size_t i = data.find('\n'); i != std::string::npos; i = data.find('\n', i + 1))
         QVERIFY2(i > 0 && data[i - 1] == '\r', "every line ends with CR LF");
-    slozka_->write(QStringLiteral("TESTY.DAT"), data);
+    prostredi_->slozka.write(QStringLiteral("TESTY.DAT"), data);
     std::vector<std::string> radky;
     for (std::size_t od = 0, konec; (konec = data.find("\r\n", od)) != std::string::npos; od = konec + 2)
         radky.push_back(data.substr(od, konec - od));
@@ -702,7 +504,7 @@ void TestTesty::zaverecnyPanel() {
 
 // The whole examination through the main window, on the shipped file.
 void TestTesty::celyTestPresSpoustec() {
-    slozka_->write(QStringLiteral("TESTY.DAT"), zdrojovaData("TESTY.DAT"));
+    prostredi_->slozka.write(QStringLiteral("TESTY.DAT"), zdrojovaData("TESTY.DAT"));
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
@@ -771,18 +573,18 @@ void TestTesty::celyTestPresSpoustec() {
 void TestTesty::vadnySouborPriSpusteni() {
     std::vector<std::string> radky = testOtazek(5);
     radky[3] = "6"; // one question more than the test has
-    slozka_->write(QStringLiteral("TESTY.DAT"), soubor(radky));
+    prostredi_->slozka.write(QStringLiteral("TESTY.DAT"), radkyDat(radky));
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
     potvrdNabidku();
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn_Testy"), Qt::LeftButton);
     QVERIFY(modalHandled());
-    QVERIFY2(chyby_->messages.size() == 1, qPrintable(chyby_->messages.join('\n')));
-    QVERIFY2(
-        chyby_->messages.front().startsWith(QStringLiteral("Soubor TESTY.DAT, řádek 30: test 1 má jen 5")),
-        qPrintable(chyby_->messages.front()));
-    chyby_->messages.clear();
+    QVERIFY2(prostredi_->chyby.messages.size() == 1, qPrintable(prostredi_->chyby.messages.join('\n')));
+    QVERIFY2(prostredi_->chyby.messages.front().startsWith(
+                 QStringLiteral("Soubor TESTY.DAT, řádek 30: test 1 má jen 5")),
+             qPrintable(prostredi_->chyby.messages.front()));
+    prostredi_->chyby.messages.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!TestyForm);
     QVERIFY(!HodnoceniForm);
@@ -792,7 +594,7 @@ void TestTesty::vadnySouborPriSpusteni() {
 
 // "&Konec zkoušení" in the evaluation window ends a test early: the window is released, no recap, the menu.
 void TestTesty::ukonceniZHodnoceni() {
-    slozka_->write(QStringLiteral("TESTY.DAT"), soubor(testOtazek(4)));
+    prostredi_->slozka.write(QStringLiteral("TESTY.DAT"), radkyDat(testOtazek(4)));
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
@@ -813,7 +615,7 @@ void TestTesty::ukonceniZHodnoceni() {
 // Alt+K in the test window: the evaluation window's "Konec zkoušení" while questions are asked, the test's
 // own once its closing panel is up.
 void TestTesty::altKSvymTlacitkem() {
-    slozka_->write(QStringLiteral("TESTY.DAT"), soubor(testOtazek(1)));
+    prostredi_->slozka.write(QStringLiteral("TESTY.DAT"), radkyDat(testOtazek(1)));
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();

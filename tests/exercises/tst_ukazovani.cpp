@@ -23,18 +23,13 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
 
 std::string cp(const QString& text) {
     return toCp1250(text);
-}
-
-// A set file from UTF-8 lines, written as the program's data files are: code page 1250, CR LF.
-void zapisText(const TemporaryWorkingDir& slozka, const QString& jmeno, QString text) {
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    slozka.write(jmeno, cp(text));
 }
 
 // Picture k of the fixture series is one black line across row 10 k, so a picture tells its number.
@@ -61,7 +56,7 @@ void zapisSadu(const TemporaryWorkingDir& slozka, int pocet) {
         if (k == 1)
             text += QStringLiteral("Nepočítaná osoba\n1900\n7\n");
     }
-    zapisText(slozka, QStringLiteral("SADA.DAT"), text);
+    slozka.write(QStringLiteral("SADA.DAT"), textDat(text));
     const int prvniSoubor = std::min(4, pocet);
     slozka.write(QStringLiteral("SADA#1.SMP"), souborSerie(1, prvniSoubor));
     slozka.write(QStringLiteral("SADA#2.SMP"), souborSerie(prvniSoubor + 1, pocet));
@@ -140,9 +135,6 @@ private slots:
     void init();
     void cleanup();
 
-    void cteniSady();
-    void odmitnutiSady_data();
-    void odmitnutiSady();
     void celaSerie_data();
     void celaSerie();
     void dodanaSada_data();
@@ -173,34 +165,27 @@ private:
     // Checks that the six images show the drawn pictures and the prompt names the one asked.
     void overOtazku();
 
-    std::unique_ptr<TemporaryWorkingDir> slozka_;
-    std::unique_ptr<ErrorRecorder> chyby_;
+    std::optional<ProstrediOken> prostredi_;
     QPointer<TUkazovaniForm> okno_;
 };
 
 void TestUkazovani::init() {
-    slozka_ = std::make_unique<TemporaryWorkingDir>();
-    chyby_ = std::make_unique<ErrorRecorder>();
-    slozka_->write(QStringLiteral("CONFIG.CFG"), std::string("\x5F\0\x50\0\x32\0\x1E\0", 8)); // 95 80 50 30
+    prostredi_.emplace();
+    prostredi_->slozka.write(QStringLiteral("CONFIG.CFG"),
+                             std::string("\x5F\0\x50\0\x32\0\x1E\0", 8)); // 95 80 50 30
     SeedRandom(8);
     SeznamChybForm = new TSeznamChybForm();
     zacniZkouseni(Spoustec::Poznavacky);
 }
 
 void TestUkazovani::cleanup() {
-    // Checked after the windows are gone, so that a failure leaves nothing to the next test.
-    const bool zadna = ZadnaChybovaHlaska();
-    const QString hlasky = chyby_->messages.join(QStringLiteral(" | "));
-    delete okno_.data();
-    delete HodnoceniForm.data();
-    delete SeznamChybForm.data();
-    chyby_.reset();
-    slozka_.reset();
-    QVERIFY2(zadna, qPrintable(hlasky));
+    const QString chyby = prostredi_->ukonci(okno_, {SeznamChybForm});
+    prostredi_.reset();
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
 }
 
 TUkazovaniForm* TestUkazovani::noveOkno(int pocet) {
-    zapisSadu(*slozka_, pocet);
+    zapisSadu(prostredi_->slozka, pocet);
     okno_ = new TUkazovaniForm(nullptr);
     ZaregistrujOknoZkouseni(*BeziciZkouseni(), okno_);
     okno_->NazevSady = "SADA";
@@ -222,47 +207,6 @@ void TestUkazovani::overOtazku() {
     QCOMPARE(obrazek(1)->picture().pixel(50, 5), Colors::Silver.rgb());
 }
 
-void TestUkazovani::cteniSady() {
-    zapisText(*slozka_, QStringLiteral("S.DAT"),
-              QStringLiteral("Titulek\n6\nJedna\n1\n10\nNe\n0\n3\nDva\n2\n10\n%1\n3\n10\nČtyři\n4\n10\n"
-                             "Pět\n5\n10\nŠest\n6\n10\nNavíc\n7\n10\n")
-                  .arg(QString(45, QLatin1Char('x'))));
-    QCOMPARE(NactiSaduObrazku("S.DAT"),
-             (std::vector<std::string>{"Jedna", "Dva", std::string(40, 'x'), cp(QStringLiteral("Čtyři")),
-                                       cp(QStringLiteral("Pět")), cp(QStringLiteral("Šest"))}));
-}
-
-void TestUkazovani::odmitnutiSady_data() {
-    QTest::addColumn<QString>("data");
-    QTest::addColumn<QString>("zprava");
-    QString sest;
-    for (int k = 1; k <= 6; ++k)
-        sest += QStringLiteral("Osoba\n0\n10\n");
-    QTest::newRow("pět obrázků") << QStringLiteral("T\n5\n") + sest << "S.DAT, řádek 2:";
-    QTest::newRow("501 obrázků") << QStringLiteral("T\n501\n") + sest << "S.DAT, řádek 2:";
-    QTest::newRow("méně záznamů") << QStringLiteral("T\n7\n") + sest
-                                  << "S.DAT, řádek 20: sada ohlašuje 7 obrázků";
-    QTest::newRow("nepočítané chybí")
-        << QStringLiteral("T\n6\n") + sest.replace(QStringLiteral("\n10\n"), QStringLiteral("\n9\n"))
-        << "sada ohlašuje 6 obrázků";
-    QTest::newRow("useknutý záznam") << QStringLiteral("T\n6\nOsoba\n0\n") << "S.DAT, řádek 4: soubor končí";
-    QTest::newRow("počet není číslo") << QStringLiteral("T\nšest\n") << "S.DAT, řádek 2:";
-    QTest::newRow("prázdné jméno") << QStringLiteral("T\n6\n\n0\n10\n") + sest
-                                   << "S.DAT, řádek 3: na tomto řádku má být jméno obrázku, je prázdný";
-}
-
-void TestUkazovani::odmitnutiSady() {
-    QFETCH(QString, data);
-    QFETCH(QString, zprava);
-    zapisText(*slozka_, QStringLiteral("S.DAT"), data);
-    try {
-        NactiSaduObrazku("S.DAT");
-        QFAIL("the set was accepted");
-    } catch (const IoError& chyba) {
-        QVERIFY2(QString::fromUtf8(chyba.what()).contains(zprava), chyba.what());
-    }
-}
-
 // The series must hold every picture the set promises, whole; the set file is refused at its count.
 void TestUkazovani::celaSerie_data() {
     QTest::addColumn<bool>("druhySoubor");
@@ -281,10 +225,10 @@ void TestUkazovani::celaSerie() {
     QFETCH(bool, druhySoubor);
     QFETCH(QByteArray, obsah);
     QFETCH(int, celych);
-    zapisSadu(*slozka_, 6);
-    QFile::remove(slozka_->path() + QStringLiteral("/SADA#2.SMP"));
+    zapisSadu(prostredi_->slozka, 6);
+    QFile::remove(prostredi_->slozka.path() + QStringLiteral("/SADA#2.SMP"));
     if (druhySoubor)
-        slozka_->write(QStringLiteral("SADA#2.SMP"), obsah.toStdString());
+        prostredi_->slozka.write(QStringLiteral("SADA#2.SMP"), obsah.toStdString());
     QCOMPARE(PocetObrazkuSerie("SADA#", 6), celych);
     QCOMPARE(PocetObrazkuSerie("SADA#", 3), std::min(celych, 3));
     const QString chyba = chybaCteni([] { NactiSaduObrazku("SADA.DAT", "SADA#"); });
@@ -307,7 +251,7 @@ void TestUkazovani::dodanaSada_data() {
 void TestUkazovani::dodanaSada() {
     QFETCH(QString, sada);
     QFETCH(int, nejmene);
-    kopirujSadu(*slozka_, sada);
+    kopirujSadu(prostredi_->slozka, sada);
     const std::vector<std::string> jmena = NactiSaduObrazku(cp(sada) + ".DAT", cp(sada) + "#");
     QVERIFY(static_cast<int>(jmena.size()) >= nejmene);
     QCOMPARE(std::set<std::string>(jmena.begin(), jmena.end()).size(), jmena.size());
@@ -448,7 +392,7 @@ void TestUkazovani::celeZkouseniAKonec() {
     QVERIFY(HodnoceniForm); // only hidden
     QVERIFY(!HodnoceniForm->isVisible());
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisibleTo(&hlavni));
-    QVERIFY(chyby_->messages.isEmpty());
+    QVERIFY(prostredi_->chyby.messages.isEmpty());
     Form1 = nullptr;
 }
 
@@ -465,12 +409,12 @@ void TestUkazovani::konecZOknaHodnoceni() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!okno_);
     QVERIFY(!HodnoceniForm);
-    QVERIFY(chyby_->messages.isEmpty());
+    QVERIFY(prostredi_->chyby.messages.isEmpty());
 }
 
 void TestUkazovani::chybejiciObrazek() {
-    zapisSadu(*slozka_, 6);
-    slozka_->write(QStringLiteral("SADA#2.SMP"), std::string()); // pictures 5 and 6 are gone
+    zapisSadu(prostredi_->slozka, 6);
+    prostredi_->slozka.write(QStringLiteral("SADA#2.SMP"), std::string()); // pictures 5 and 6 are gone
     okno_ = new TUkazovaniForm(nullptr);
     okno_->NazevSady = "SADA";
     // With six pictures every question shows all of them.
@@ -486,11 +430,12 @@ void TestUkazovani::chybejiciObrazek() {
 // click can be marked against it, and the closing panel says why and leads out.
 void TestUkazovani::kresbaSeNezdari() {
     noveOkno(7);
-    QFile::remove(slozka_->path() + QStringLiteral("/SADA#2.SMP")); // pictures 5 .. 7: every question has two
+    QFile::remove(prostredi_->slozka.path() +
+                  QStringLiteral("/SADA#2.SMP")); // pictures 5 .. 7: every question has two
     QTest::mouseClick(obrazek(okno_->SpravnyObrazek), Qt::LeftButton);
-    QCOMPARE(chyby_->messages.size(), 1);
-    QVERIFY(chyby_->messages.front().contains(QStringLiteral("SADA#2.SMP")));
-    chyby_->messages.clear();
+    QCOMPARE(prostredi_->chyby.messages.size(), 1);
+    QVERIFY(prostredi_->chyby.messages.front().contains(QStringLiteral("SADA#2.SMP")));
+    prostredi_->chyby.messages.clear();
     QCOMPARE(pocitadla().zbyva, 6);
     QCOMPARE(std::count(okno_->Pouzito().begin(), okno_->Pouzito().end(), 1), 1);
     QVERIFY(prvek("Panel_OznamKonec")->isVisible());
@@ -500,7 +445,7 @@ void TestUkazovani::kresbaSeNezdari() {
     QTest::keyClick(obrazek(1), Qt::Key_Return);
     QCOMPARE(pocitadla().zbyva, 6);
     QCOMPARE(pocitadla().chyb, 0);
-    QVERIFY(chyby_->messages.isEmpty());
+    QVERIFY(prostredi_->chyby.messages.isEmpty());
 }
 
 void TestUkazovani::jdiNa(int cil) {
@@ -570,8 +515,8 @@ void TestUkazovani::spoustec() {
     QFETCH(int, volba);
     QFETCH(QString, sada);
     QFETCH(QString, titulek);
-    kopirujSadu(*slozka_, sada);
-    slozka_->copyFromRuntime(QStringLiteral("SLOUC.DAT")); // the main window's background
+    kopirujSadu(prostredi_->slozka, sada);
+    prostredi_->slozka.copyFromRuntime(QStringLiteral("SLOUC.DAT")); // the main window's background
     delete HodnoceniForm.data();
     TForm1 hlavni(QSize(700, 520));
     Form1 = &hlavni;
@@ -579,7 +524,8 @@ void TestUkazovani::spoustec() {
     zvolSaduObrazku(volba);
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn8"), Qt::LeftButton);
     QVERIFY(modalHandled());
-    QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join(QStringLiteral(" | "))));
+    QVERIFY2(prostredi_->chyby.messages.isEmpty(),
+             qPrintable(prostredi_->chyby.messages.join(QStringLiteral(" | "))));
     okno_ = UkazovaniForm;
     QVERIFY(okno_);
     QVERIFY(HodnoceniForm);
@@ -630,7 +576,7 @@ void TestUkazovani::spoustec() {
 
 // Going back from the set menu starts nothing: the main menu stays.
 void TestUkazovani::spoustecZpet() {
-    slozka_->copyFromRuntime(QStringLiteral("SLOUC.DAT"));
+    prostredi_->slozka.copyFromRuntime(QStringLiteral("SLOUC.DAT"));
     delete HodnoceniForm.data();
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
@@ -647,17 +593,17 @@ void TestUkazovani::spoustecZpet() {
 }
 
 void TestUkazovani::spoustecOdmitneSadu() {
-    slozka_->copyFromRuntime(QStringLiteral("SLOUC.DAT"));
-    zapisText(*slozka_, QStringLiteral("VEDCI.DAT"), QStringLiteral("Vědci\n5\n"));
+    prostredi_->slozka.copyFromRuntime(QStringLiteral("SLOUC.DAT"));
+    prostredi_->slozka.write(QStringLiteral("VEDCI.DAT"), textDat(QStringLiteral("Vědci\n5\n")));
     delete HodnoceniForm.data();
     TForm1 hlavni(QSize(640, 480));
     Form1 = &hlavni;
     hlavni.show();
     zvolSaduObrazku(1);
     QTest::mouseClick(hlavni.findChild<QPushButton*>("BitBtn8"), Qt::LeftButton);
-    QCOMPARE(chyby_->messages.size(), 1);
-    QVERIFY(chyby_->messages.front().contains(QStringLiteral("VEDCI.DAT, řádek 2")));
-    chyby_->messages.clear();
+    QCOMPARE(prostredi_->chyby.messages.size(), 1);
+    QVERIFY(prostredi_->chyby.messages.front().contains(QStringLiteral("VEDCI.DAT, řádek 2")));
+    prostredi_->chyby.messages.clear();
     QVERIFY(!UkazovaniForm);
     QVERIFY(!HodnoceniForm);
     QVERIFY(hlavni.findChild<QWidget*>("Panel_Hlavni")->isVisible());

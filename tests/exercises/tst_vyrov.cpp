@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <map>
+#include <optional>
 #include <set>
 
 Q_DECLARE_METATYPE(std::string)
@@ -69,12 +70,7 @@ private slots:
     void init();
     void cleanup();
 
-    void koeficient_data();
-    void koeficient();
     void cteni();
-    void odmitnuti_data();
-    void odmitnuti();
-    void dodanyObsah();
 
     void spatneNasobkyAOprava();
     void zeleneSpravneKoeficienty();
@@ -93,8 +89,7 @@ private:
     TVyrovRovnicForm* otevri(const std::string& data, std::initializer_list<int> oblasti, int pocet);
     void zvol(TVyrovRovnicForm* okno, const std::vector<int>& koeficienty);
 
-    ErrorRecorder chyby_;
-    std::unique_ptr<TemporaryWorkingDir> slozka_;
+    std::optional<ProstrediOken> prostredi_;
 };
 
 void TestVyrov::initTestCase() {
@@ -108,22 +103,22 @@ void TestVyrov::cleanupTestCase() {
 }
 
 void TestVyrov::init() {
-    slozka_ = std::make_unique<TemporaryWorkingDir>();
-    slozka_->copyFromRuntime("CONFIG.CFG");
+    prostredi_.emplace();
+    prostredi_->slozka.copyFromRuntime("CONFIG.CFG");
     Obtiznost = 3;
     SeedRandom(11);
     SeznamChybForm->SmazSeznam();
-    chyby_.messages.clear();
 }
 
+// The exercise window lives through all the test functions.
 void TestVyrov::cleanup() {
-    delete HodnoceniForm.data();
-    slozka_.reset();
-    QVERIFY2(ZadnaChybovaHlaska(), qPrintable(chyby_.messages.join('\n')));
+    const QString chyby = prostredi_->ukonci(nullptr);
+    prostredi_.reset();
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
 }
 
 TVyrovRovnicForm* TestVyrov::otevri(const std::string& data, std::initializer_list<int> oblasti, int pocet) {
-    slozka_->write("vyrov.dat", data);
+    prostredi_->slozka.write("vyrov.dat", data);
     VybraneOblasti.fill(0);
     std::size_t i = 1;
     for (int k : oblasti)
@@ -149,30 +144,8 @@ void TestVyrov::zvol(TVyrovRovnicForm* okno, const std::vector<int>& koeficienty
     QCOMPARE(i, koeficienty.size());
 }
 
-void TestVyrov::koeficient_data() {
-    QTest::addColumn<std::string>("radek");
-    QTest::addColumn<int>("koeficient");
-    QTest::addColumn<std::string>("vzorec");
-    QTest::newRow("2H2O") << std::string("2H2O") << 2 << std::string("H2O");
-    QTest::newRow("H2O") << std::string("H2O") << 1 << std::string("H2O");
-    QTest::newRow("12NH3") << std::string("12NH3") << 12 << std::string("NH3");
-    QTest::newRow("před závorkou") << std::string("3Ca(OH)2") << 3 << std::string("Ca(OH)2");
-    QTest::newRow("prázdný") << std::string() << 1 << std::string();
-    QTest::newRow("nula") << std::string("0H2") << 0 << std::string("H2");
-    QTest::newRow("dlouhé číslo") << std::string("99999999999999999999O2") << 9999 << std::string("O2");
-}
-
-void TestVyrov::koeficient() {
-    QFETCH(std::string, radek);
-    QFETCH(int, koeficient);
-    QFETCH(std::string, vzorec);
-    std::string zbytek;
-    QCOMPARE(KoeficientClenu(radek, zbytek), koeficient);
-    QCOMPARE(zbytek, vzorec);
-}
-
 void TestVyrov::cteni() {
-    slozka_->write("v.dat", zakladniRovnice());
+    prostredi_->slozka.write("v.dat", zakladniRovnice());
     const auto rovnice = NactiVyrovnavani("v.dat");
     QCOMPARE(rovnice.size(), std::size_t{3});
     const VyrovnavanaRovnice& r = rovnice[2];
@@ -182,53 +155,6 @@ void TestVyrov::cteni() {
     QCOMPARE(r.cleny[6], pis("MnCl2"));
     QCOMPARE(r.skupina, 3);
     QCOMPARE(r.uroven, 3);
-}
-
-void TestVyrov::odmitnuti_data() {
-    QTest::addColumn<std::string>("data");
-    QTest::addColumn<QString>("zprava");
-    QTest::newRow("17") << souborReakci({blokReakce("a", {"2H2", "O2"}, {"2H2O"}, 1, 1),
-                                         blokReakce("b", {"17O2"}, {"O2"}, 1, 1)})
-                        << "v.dat, řádek 13: koeficient členu \"17O2\" musí být 1 až 16";
-    QTest::newRow("0") << souborReakci({blokReakce("a", {"H2"}, {"0H2"}, 1, 1)})
-                       << "v.dat, řádek 6: koeficient členu \"0H2\" musí být 1 až 16";
-    QTest::newRow("přetečení") << souborReakci({blokReakce("a", {"H2"}, {"4294967298H2"}, 1, 1)})
-                               << "v.dat, řádek 6: koeficient členu \"4294967298H2\"";
-    QTest::newRow("pět vpravo") << souborReakci({blokReakce("a", {"H2"}, {"A", "B", "C", "D", "E"}, 1, 1)})
-                                << "v.dat, řádek 10: pravá strana má víc než 4 členy";
-    QTest::newRow("jen koeficient") << souborReakci({blokReakce("a", {"2H2", "3"}, {"2H2O"}, 1, 1)})
-                                    << "v.dat, řádek 5: člen \"3\" má jen koeficient, chybí vzorec";
-    QTest::newRow("skupina 11") << souborReakci({blokReakce("a", {"H2"}, {"H2"}, 11, 1)})
-                                << "v.dat, řádek 9: číslo skupiny musí být 1 až 10, nalezeno 11";
-    QTest::newRow("vzorec přes 20 znaků")
-        << souborReakci({blokReakce("a", {"2Ca3(PO4)2Ca3(PO4)2CaO"}, {"H2"}, 1, 1)})
-        << "v.dat, řádek 4: vzorec \"Ca3(PO4)2Ca3(PO4)2CaO\" má po převodu 21 znak";
-}
-
-void TestVyrov::odmitnuti() {
-    QFETCH(std::string, data);
-    QFETCH(QString, zprava);
-    slozka_->write("v.dat", data);
-    try {
-        NactiVyrovnavani("v.dat");
-        QFAIL("the file was accepted");
-    } catch (const IoError& e) {
-        QVERIFY2(QString::fromUtf8(e.what()).contains(zprava), e.what());
-    }
-}
-
-// The shipped equations as the exercise reads them: enough of them over the ten groups and three levels.
-void TestVyrov::dodanyObsah() {
-    const auto rovnice = NactiVyrovnavani(CHEMIE_SOURCE_DIR "/data/vyrov.dat");
-    QVERIFY(rovnice.size() >= 100);
-    std::set<int> skupiny;
-    std::set<int> urovne;
-    for (const auto& r : rovnice) {
-        skupiny.insert(r.skupina);
-        urovne.insert(r.uroven);
-    }
-    QCOMPARE(skupiny, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    QCOMPARE(urovne, (std::set<int>{1, 2, 3}));
 }
 
 // 4, 2, 4 balances the water synthesis but is not its coefficients 2, 1, 2.
@@ -432,7 +358,7 @@ void TestVyrov::poPosledniOtazce() {
 // One examination through the main window's button, the count dialog, the evaluation window and the recap,
 // on the shipped equations: the first answer is the stored coefficients, the second doubles them, and so on.
 void TestVyrov::celeZkouseni() {
-    slozka_->copyFromRuntime("vyrov.dat");
+    prostredi_->slozka.copyFromRuntime("vyrov.dat");
     QPointer<TVyrovRovnicForm> puvodni = VyrovRovnicForm;
     VybraneOblasti.fill(0);
     zvolPocet(4);
@@ -499,7 +425,7 @@ void TestVyrov::celeZkouseni() {
 
 // Every shipped equation above the chosen level: the pupil is told so and is back at the menu.
 void TestVyrov::zadnaOtazka() {
-    slozka_->write("vyrov.dat", souborReakci({blokReakce("a", {"2H2", "O2"}, {"2H2O"}, 1, 3)}));
+    prostredi_->slozka.write("vyrov.dat", souborReakci({blokReakce("a", {"2H2", "O2"}, {"2H2O"}, 1, 3)}));
     Obtiznost = 2;
     QString zprava;
     onNextModal([&zprava](QWidget* box) { zprava = qobject_cast<QMessageBox*>(box)->text(); });

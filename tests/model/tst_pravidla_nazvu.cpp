@@ -1,5 +1,6 @@
 // The rules of the naming quiz, as tables on the rules alone.
 
+#include "PismenaFazi.h"
 #include "base/Cp1250.h"
 #include "base/Random.h"
 #include "model/Nazvy.h"
@@ -46,6 +47,8 @@ private slots:
     void napsaneOdpovedi();
     void viceOtazekNezZaznamu();
     void otazkaCekaNaOdpoved();
+    void faze_data();
+    void faze();
     void procSpatne_data();
     void procSpatne();
 };
@@ -271,6 +274,47 @@ void TestPravidlaNazvu::otazkaCekaNaOdpoved() {
     QCOMPARE(p.pocitadla().chyb, 1);
     QVERIFY(p.DalsiOtazka());
     QVERIFY(p.AktualniOtazka() != prvni);
+}
+
+// Steps: d the next question (or the end), r the right answer, w a wrong one, n none ("..."), t the verdict's
+// moment over. Only a question waiting takes an answer; a wrong one waits for its correction until its moment
+// is over.
+void TestPravidlaNazvu::faze_data() {
+    QTest::addColumn<QString>("kroky");
+    QTest::addColumn<QString>("faze");
+    QTest::newRow("před první otázkou") << "n"
+                                        << "KK";
+    QTest::newRow("správně, další") << "drtd"
+                                    << "KPSSP";
+    QTest::newRow("špatně, oprava, další") << "dwtd"
+                                           << "KPWOP";
+    QTest::newRow("nic a odpověď jen jednou") << "dnwr"
+                                              << "KPPWW";
+    QTest::newRow("poslední správně") << "drdrd"
+                                      << "KPSPSK";
+    QTest::newRow("poslední špatně") << "drdwtd"
+                                     << "KPSPWOK";
+}
+
+void TestPravidlaNazvu::faze() {
+    QFETCH(QString, kroky);
+    QFETCH(QString, faze);
+    SeedRandom(4);
+    PravidlaNazvu p(zaznamy(), 1, oblasti({1}), 1);
+    p.NastavPocet(2);
+    const auto krok = [&p](char k) {
+        if (k == 'd')
+            p.DalsiOtazka();
+        else if (k == 't')
+            p.PoVerdiktu();
+        else if (k == 'n')
+            p.Odpovez(-1);
+        else
+            p.Odpovez(vOferte(p, k == 'w'
+                                     ? std::string("helium")
+                                     : zaznamy()[static_cast<std::size_t>(p.AktualniOtazka() - 1)].druhy));
+    };
+    QCOMPARE(PrubehFazi(p, kroky, krok), faze);
 }
 
 QTEST_APPLESS_MAIN(TestPravidlaNazvu)

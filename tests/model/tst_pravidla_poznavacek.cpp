@@ -1,6 +1,7 @@
 // The rules of picture identification, as tables on the rules alone: the draw of six pictures, the verdict
 // on a click, the counters and the recap.
 
+#include "PismenaFazi.h"
 #include "base/Cp1250.h"
 #include "base/Random.h"
 #include "model/Poznavacky.h"
@@ -29,6 +30,8 @@ private slots:
     void odpovedi();
     void celeKolo();
     void opakovaniChyb();
+    void faze_data();
+    void faze();
 };
 
 void TestPravidlaPoznavacek::losSeSestiObrazky() {
@@ -145,6 +148,49 @@ void TestPravidlaPoznavacek::opakovaniChyb() {
     QCOMPARE(polozene, (std::set<int>{2, 7}));
     QCOMPARE(p.pocitadla().chyb, 0);
     QVERIFY(ukazane.size() > 2);
+}
+
+// Steps: d the next question drawn and put, r the right slot clicked, w a wrong one, t the verdict's moment
+// over, z the correction taken in. The correction may be taken in while the verdict is still shown; the last
+// answer ends the round once nothing waits for the pupil.
+void TestPravidlaPoznavacek::faze_data() {
+    QTest::addColumn<QString>("kroky");
+    QTest::addColumn<QString>("faze");
+    QTest::newRow("před první otázkou") << "r"
+                                        << "KK";
+    QTest::newRow("správně, další") << "drtd"
+                                    << "KPSSP";
+    QTest::newRow("špatně, hned zapamatovat") << "dwzd"
+                                              << "KPWWP";
+    QTest::newRow("špatně, oprava, zapamatovat") << "dwtzd"
+                                                 << "KPWOOP";
+    QTest::newRow("odpověď jen jednou") << "dwr"
+                                        << "KPWW";
+    QTest::newRow("zapamatovat jen opravu") << "drz"
+                                            << "KPSS";
+    QTest::newRow("poslední správně") << "drdr"
+                                      << "KPSPK";
+    QTest::newRow("poslední špatně") << "drdwtz"
+                                     << "KPSPWOK";
+}
+
+void TestPravidlaPoznavacek::faze() {
+    QFETCH(QString, kroky);
+    QFETCH(QString, faze);
+    SeedRandom(7);
+    PravidlaPoznavacek p(jmena(8));
+    p.OmezNa({2, 5});
+    const auto krok = [&p](char k) {
+        if (k == 'd')
+            p.Poloz(p.Vylosuj());
+        else if (k == 't')
+            p.PoVerdiktu();
+        else if (k == 'z')
+            p.ZapamatujSi();
+        else
+            p.Odpovez(k == 'r' ? p.Otazka().slot : p.Otazka().slot % 6 + 1);
+    };
+    QCOMPARE(PrubehFazi(p, kroky, krok), faze);
 }
 
 QTEST_APPLESS_MAIN(TestPravidlaPoznavacek)

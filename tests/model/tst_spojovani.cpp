@@ -1,5 +1,6 @@
 // The rules of the matching pairs, without a window: clicks by the terms the buttons show.
 #include "DatovySoubor.h"
+#include "PismenaFazi.h"
 #include "base/IoError.h"
 #include "base/Random.h"
 #include "model/Spojovacky.h"
@@ -101,6 +102,40 @@ private slots:
             QCOMPARE(s.Spojeny(p.levy) && s.Spojeny(kDvojicVSade + p.pravy), p.verdikt == Verdikt::Spravne);
         }
         QVERIFY(!s.Konec());
+    }
+
+    // Steps: 1 .. 9 and 0 the pair of that number matched, w a wrong pair, v a term selected, t the verdict's
+    // moment over. The board takes pairs while a verdict is shown; the tenth pair ends the round at once.
+    void faze_data() {
+        QTest::addColumn<QString>("kroky");
+        QTest::addColumn<QString>("faze");
+        QTest::newRow("správně, chvíle verdiktu") << "1t"
+                                                  << "PSP";
+        QTest::newRow("špatně bez opravy") << "wtv"
+                                           << "PWPP";
+        QTest::newRow("výběr verdikt nemění") << "1v2"
+                                              << "PSSS";
+        QTest::newRow("poslední dvojice") << "123456789t0t"
+                                          << "PSSSSSSSSSPKK";
+    }
+
+    void faze() {
+        QFETCH(QString, kroky);
+        QFETCH(QString, faze);
+        Spojovani s;
+        QCOMPARE(s.faze(), Faze::Konec); // no set laid out
+        s.Zahaj(sada());
+        const auto krok = [&s](char k) {
+            if (k == 't') {
+                s.PoVerdiktu();
+                return;
+            }
+            const QString cislo = QString::number(k == '0' ? 10 : k - '0');
+            klikni(s, k == 'v'   ? QStringList{"L10"}
+                      : k == 'w' ? QStringList{"L10", "P9", "P9"}
+                                 : QStringList{"L" + cislo, "P" + cislo, "P" + cislo});
+        };
+        QCOMPARE(PrubehFazi(s, kroky, krok), faze);
     }
 
     // Ten wrong pairs and ten right ones: twenty questions, ten wrong, and the round is over.

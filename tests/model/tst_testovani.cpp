@@ -1,5 +1,6 @@
 // The rules of the multiple-choice tests, without a window.
 #include "DatovySoubor.h"
+#include "PismenaFazi.h"
 #include "base/IoError.h"
 #include "base/Random.h"
 #include "model/Testy.h"
@@ -83,6 +84,45 @@ private slots:
         QCOMPARE(t.pocitadla().zbyva, zbyva);
         QCOMPARE(t.pocitadla().chyb, chyb);
         QCOMPARE(t.Vycerpano(), zbyva == 0);
+    }
+
+    // Steps: d the next question (or the end), r the right answer, w a wrong one, t the verdict's moment
+    // over. Only a question waiting takes an answer; a wrong one waits for its correction until its moment is
+    // over.
+    void faze_data() {
+        QTest::addColumn<QString>("kroky");
+        QTest::addColumn<QString>("faze");
+        QTest::newRow("před první otázkou") << ""
+                                            << "K";
+        QTest::newRow("správně, další") << "drtd"
+                                        << "KPSSP";
+        QTest::newRow("špatně, oprava, další") << "dwtd"
+                                               << "KPWOP";
+        QTest::newRow("odpověď jen jednou") << "dwr"
+                                            << "KPWW";
+        QTest::newRow("poslední správně") << "drdrd"
+                                          << "KPSPSK";
+        QTest::newRow("poslední špatně") << "drdwtd"
+                                         << "KPSPWOK";
+    }
+
+    void faze() {
+        QFETCH(QString, kroky);
+        QFETCH(QString, faze);
+        const DatovySoubor soubor("TESTY.DAT", testOtazek(2));
+        SeedRandom(5);
+        Testovani t;
+        t.Zahaj(soubor.cesta(), 1);
+        QCOMPARE(PrubehFazi(t, kroky,
+                            [&t](char krok) {
+                                if (krok == 'd')
+                                    t.DalsiOtazka();
+                                else if (krok == 't')
+                                    t.PoVerdiktu();
+                                else
+                                    t.Odpovez(krok == 'r' ? t.PoziceSpravne() : t.PoziceSpravne() % 3 + 1);
+                            }),
+                 faze);
     }
 
     // Every question once, in an order that depends on the draw; once all are answered, no answer is taken.
