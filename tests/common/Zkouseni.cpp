@@ -1,5 +1,6 @@
 #include "common/Zkouseni.h"
 
+#include "base/Random.h"
 #include "common/Testing.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
@@ -9,6 +10,8 @@
 #include "flow/pocotaze.h"
 #include "platform/Fonts.h"
 #include "shell/Hla_form.h"
+#include "vysledky/Uloziste.h"
+#include "vysledky/Zapis.h"
 
 #include <QFontDatabase>
 #include <QPushButton>
@@ -102,4 +105,32 @@ const Pocitadla& pocitadla() {
 std::vector<std::string> radkyZkouseni() {
     const Zkouseni* zkouseni = bezici();
     return zkouseni ? zkouseni->textyRadku() : std::vector<std::string>{};
+}
+
+ProstrediProgramu::ProstrediProgramu(std::uint32_t semeno)
+    : chyby(std::make_unique<ErrorRecorder>()), uloziste_(std::make_unique<TemporaryWorkingDir>()) {
+    NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(
+        NastaveniVysledku{uloziste_->path() + QStringLiteral("/vysledky.sqlite"), {}}));
+    QDir::setCurrent(QStringLiteral(CHEMIE_RUNTIME_DIR));
+    SeedRandom(semeno);
+    hlavni_ = std::make_unique<TForm1>(QSize(640, 480));
+    Form1 = hlavni_.get();
+    hlavni_->show();
+}
+
+ProstrediProgramu::~ProstrediProgramu() {
+    ukonci();
+}
+
+QString ProstrediProgramu::ukonci(std::initializer_list<QWidget*> dalsi) {
+    if (!hlavni_)
+        return {};
+    ZrusZkouseni();
+    for (QWidget* okno : dalsi)
+        delete okno;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Form1 = nullptr;
+    hlavni_.reset();
+    NastavUlozisteProgramu(nullptr);
+    return chyby->messages.join(QStringLiteral(" | "));
 }

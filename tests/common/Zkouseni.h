@@ -5,11 +5,15 @@
 
 #include <QFont>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+class ErrorRecorder;
+class TForm1;
 class TemporaryWorkingDir;
 
 // Fixture builders and dialog answers that the tests of several exercises share.
@@ -45,3 +49,21 @@ std::vector<std::string> radkyZkouseni();
 void zvolPocet(int n);
 // Confirms the choice that the set menu offers when it opens.
 void potvrdNabidku();
+
+// The program as a pupil meets it, on the shipped data of the runtime folder (the working folder while it
+// lives): the main window shown, the results in a store of a temporary folder, the draws seeded.
+class ProstrediProgramu {
+public:
+    explicit ProstrediProgramu(std::uint32_t semeno);
+    ~ProstrediProgramu();
+    TForm1& hlavni() const { return *hlavni_; }
+    // Ends an examination in progress as the program's end does, releases the windows given, the main window
+    // and the store, and returns the messages of the error boxes the test has not taken in.
+    QString ukonci(std::initializer_list<QWidget*> dalsi = {});
+
+    std::unique_ptr<ErrorRecorder> chyby;
+
+private:
+    std::unique_ptr<TemporaryWorkingDir> uloziste_;
+    std::unique_ptr<TForm1> hlavni_;
+};

@@ -45,9 +45,7 @@ private:
     // The record of every examination so far, oldest first.
     std::vector<Vysledek> zaznamy() { return UlozisteProgramu()->nacti(); }
 
-    std::unique_ptr<TemporaryWorkingDir> ulozisteSlozka_;
-    std::unique_ptr<TForm1> hlavni_;
-    std::unique_ptr<ErrorRecorder> chyby_;
+    std::optional<ProstrediProgramu> prostredi_;
 };
 
 namespace {
@@ -172,33 +170,16 @@ void ukonciZkouseni() {
 } // namespace
 
 void TestPosloupnost::init() {
-    chyby_ = std::make_unique<ErrorRecorder>();
-    ulozisteSlozka_ = std::make_unique<TemporaryWorkingDir>();
-    NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(
-        NastaveniVysledku{ulozisteSlozka_->path() + QStringLiteral("/vysledky.sqlite"), {}}));
-    // The shipped data of the runtime folder, where the test runs.
-    QDir::setCurrent(QStringLiteral(CHEMIE_RUNTIME_DIR));
-    SeedRandom(5);
-    hlavni_ = std::make_unique<TForm1>(QSize(640, 480));
-    Form1 = hlavni_.get();
-    hlavni_->show();
+    prostredi_.emplace(5);
     SeznamChybForm = new TSeznamChybForm();
     VolbaOblastiForm = new TVolbaOblastiForm();
     VolbaPoctuOtazekForm = new TVolbaPoctuOtazekForm();
 }
 
 void TestPosloupnost::cleanup() {
-    ZrusZkouseni();
-    delete VolbaPoctuOtazekForm.data();
-    delete VolbaOblastiForm.data();
-    delete SeznamChybForm.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Form1 = nullptr;
-    hlavni_.reset();
-    NastavUlozisteProgramu(nullptr);
-    ulozisteSlozka_.reset();
-    const QString hlasky = chyby_->messages.join(QStringLiteral(" | "));
-    chyby_.reset();
+    const QString hlasky =
+        prostredi_->ukonci({VolbaPoctuOtazekForm.data(), VolbaOblastiForm.data(), SeznamChybForm.data()});
+    prostredi_.reset();
     QVERIFY2(hlasky.isEmpty(), qPrintable(hlasky));
 }
 
@@ -289,7 +270,7 @@ void TestPosloupnost::konecProgramuBehemZkouseni() {
         otazka = dotaz->text();
         dotaz->done(ano ? QMessageBox::Yes : QMessageBox::No);
     });
-    zavriRamem(hlavni_.get());
+    zavriRamem(&prostredi_->hlavni());
     QVERIFY(modalHandled());
     Zaznam().preruseni = predtim;
     QCOMPARE(otazka,
@@ -303,7 +284,7 @@ void TestPosloupnost::konecProgramuBehemZkouseni() {
             otazka = qobject_cast<QMessageBox*>(w)->text();
             qobject_cast<QMessageBox*>(w)->done(QMessageBox::No);
         });
-        zavriRamem(hlavni_.get());
+        zavriRamem(&prostredi_->hlavni());
         QCOMPARE(otazka, QStringLiteral("Přejete si ukončit program?"));
     }
 }
@@ -313,7 +294,7 @@ void TestPosloupnost::konecProgramuBehemZkouseni() {
 void TestPosloupnost::konecRelaceZapise() {
     int preruseni = 0;
     const auto predtim = std::exchange(Zaznam().preruseni, [&preruseni](const Zkouseni&) { ++preruseni; });
-    onSessionEnd(*qApp, [this] { hlavni_->KonecRelace(); });
+    onSessionEnd(*qApp, [this] { prostredi_->hlavni().KonecRelace(); });
     spustTest(0);
     chybaVTestu();
     std::raise(SIGTERM);
@@ -322,7 +303,7 @@ void TestPosloupnost::konecRelaceZapise() {
     QCOMPARE(preruseni, 1);
     Zaznam().preruseni = predtim;
     QVERIFY(!TestyForm);
-    QVERIFY(!hlavni_->isVisible());
+    QVERIFY(!prostredi_->hlavni().isVisible());
 }
 
 QTEST_MAIN(TestPosloupnost)

@@ -41,9 +41,7 @@ private slots:
     void koloZnacekPrvku();
 
 private:
-    std::unique_ptr<TemporaryWorkingDir> ulozisteSlozka_;
-    std::unique_ptr<TForm1> hlavni_;
-    std::unique_ptr<ErrorRecorder> chyby_;
+    std::optional<ProstrediProgramu> prostredi_;
 };
 
 namespace {
@@ -61,28 +59,13 @@ void jenPPrvky(TProcvicovaniForm* dialog) {
 } // namespace
 
 void TestProcvicovani::init() {
-    chyby_ = std::make_unique<ErrorRecorder>();
-    ulozisteSlozka_ = std::make_unique<TemporaryWorkingDir>();
-    NastavUlozisteProgramu(std::make_unique<UlozisteVysledku>(
-        NastaveniVysledku{ulozisteSlozka_->path() + QStringLiteral("/vysledky.sqlite"), {}}));
-    QDir::setCurrent(QStringLiteral(CHEMIE_RUNTIME_DIR));
-    SeedRandom(11);
     ZaciProgramu().nastav(kJana);
-    hlavni_ = std::make_unique<TForm1>(QSize(640, 480));
-    Form1 = hlavni_.get();
-    hlavni_->show();
+    prostredi_.emplace(11);
 }
 
 void TestProcvicovani::cleanup() {
-    ZrusZkouseni();
-    delete ProcvicovaniForm.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Form1 = nullptr;
-    hlavni_.reset();
-    NastavUlozisteProgramu(nullptr);
-    ulozisteSlozka_.reset();
-    const QString hlasky = chyby_->messages.join(QStringLiteral(" | "));
-    chyby_.reset();
+    const QString hlasky = prostredi_->ukonci({ProcvicovaniForm.data()});
+    prostredi_.reset();
     QVERIFY2(hlasky.isEmpty(), qPrintable(hlasky));
 }
 
@@ -105,8 +88,8 @@ void TestProcvicovani::vybirDialogu() {
         dialog.Vse->click();
         QVERIFY(dialog.Volba().nicNezvoleno());
         dialog.BitBtn1->click();
-        QCOMPARE(chyby_->messages.size(), 1);
-        chyby_->messages.clear();
+        QCOMPARE(prostredi_->chyby->messages.size(), 1);
+        prostredi_->chyby->messages.clear();
         QVERIFY(dialog.isVisible());
         dialog.Strom->topLevelItem(3)->setCheckState(0, Qt::Checked); // balancing, a whole
         dialog.Strom->topLevelItem(2)->child(1)->setCheckState(0, Qt::Checked);
