@@ -11,6 +11,7 @@
 #include "flow/Vol_obl.h"
 #include "flow/ZaznamZkouseni.h"
 #include "flow/pocotaze.h"
+#include "model/Zaci.h"
 #include "platform/Canvas.h"
 #include "platform/Desktop.h"
 #include "shell/Hla_form.h"
@@ -184,6 +185,10 @@ void TestPosloupnost::cleanup() {
 }
 
 void TestPosloupnost::kazdeZkouseniJenSve() {
+    // Who is practising, as the main window names them: every record carries them, also of the kinds that
+    // show no recap with its name boxes.
+    const Zak jana{QStringLiteral("Jana"), QStringLiteral("Nováková"), QStringLiteral("8.A")};
+    ZaciProgramu().nastav(jana);
     // A test with two wrong answers, ended from the evaluation window: no recap, its lines go to its record.
     // Every answer is told with its question's key.
     spustTest(0);
@@ -240,6 +245,8 @@ void TestPosloupnost::kazdeZkouseniJenSve() {
     for (std::size_t i = 0; i < v.size(); ++i) {
         const QString co = v[i].cviceni + QStringLiteral(": ") + v[i].chyby.join(QStringLiteral(" | "));
         QCOMPARE(v[i].chyb, chybOcekavano[i]);
+        QCOMPARE(v[i].zak, jana.celeJmeno());
+        QCOMPARE(v[i].trida, jana.trida);
         QVERIFY2(v[i].chyby.size() == v[i].chyb, qPrintable(co));
         if (zodpovezenoOcekavano[i] >= 0)
             QCOMPARE(v[i].zodpovezeno, zodpovezenoOcekavano[i]);
