@@ -6,6 +6,7 @@
 #include "model/KliceOtazek.h"
 #include "model/Nazvy.h"
 #include "model/SouboryRovnic.h"
+#include "model/VyrovnavaniRovnic.h"
 #include "model/Temata.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
@@ -30,14 +31,6 @@ namespace {
 
 template <std::size_t N> std::vector<std::string> jmena(const std::array<const char*, N>& temata) {
     return {temata.begin(), temata.end()};
-}
-
-// Every group of the balancing file: that exercise is not chosen by topics.
-Oblasti vsechnySkupinyVyrovnavani() {
-    Oblasti oblasti{};
-    for (int i = 1; i <= kSkupinRovnic; ++i)
-        oblasti[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
-    return oblasti;
 }
 
 std::vector<PolozkaProcvicovani> polozkyNazvu(int cviceni, const char* soubor, int oblastiSouboru, int druhDat,
@@ -65,7 +58,7 @@ const std::vector<ZdrojProcvicovani>& ZdrojeProcvicovani() {
          }},
         {Spoustec::VyrovnavaniRovnic, [] { return std::vector<std::string>(); },
          [](int cviceni, const Oblasti&, int obtiznost) {
-             return PolozkyZaznamu(cviceni, NactiVyrovnavani(), vsechnySkupinyVyrovnavani(), obtiznost,
+             return PolozkyZaznamu(cviceni, NactiVyrovnavani(), VsechnySkupinyVyrovnavani(), obtiznost,
                                    KlicVyrovnavani);
          }},
     };

@@ -336,11 +336,7 @@ void TVyrovRovnicForm::BitBtnOpravaClick() {
 
 void ZaregistrujSpoustecVyrovnavani() {
     ZaregistrujZkouseni<TVyrovRovnicForm>(Spoustec::VyrovnavaniRovnic, {{570, 370}}, [](Zkouseni& zkouseni) {
-        // Balancing asks all its groups, with no topics to choose.
-        Oblasti vsechny{};
-        for (std::size_t i = 1; i <= kSkupinRovnic; ++i)
-            vsechny[i] = static_cast<std::uint8_t>(i);
-        zkouseni.nastavOblasti(vsechny, 0, {});
+        zkouseni.nastavOblasti(VsechnySkupinyVyrovnavani(), 0, {});
         // Each examination has a window of its own.
         delete VyrovRovnicForm.data();
         VyrovRovnicForm = new TVyrovRovnicForm(HlavniOkno());

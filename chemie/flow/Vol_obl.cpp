@@ -1,6 +1,7 @@
 #include "flow/Vol_obl.h"
 
 #include "model/Otazky.h"
+#include "model/Temata.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Fonts.h"
@@ -10,22 +11,23 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 
 LazyWindow<TVolbaOblastiForm> VolbaOblastiForm;
 
 namespace {
 
-struct Zaskrtavatko {
-    const char* jmeno;
-    const char* popis;
-    int x;
-    int y;
-};
-
-QList<QCheckBox*> zaskrtavatka(Panel* panel, std::initializer_list<Zaskrtavatko> seznam, int sirka = 0) {
+// A ticked box for each topic (model/Temata.h), named jmeno1, jmeno2, ... in two columns, the second at x
+// druhySloupec, 24 pixels a row.
+template <std::size_t N>
+QList<QCheckBox*> zaskrtavatka(Panel* panel, const char* jmeno, const std::array<const char*, N>& temata,
+                               int druhySloupec, int sirka = 0) {
+    constexpr int radku = static_cast<int>(N + 1) / 2;
     QList<QCheckBox*> boxy;
-    for (const auto& z : seznam) {
-        auto* box = place(new QCheckBox(QString::fromUtf8(z.popis), panel), z.jmeno, z.x, z.y);
+    for (int i = 0; i < static_cast<int>(N); ++i) {
+        const QByteArray nazev = jmeno + QByteArray::number(i + 1);
+        auto* box = place(new QCheckBox(QString::fromUtf8(temata[static_cast<std::size_t>(i)]), panel),
+                          nazev.constData(), i < radku ? 16 : druhySloupec, 16 + 24 * (i % radku));
         if (sirka > 0)
             box->resize(sirka, box->height());
         box->setChecked(true);
@@ -77,36 +79,17 @@ TVolbaOblastiForm::TVolbaOblastiForm(QWidget* parent) : QDialog(parent) {
     Panel1->setFont(tucne);
 
     Panel_Prvky = panelVolby(this, "Panel_Prvky", 73);
-    Prvky = zaskrtavatka(Panel_Prvky, {{"Prvky1", "s-prvky", 16, 16},
-                                       {"Prvky2", "p-prvky", 16, 40},
-                                       {"Prvky3", "d-prvky", 128, 16},
-                                       {"Prvky4", "f-prvky", 128, 40}});
+    Prvky = zaskrtavatka(Panel_Prvky, "Prvky", kTemataPrvku, 128);
     Prvky1_1 = prepinac(Panel_Prvky, "Prvky1_1", "Přečíst značku", 16, true);
     Prvky1_2 = prepinac(Panel_Prvky, "Prvky1_2", "Zapsat značkou", 40, false);
 
     Panel_Slouceniny = panelVolby(this, "Panel_Slouceniny", 113);
-    Slouc = zaskrtavatka(Panel_Slouceniny, {{"Slouc1", "Halogenidy", 16, 16},
-                                            {"Slouc2", "Oxidy", 16, 40},
-                                            {"Slouc3", "Hydroxidy", 16, 64},
-                                            {"Slouc4", "Kyseliny", 16, 88},
-                                            {"Slouc5", "Sulfidy", 128, 16},
-                                            {"Slouc6", "Kyanidy", 128, 40},
-                                            {"Slouc7", "Soli", 128, 64},
-                                            {"Slouc8", "Hydrogensoli", 128, 88}});
+    Slouc = zaskrtavatka(Panel_Slouceniny, "Slouc", kTemataSloucenin, 128);
     Slouc1_1 = prepinac(Panel_Slouceniny, "Slouc1_1", "Stvořit název", 16, true);
     Slouc1_2 = prepinac(Panel_Slouceniny, "Slouc1_2", "Stvořit vzorec", 40, false);
 
     Panel_Rovnice = panelVolby(this, "Panel_Rovnice", 121);
-    Rov = zaskrtavatka(Panel_Rovnice,
-                       {{"Rov1", "Příprava plynů", 16, 16},
-                        {"Rov2", "Vznik oxidů", 16, 40},
-                        {"Rov3", "Vznik solí", 16, 64},
-                        {"Rov4", "Reakce oxidů", 16, 88},
-                        {"Rov5", "Reakce halogenů", 176, 16},
-                        {"Rov6", "Reakce kovů", 176, 40},
-                        {"Rov7", "Reakce kyselin", 176, 64},
-                        {"Rov8", "Reakce hydroxidů", 176, 88}},
-                       140);
+    Rov = zaskrtavatka(Panel_Rovnice, "Rov", kTemataReakci, 176, 140);
 
     Panel2 = place(new Panel(this), "Panel2", 8, 208, 353, 49);
     BitBtn1 = place(new QPushButton(QStringLiteral("&Začít zkoušení"), Panel2), "BitBtn1", 16, 8, 153, 33);

@@ -7,6 +7,13 @@ std::string TextKoeficientu(int koeficient) {
     return koeficient == 0 ? std::string("?") : std::to_string(koeficient);
 }
 
+Oblasti VsechnySkupinyVyrovnavani() {
+    Oblasti vsechny{};
+    for (std::size_t i = 1; i <= kSkupinRovnic; ++i)
+        vsechny[i] = static_cast<std::uint8_t>(i);
+    return vsechny;
+}
+
 int VyrovnavaniRovnic::zahaj(std::vector<VyrovnavanaRovnice> rovnice, const Oblasti& oblasti, int obtiznost) {
     rovnice_ = std::move(rovnice);
     aktualni_ = 0;

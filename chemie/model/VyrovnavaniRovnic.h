@@ -11,6 +11,9 @@
 // number. The lists offer the coefficients 0 .. 16 in this order.
 std::string TextKoeficientu(int koeficient);
 
+// Every group of the balancing file: balancing is not chosen by topics, it asks all of them.
+Oblasti VsechnySkupinyVyrovnavani();
+
 // The rules of equation balancing: the pupil chooses the coefficient of every member, and the answer is right
 // only when every choice equals the stored coefficient (a multiple, even one that balances, is wrong).
 class VyrovnavaniRovnic : public KoloZkouseni {
