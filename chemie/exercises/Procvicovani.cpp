@@ -1,11 +1,16 @@
 #include "exercises/Procvicovani.h"
 
+#include "base/Cp1250.h"
+#include "exercises/Ukazovan.h"
 #include "flow/Hodnocen.h"
 #include "flow/ZaznamZkouseni.h"
 #include "flow/Zkouseni.h"
 #include "model/KliceOtazek.h"
 #include "model/Nazvy.h"
+#include "model/Poznavacky.h"
+#include "model/Sady.h"
 #include "model/SouboryRovnic.h"
+#include "model/Testy.h"
 #include "model/VyrovnavaniRovnic.h"
 #include "model/Temata.h"
 #include "platform/Controls.h"
@@ -33,11 +38,35 @@ template <std::size_t N> std::vector<std::string> jmena(const std::array<const c
     return {temata.begin(), temata.end()};
 }
 
+// The codes as the topic dialog passes them to an examination; an exercise has fewer topics than its places.
+Oblasti oblastiKodu(const std::vector<int>& kody) {
+    Oblasti oblasti{};
+    for (std::size_t i = 0; i < kody.size() && i + 1 < oblasti.size(); ++i)
+        oblasti[i + 1] = static_cast<std::uint8_t>(kody[i]);
+    return oblasti;
+}
+
 std::vector<PolozkaProcvicovani> polozkyNazvu(int cviceni, const char* soubor, int oblastiSouboru, int druhDat,
-                                              const Oblasti& oblasti, int obtiznost) {
+                                              const std::vector<int>& temata, int obtiznost) {
     // The name is asked, as the quiz asks it first.
-    return PolozkyZaznamu(cviceni, NactiNazvy(soubor, oblastiSouboru), oblasti, obtiznost,
+    return PolozkyZaznamu(cviceni, NactiNazvy(soubor, oblastiSouboru), oblastiKodu(temata), obtiznost,
                           [druhDat](const ZaznamNazvu& z) { return KlicNazvu(z, druhDat, 1); });
+}
+
+// Every question of each ticked set, by the keys of the set's questions in their order; sets know no levels.
+std::vector<PolozkaProcvicovani> polozkySad(int cviceni, const std::vector<int>& sady,
+                                            const std::function<std::vector<std::string>(int sada)>& klice) {
+    std::vector<PolozkaProcvicovani> polozky;
+    for (const int sada : sady) {
+        const std::vector<std::string> kliceSady = klice(sada);
+        for (std::size_t i = 0; i < kliceSady.size(); ++i)
+            polozky.push_back({cviceni, static_cast<int>(i) + 1, sada, kliceSady[i]});
+    }
+    return polozky;
+}
+
+const char* souborTestu() {
+    return CviceniSpoustece(Spoustec::Testy)->souborSad;
 }
 
 } // namespace
@@ -45,34 +74,65 @@ std::vector<PolozkaProcvicovani> polozkyNazvu(int cviceni, const char* soubor, i
 const std::vector<ZdrojProcvicovani>& ZdrojeProcvicovani() {
     static const std::vector<ZdrojProcvicovani> zdroje = {
         {Spoustec::ZnackyPrvku, [] { return jmena(kTemataPrvku); },
-         [](int cviceni, const Oblasti& oblasti, int obtiznost) {
-             return polozkyNazvu(cviceni, "PRVKY.DAT", kOblastiPrvku, 1, oblasti, obtiznost);
+         [](int cviceni, const std::vector<int>& temata, int obtiznost) {
+             return polozkyNazvu(cviceni, "PRVKY.DAT", kOblastiPrvku, 1, temata, obtiznost);
          }},
         {Spoustec::NazvySloucenin, [] { return jmena(kTemataSloucenin); },
-         [](int cviceni, const Oblasti& oblasti, int obtiznost) {
-             return polozkyNazvu(cviceni, "SLOUC.DAT", kOblastiSloucenin, 2, oblasti, obtiznost);
+         [](int cviceni, const std::vector<int>& temata, int obtiznost) {
+             return polozkyNazvu(cviceni, "SLOUC.DAT", kOblastiSloucenin, 2, temata, obtiznost);
          }},
         {Spoustec::DoplnovaniRovnic, [] { return jmena(kTemataReakci); },
-         [](int cviceni, const Oblasti& oblasti, int obtiznost) {
-             return PolozkyZaznamu(cviceni, NactiReakce().reakce, oblasti, obtiznost, KlicDoplnovani);
+         [](int cviceni, const std::vector<int>& temata, int obtiznost) {
+             return PolozkyZaznamu(cviceni, NactiReakce().reakce, oblastiKodu(temata), obtiznost, KlicDoplnovani);
          }},
         {Spoustec::VyrovnavaniRovnic, [] { return std::vector<std::string>(); },
-         [](int cviceni, const Oblasti&, int obtiznost) {
+         [](int cviceni, const std::vector<int>&, int obtiznost) {
              return PolozkyZaznamu(cviceni, NactiVyrovnavani(), VsechnySkupinyVyrovnavani(), obtiznost,
                                    KlicVyrovnavani);
+         }},
+        {Spoustec::Poznavacky,
+         [] {
+             std::vector<std::string> nazvy;
+             for (const SadaObrazku& sada : kSadyObrazku)
+                 nazvy.emplace_back(sada.nazev);
+             return nazvy;
+         },
+         [](int cviceni, const std::vector<int>& sady, int) {
+             return polozkySad(cviceni, sady, [](int sada) {
+                 std::vector<std::string> klice;
+                 for (const std::string& jmeno :
+                      NactiSaduObrazku(std::string(kSadyObrazku[static_cast<std::size_t>(sada - 1)].zaklad) + ".DAT"))
+                     klice.push_back(KlicObrazku(jmeno));
+                 return klice;
+             });
+         }},
+        {Spoustec::Testy,
+         [] {
+             std::vector<std::string> nazvy;
+             for (const std::string& nazev : NactiNazvySad(souborTestu()))
+                 nazvy.push_back(cp1250ToUtf8(nazev));
+             return nazvy;
+         },
+         [](int cviceni, const std::vector<int>& testy, int) {
+             return polozkySad(cviceni, testy, [](int test) {
+                 std::vector<std::string> klice;
+                 for (const OtazkaTestu& otazka : NactiOtazkyTestu(souborTestu(), test))
+                     klice.push_back(KlicOtazkyTestu(otazka));
+                 return klice;
+             });
          }},
     };
     return zdroje;
 }
 
 bool VolbaProcvicovani::nicNezvoleno() const {
-    return std::all_of(temata.begin(), temata.end(), [](const Oblasti& o) { return o[1] == 0; });
+    return std::all_of(temata.begin(), temata.end(), [](const std::vector<int>& t) { return t.empty(); });
 }
 
 std::vector<PolozkaProcvicovani> PolozkyVolby(const VolbaProcvicovani& volba, int obtiznost) {
     std::vector<PolozkaProcvicovani> polozky;
     for (std::size_t i = 0; i < volba.temata.size() && i < ZdrojeProcvicovani().size(); ++i)
-        if (volba.temata[i][1] != 0) {
+        if (!volba.temata[i].empty()) {
             const auto zdroje = ZdrojeProcvicovani()[i].polozky(static_cast<int>(i), volba.temata[i], obtiznost);
             polozky.insert(polozky.end(), zdroje.begin(), zdroje.end());
         }
@@ -146,14 +206,13 @@ VolbaProcvicovani TProcvicovaniForm::Volba() const {
     volba.delka = SpinEdit_Delka->value();
     for (int i = 0; i < Strom->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* cviceni = Strom->topLevelItem(i);
-        Oblasti oblasti{};
-        std::size_t volne = 1;
+        std::vector<int> temata;
         if (cviceni->childCount() == 0 && cviceni->checkState(0) == Qt::Checked)
-            oblasti[volne++] = 1;
-        for (int t = 0; t < cviceni->childCount() && volne < oblasti.size(); ++t)
+            temata.push_back(1);
+        for (int t = 0; t < cviceni->childCount(); ++t)
             if (cviceni->child(t)->checkState(0) == Qt::Checked)
-                oblasti[volne++] = static_cast<std::uint8_t>(t + 1);
-        volba.temata.push_back(oblasti);
+                temata.push_back(t + 1);
+        volba.temata.push_back(std::move(temata));
     }
     return volba;
 }
@@ -223,15 +282,27 @@ private:
         return kandidati_[static_cast<std::size_t>(poradi_[i])];
     }
 
+    // The part asks the questions of one exercise that follow one another in the round, of one set where the
+    // exercise asks one set at a time.
     void zacniCast() {
-        const int cviceni = polozka(dalsi_).cviceni;
+        const PolozkaProcvicovani& prvni = polozka(dalsi_);
+        const Spoustec spoustec = ZdrojeProcvicovani()[static_cast<std::size_t>(prvni.cviceni)].spoustec;
+        const PopisCviceni& popis = *CviceniSpoustece(spoustec);
+        const bool sada = popis.volba == Volba::Sada;
         VolbaZkouseni volba;
-        volba.oblasti = volba_.temata[static_cast<std::size_t>(cviceni)];
-        volba.smer = 1;
-        for (; dalsi_ < poradi_.size() && polozka(dalsi_).cviceni == cviceni; ++dalsi_)
-            volba.opakovani.push_back(polozka(dalsi_).zaznam);
-        const Spoustec spoustec = ZdrojeProcvicovani()[static_cast<std::size_t>(cviceni)].spoustec;
-        auto* cast = new Zkouseni(*CviceniSpoustece(spoustec), this);
+        if (sada) {
+            volba.sada = prvni.tema;
+        } else {
+            volba.oblasti = oblastiKodu(volba_.temata[static_cast<std::size_t>(prvni.cviceni)]);
+            volba.smer = 1;
+        }
+        for (; dalsi_ < poradi_.size(); ++dalsi_) {
+            const PolozkaProcvicovani& p = polozka(dalsi_);
+            if (p.cviceni != prvni.cviceni || (sada && p.tema != prvni.tema))
+                break;
+            volba.opakovani.push_back(p.zaznam);
+        }
+        auto* cast = new Zkouseni(popis, this);
         cast->nastavVolbu(std::move(volba));
         predCasti_ = kolo_.pocitadla();
         connect(cast, &Zkouseni::zmenaPocitadel, this, [this, cast] { prevezmiPocitadla(*cast); });
@@ -301,7 +372,7 @@ std::vector<StavPameti> pamet(const std::vector<PolozkaProcvicovani>& kandidati,
 QStringList nazvyCviceni(const VolbaProcvicovani& volba) {
     QStringList nazvy;
     for (std::size_t i = 0; i < volba.temata.size(); ++i)
-        if (volba.temata[i][1] != 0)
+        if (!volba.temata[i].empty())
             nazvy << QString::fromUtf8(CviceniSpoustece(ZdrojeProcvicovani()[i].spoustec)->nazev);
     return nazvy;
 }

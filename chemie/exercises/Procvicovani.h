@@ -19,16 +19,18 @@ class QTreeWidgetItem;
 // The exercises a practice round draws from: those that ask chosen records of their data in their own window.
 struct ZdrojProcvicovani {
     Spoustec spoustec; // the exercise, named as its row of the table of examinations names it
-    // The topics offered to tick (UTF-8), code = index + 1; none: the exercise is ticked as a whole.
+    // The topics offered to tick (UTF-8), code = index + 1; none: the exercise is ticked as a whole (code 1).
+    // An exercise that asks one set at a time (a test, a picture set) offers its sets.
     std::function<std::vector<std::string>()> temata;
-    // The exercise's items of the ticked topics at the level chosen on the main window.
-    std::function<std::vector<PolozkaProcvicovani>(int cviceni, const Oblasti& oblasti, int obtiznost)> polozky;
+    // The exercise's items of the ticked topic codes at the level chosen on the main window.
+    std::function<std::vector<PolozkaProcvicovani>(int cviceni, const std::vector<int>& temata, int obtiznost)>
+        polozky;
 };
 const std::vector<ZdrojProcvicovani>& ZdrojeProcvicovani();
 
 // What the pupil chose: for each source (by index) the ticked topic codes, and the length of the round.
 struct VolbaProcvicovani {
-    std::vector<Oblasti> temata;
+    std::vector<std::vector<int>> temata;
     int delka = kVychoziProcvicovani;
 
     bool nicNezvoleno() const;

@@ -113,6 +113,8 @@ TTestyForm::TTestyForm(QWidget* vlastnik) : QDialog(vlastnik), zkouseni_(Zkousen
 
 void TTestyForm::ZahajZkouseni() {
     Pravidla.Zahaj(JmenoSouboru, CisloTestu);
+    if (const std::vector<int> jen = OtazkyKOpakovani(zkouseni_); !jen.empty())
+        Pravidla.OmezNa(jen);
     setWindowTitle(QStringLiteral("Testy – ") + toQString(Pravidla.NazevTestu()));
     UkazPocitadla(zkouseni_, Pravidla.pocitadla());
     PokracujNeboSkonci();
@@ -206,6 +208,7 @@ void TTestyForm::PokracujNeboSkonci() {
     Panel_Konec->show();
     Panel_Odpovedi->setEnabled(false);
     BitBtn2->setFocus();
+    OhlasVycerpani(zkouseni_);
 }
 
 // Only a correction on screen can be dismissed, so that Enter never brings a question that is not counted,

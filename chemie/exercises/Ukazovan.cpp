@@ -160,9 +160,10 @@ void TUkazovaniForm::DalsiOtazka() {
 }
 
 void TUkazovaniForm::DalsiNeboKonec() {
-    if (pravidla_->Konec())
+    if (pravidla_->Konec()) {
         KonecOtazek(kOtazkyVycerpany);
-    else
+        OhlasVycerpani(zkouseni_);
+    } else
         DalsiOtazka();
 }
 
@@ -287,23 +288,6 @@ bool TUkazovaniForm::eventFilter(QObject* watched, QEvent* event) {
 // -----------------------------------------------------------------------------------------------------------
 // The launcher
 
-namespace {
-
-// The picture sets: the name the chooser lists, the window's caption, and the base name of the set file and
-// of its picture series.
-struct SadaObrazku {
-    const char* nazev;
-    const char* titulek;
-    const char* zaklad;
-};
-constexpr SadaObrazku kSadyObrazku[] = {
-    {"Osobnosti vědy", "Osobnosti vědy a techniky", "VEDCI"},
-    {"Výstražné symboly", "Výstražné symboly GHS", "SYMBOLY"},
-    {"Laboratorní pomůcky", "Laboratorní pomůcky", "POMUCKY"},
-};
-
-} // namespace
-
 void ZaregistrujSpoustecPoznavacek() {
     std::vector<std::string> nazvy;
     for (const SadaObrazku& sada : kSadyObrazku)
@@ -314,7 +298,7 @@ void ZaregistrujSpoustecPoznavacek() {
             auto* okno = new TUkazovaniForm(HlavniOkno());
             UkazovaniForm = okno;
             okno->move(PosunX + 605 - okno->width() - HodnoceniForm->width(), PosunY + 110);
-            const SadaObrazku& zvolena = kSadyObrazku[zkouseni.sada() - 1];
+            const SadaObrazku& zvolena = kSadyObrazku[static_cast<std::size_t>(zkouseni.sada() - 1)];
             okno->NazevSady = zvolena.zaklad;
             okno->Titulek = QString::fromUtf8(zvolena.titulek);
             return okno;

@@ -80,6 +80,19 @@ private:
 
 extern QPointer<TUkazovaniForm> UkazovaniForm;
 
+// The picture sets, numbered from 1 in this order: the name the chooser lists (UTF-8), the window's caption,
+// and the base name of the set file and of its picture series.
+struct SadaObrazku {
+    const char* nazev;
+    const char* titulek;
+    const char* zaklad;
+};
+inline constexpr std::array<SadaObrazku, 3> kSadyObrazku = {{
+    {"Osobnosti vědy", "Osobnosti vědy a techniky", "VEDCI"},
+    {"Výstražné symboly", "Výstražné symboly GHS", "SYMBOLY"},
+    {"Laboratorní pomůcky", "Laboratorní pomůcky", "POMUCKY"},
+}};
+
 // Puts the launcher of the picture sets (scientists, hazard pictograms, laboratory equipment) into the main
 // window's table.
 void ZaregistrujSpoustecPoznavacek();

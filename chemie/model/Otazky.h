@@ -2,7 +2,9 @@
 
 #include "model/Pocitadla.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -48,6 +50,19 @@ public:
 private:
     std::vector<std::uint8_t> pouzito_; // from 1: 1 = not (or no longer) available
 };
+
+// Of the questions 1 .. pocet marked in pouzito (1 = asked), leaves unasked only those listed in jen; returns
+// how many are still to ask. The exercises that ask a whole test or set restrict their round so.
+template <std::size_t N>
+std::int16_t NechJen(std::array<std::uint8_t, N>& pouzito, int pocet, const std::vector<int>& jen) {
+    std::int16_t zbyva = 0;
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(pocet) && i < N; ++i) {
+        if (std::find(jen.begin(), jen.end(), static_cast<int>(i)) == jen.end())
+            pouzito[i] = 1;
+        zbyva = static_cast<std::int16_t>(zbyva + (pouzito[i] == 0));
+    }
+    return zbyva;
+}
 
 // The course of a round that the exercises share: the counters, the phase, the draw of the next record and
 // the verdicts.

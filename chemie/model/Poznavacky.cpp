@@ -75,13 +75,7 @@ PravidlaPoznavacek::PravidlaPoznavacek(std::vector<std::string> jmena) : jmena_(
 }
 
 void PravidlaPoznavacek::OmezNa(const std::vector<int>& obrazky) {
-    pocitadla_.zbyva = 0;
-    for (int k = 1; k <= static_cast<int>(jmena_.size()); ++k) {
-        auto& pouzity = pouzito_[static_cast<std::size_t>(k)];
-        if (std::find(obrazky.begin(), obrazky.end(), k) == obrazky.end())
-            pouzity = 1;
-        pocitadla_.zbyva = static_cast<std::int16_t>(pocitadla_.zbyva + (pouzity == 0));
-    }
+    pocitadla_.zbyva = NechJen(pouzito_, static_cast<int>(jmena_.size()), obrazky);
     pocitadla_.otazek = pocitadla_.zbyva;
 }
 

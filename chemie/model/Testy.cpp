@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -83,9 +84,8 @@ void odmitniOtazkyNavic(TextFile& soubor, int cisloTestu, int pocetOtazek) {
                    cislo(pocetOtazek) + "; opravte počet nebo smažte otázky navíc");
 }
 
-} // namespace
-
-HlavickaTestu NactiTest(const std::string& jmeno, int cisloTestu) {
+// The head of test cisloTestu and every question its count promises, read and checked.
+std::pair<HlavickaTestu, std::vector<OtazkaTestu>> ctiTest(const std::string& jmeno, int cisloTestu) {
     TextFile soubor(jmeno);
     const int testu = soubor.readInt();
     if (cisloTestu < 1 || cisloTestu > testu)
@@ -113,9 +113,9 @@ HlavickaTestu NactiTest(const std::string& jmeno, int cisloTestu) {
             soubor.fail("test " + cislo(cisloTestu) + " nemá žádnou otázku, počet otázek udává " +
                         cislo(test.PocetOtazek));
     }
+    std::vector<OtazkaTestu> otazky(static_cast<std::size_t>(test.PocetOtazek));
     for (int i = 1; i <= test.PocetOtazek; ++i) {
-        OtazkaTestu otazka;
-        const std::string konec = ctiOtazku(soubor, otazka, i);
+        const std::string konec = ctiOtazku(soubor, otazky[static_cast<std::size_t>(i - 1)], i);
         if (konec == kZacatekTestu && i < test.PocetOtazek)
             soubor.fail("test " + cislo(cisloTestu) + " má jen " +
                         PocetSlovem(i, "otázku", "otázky", "otázek") + ", počet otázek udává " +
@@ -123,7 +123,17 @@ HlavickaTestu NactiTest(const std::string& jmeno, int cisloTestu) {
         if (konec == kZacatekOtazky && i == test.PocetOtazek)
             odmitniOtazkyNavic(soubor, cisloTestu, test.PocetOtazek);
     }
-    return test;
+    return {test, std::move(otazky)};
+}
+
+} // namespace
+
+HlavickaTestu NactiTest(const std::string& jmeno, int cisloTestu) {
+    return ctiTest(jmeno, cisloTestu).first;
+}
+
+std::vector<OtazkaTestu> NactiOtazkyTestu(const std::string& jmeno, int cisloTestu) {
+    return ctiTest(jmeno, cisloTestu).second;
 }
 
 OtazkaTestu NactiOtazku(const std::string& jmeno, int cisloTestu, int cisloOtazky) {
@@ -172,9 +182,15 @@ void Testovani::Zahaj(const std::string& soubor, int cisloTestu) {
     otazka_ = {};
     mista_.fill({});
     poziceSpravne_ = 0;
+    pocetOtazekTestu_ = test.PocetOtazek;
     const auto pocet = static_cast<std::int16_t>(test.PocetOtazek);
     pocitadla_ = {pocet, pocet, 0};
     faze_ = Faze::Konec;
+}
+
+void Testovani::OmezNa(const std::vector<int>& otazky) {
+    pocitadla_.zbyva = NechJen(pouzito_, pocetOtazekTestu_, otazky);
+    pocitadla_.otazek = pocitadla_.zbyva;
 }
 
 bool Testovani::DalsiOtazka() {
@@ -182,7 +198,7 @@ bool Testovani::DalsiOtazka() {
         faze_ = Faze::Konec;
         return false;
     }
-    const int cisloOtazky = VyberOtazku(pouzito_, pocitadla_.otazek);
+    const int cisloOtazky = VyberOtazku(pouzito_, pocetOtazekTestu_);
     otazka_ = NactiOtazku(soubor_, cisloTestu_, cisloOtazky);
     mista_ = ZamichejOdpovedi(otazka_, poziceSpravne_);
     faze_ = Faze::Ptani;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 inline constexpr int kNejviceOtazekTestu = 500;
 inline constexpr std::size_t kDelkaTextuTestu = 100;
@@ -33,6 +34,8 @@ struct HlavickaTestu {
 // a question without a correct answer ("~" line with text), with a fourth question line, with an empty line,
 // or not closed by a "+++" or "***" line.
 HlavickaTestu NactiTest(const std::string& soubor, int cisloTestu);
+// Every question of test cisloTestu (question i at index i - 1), with the same refusals.
+std::vector<OtazkaTestu> NactiOtazkyTestu(const std::string& soubor, int cisloTestu);
 
 // Reads question cisloOtazky (from 1) of test cisloTestu, with the same refusals.
 OtazkaTestu NactiOtazku(const std::string& soubor, int cisloTestu, int cisloOtazky);
@@ -54,6 +57,9 @@ public:
     // Reads the name and the question count of test cisloTestu and checks every question, before anything
     // changes; then no question is asked yet and the counters are the count, the count and 0.
     void Zahaj(const std::string& soubor, int cisloTestu);
+    // A round of exactly these questions (numbers 1 .. the test's count) instead of all of them, once the
+    // test is read: a part of a practice round.
+    void OmezNa(const std::vector<int>& otazky);
     // Draws a question not asked yet, reads it and shuffles its answers: it is asked. False, and the round
     // ends, when no question is left.
     bool DalsiOtazka();
@@ -69,7 +75,8 @@ public:
     // The answers of the question in their display places 1 .. PocetOdpovedi.
     const std::array<std::string, kMistOdpovedi + 1>& Mista() const { return mista_; }
     int PoziceSpravne() const { return poziceSpravne_; }
-    // 1 for each question of the test asked so far, the one on screen included.
+    // 1 for each question of the test asked so far, the one on screen included, and for each question a
+    // restricted round leaves out.
     const std::array<std::uint8_t, kNejviceOtazekTestu + 1>& Pouzito() const { return pouzito_; }
     // The correct answer, which a wrong answer brings on screen.
     const std::string& Oprava() const { return mista_[static_cast<std::size_t>(poziceSpravne_)]; }
@@ -83,6 +90,7 @@ public:
 private:
     std::string soubor_;
     int cisloTestu_ = 0;
+    int pocetOtazekTestu_ = 0;
     std::string nazev_;
     std::array<std::uint8_t, kNejviceOtazekTestu + 1> pouzito_{}; // 1 = question i has been asked
     OtazkaTestu otazka_;

@@ -52,6 +52,27 @@ private slots:
         QVERIFY(!t.Vycerpano());
     }
 
+    // A round restricted to some questions asks those and no other; a number the test does not have is not
+    // asked; NactiOtazkyTestu gives the questions in the file's order.
+    void omezeni() {
+        const DatovySoubor soubor("TESTY.DAT", testOtazek(6));
+        QCOMPARE(NactiOtazkyTestu(soubor.cesta(), 1)[4].Zadani[1], cp("Otázka 5"));
+        SeedRandom(5);
+        Testovani t;
+        t.Zahaj(soubor.cesta(), 1);
+        t.OmezNa({5, 2, 9});
+        QCOMPARE(t.pocitadla().otazek, 2);
+        QCOMPARE(t.pocitadla().zbyva, 2);
+        std::set<int> polozene;
+        while (t.DalsiOtazka()) {
+            polozene.insert(cisloOtazky(t));
+            t.Odpovez(t.PoziceSpravne());
+            t.PoVerdiktu();
+        }
+        QCOMPARE(polozene, (std::set<int>{2, 5}));
+        QCOMPARE(t.faze(), Faze::Konec);
+    }
+
     // Right and wrong alike lower the questions left; a wrong answer counts a mistake and brings the correct
     // answer, which stands in the display place PoziceSpravne.
     void odpovedi_data() {

@@ -8,6 +8,8 @@
 #include "common/Zkouseni.h"
 #include "exercises/Obs_zkum.h"
 #include "exercises/Procvicovani.h"
+#include "exercises/Testy.h"
+#include "exercises/Ukazovan.h"
 #include "flow/Chybodp.h"
 #include "flow/Hodnocen.h"
 #include "flow/Vol_obl.h"
@@ -15,6 +17,7 @@
 #include "model/KliceOtazek.h"
 #include "model/Nazvy.h"
 #include "model/PrevPis.h"
+#include "model/Testy.h"
 #include "model/Zaci.h"
 #include "shell/Hla_form.h"
 #include "vysledky/Uloziste.h"
@@ -39,6 +42,7 @@ private slots:
     void cleanup();
     void vybirDialogu();
     void koloZnacekPrvku();
+    void koloTestuAObrazku();
 
 private:
     std::optional<ProstrediProgramu> prostredi_;
@@ -79,8 +83,12 @@ void TestProcvicovani::vybirDialogu() {
         for (int i = 0; i < dialog.Strom->topLevelItemCount(); ++i)
             cviceni << dialog.Strom->topLevelItem(i)->text(0);
         QCOMPARE(cviceni, (QStringList{"Značky prvků", "Názvy sloučenin", "Doplňování rovnic",
-                                       "Vyrovnávání rovnic"}));
+                                       "Vyrovnávání rovnic", "Poznávačky vědců", "Testy"}));
         QCOMPARE(dialog.Strom->topLevelItem(1)->childCount(), 8);
+        // The sets of the exercises that ask one set at a time, by their names.
+        QCOMPARE(dialog.Strom->topLevelItem(4)->child(1)->text(0), QStringLiteral("Výstražné symboly"));
+        QCOMPARE(dialog.Strom->topLevelItem(5)->childCount(), 19);
+        QCOMPARE(dialog.Strom->topLevelItem(5)->child(3)->text(0), QStringLiteral("Kyseliny, zásady a pH"));
         QVERIFY(dialog.Vse->isChecked());
         QCOMPARE(dialog.SpinEdit_Delka->value(), kVychoziProcvicovani);
         QCOMPARE(dialog.SpinEdit_Delka->minimum(), 10);
@@ -93,19 +101,21 @@ void TestProcvicovani::vybirDialogu() {
         QVERIFY(dialog.isVisible());
         dialog.Strom->topLevelItem(3)->setCheckState(0, Qt::Checked); // balancing, a whole
         dialog.Strom->topLevelItem(2)->child(1)->setCheckState(0, Qt::Checked);
+        dialog.Strom->topLevelItem(5)->child(18)->setCheckState(0, Qt::Checked); // past the topic dialog's 20
         dialog.BitBtn1->click();
     });
     const std::optional<VolbaProcvicovani> volba = dialog.Zvol();
     QVERIFY(modalHandled());
     QVERIFY(volba);
-    QCOMPARE(int(volba->temata[0][1]), 0);
-    QCOMPARE(int(volba->temata[2][1]), 2);
-    QCOMPARE(int(volba->temata[2][2]), 0);
-    QCOMPARE(int(volba->temata[3][1]), 1);
+    QCOMPARE(volba->temata, (std::vector<std::vector<int>>{{}, {}, {2}, {1}, {}, {19}}));
     const std::vector<PolozkaProcvicovani> polozky = PolozkyVolby(*volba, 3);
-    QVERIFY(!polozky.empty());
-    for (const PolozkaProcvicovani& p : polozky)
-        QVERIFY2((p.cviceni == 2 && p.tema == 2) || p.cviceni == 3, p.klic.c_str());
+    std::set<int> cviceni;
+    for (const PolozkaProcvicovani& p : polozky) {
+        QVERIFY2((p.cviceni == 2 && p.tema == 2) || p.cviceni == 3 || (p.cviceni == 5 && p.tema == 19),
+                 p.klic.c_str());
+        cviceni.insert(p.cviceni);
+    }
+    QCOMPARE(cviceni, (std::set<int>{2, 3, 5}));
 }
 
 // Three p-elements answered days ago are the most due of all the p-elements: a round of ten asks them and seven new ones in the
@@ -191,6 +201,83 @@ void TestProcvicovani::koloZnacekPrvku() {
     QCOMPARE(zaznamy[0].chyby.size(), 1);
     QVERIFY(!zaznamy[0].znamka);
     QVERIFY(Form1->findChild<QPushButton*>(QStringLiteral("BitBtn_Procvicovani"))->isVisible());
+}
+
+// A round of one test and one picture set: each part is asked in the test's or the picture set's own window,
+// of one set, and restricted to the round's questions; the part after it follows the last answer (or the last
+// correction); the question answered long ago and the picture answered wrong yesterday are asked.
+void TestProcvicovani::koloTestuAObrazku() {
+    const std::vector<OtazkaTestu> test = NactiOtazkyTestu("TESTY.DAT", 4);
+    const std::vector<std::string> symboly = NactiSaduObrazku("SYMBOLY.DAT");
+    const CasMs ted = QDateTime::currentMSecsSinceEpoch();
+    const std::string davnaOtazka = KlicOtazkyTestu(test[2]);
+    const std::string vcerejsiObrazek = KlicObrazku(symboly[4]);
+    QVERIFY(UlozisteProgramu()->zapisOdpovedi({{kJana.celeJmeno(), davnaOtazka, true, ted - 60 * kDenMs, 5000},
+                                               {kJana.celeJmeno(), vcerejsiObrazek, false, ted - kDenMs, 5000}}));
+
+    onNextModal([](QWidget* w) {
+        auto* dialog = dynamic_cast<TProcvicovaniForm*>(w);
+        QVERIFY(dialog);
+        dialog->Vse->click();
+        dialog->Strom->topLevelItem(4)->child(1)->setCheckState(0, Qt::Checked);
+        dialog->Strom->topLevelItem(5)->child(3)->setCheckState(0, Qt::Checked);
+        dialog->SpinEdit_Delka->setValue(12);
+        dialog->BitBtn1->click();
+    });
+    Form1->findChild<QPushButton*>(QStringLiteral("BitBtn_Procvicovani"))->click();
+    QVERIFY(modalHandled());
+
+    int testu = 0;
+    int obrazku = 0;
+    int casti = 0;
+    QObject* posledniOkno = nullptr;
+    for (int otazka = 0; otazka < 12; ++otazka) {
+        QVERIFY(static_cast<bool>(TestyForm) != static_cast<bool>(UkazovaniForm));
+        casti += std::exchange(posledniOkno, TestyForm ? static_cast<QObject*>(TestyForm)
+                                                       : static_cast<QObject*>(UkazovaniForm)) != posledniOkno;
+        if (TTestyForm* okno = TestyForm) {
+            QCOMPARE(okno->windowTitle(), QStringLiteral("Testy – Kyseliny, zásady a pH"));
+            // The first question of the test is answered wrong, and the correction taken in.
+            const bool spatne = testu++ == 0;
+            const int spravna = okno->Pravidla.PoziceSpravne();
+            QTest::mouseClick(okno->Odp[spatne ? spravna % okno->Pravidla.Otazka().PocetOdpovedi + 1 : spravna],
+                              Qt::LeftButton);
+            okno->Timer1Timer();
+            if (spatne)
+                okno->BitBtn1->click();
+        } else {
+            TUkazovaniForm* obrazky = UkazovaniForm;
+            QCOMPARE(obrazky->windowTitle(), QStringLiteral("Výstražné symboly GHS"));
+            ++obrazku;
+            obrazky->Image1Click(obrazky->SpravnyObrazek);
+            obrazky->Timer1Timer();
+        }
+        QCOMPARE(HodnoceniForm->Label2->text(), QString::number(11 - otazka));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY(!TestyForm && !UkazovaniForm);
+    QVERIFY(testu > 0 && obrazku > 0);
+    QVERIFY2(casti >= 2 && casti <= 12, qPrintable(QString::number(casti)));
+    QCOMPARE(HodnoceniForm->Label3->text(), QStringLiteral("1"));
+    QCOMPARE(HodnoceniForm->Label4->text(), QStringLiteral("11"));
+
+    const HistorieZaka ulozeno = UlozisteProgramu()->historie(kJana.celeJmeno());
+    int odpovedi = 0;
+    for (const auto& [klic, polozky] : ulozeno.polozky) {
+        QVERIFY2(klic.starts_with("test:") || klic.starts_with("obrazek:"), klic.c_str());
+        odpovedi += static_cast<int>(polozky.size());
+    }
+    QCOMPARE(odpovedi, 14);
+    QCOMPARE(ulozeno.polozky.at(davnaOtazka).size(), std::size_t(2));
+    QCOMPARE(ulozeno.polozky.at(vcerejsiObrazek).size(), std::size_t(2));
+
+    HodnoceniForm->BitBtn1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::vector<Vysledek> zaznamy = UlozisteProgramu()->nacti();
+    QCOMPARE(zaznamy.size(), std::size_t(1));
+    QCOMPARE(zaznamy[0].obsah, QStringLiteral("Poznávačky vědců, Testy"));
+    QCOMPARE(zaznamy[0].zodpovezeno, 12);
 }
 
 QTEST_MAIN(TestProcvicovani)
