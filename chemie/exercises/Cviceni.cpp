@@ -43,8 +43,8 @@ void OhlasOdpoved(Zkouseni* zkouseni, const Pocitadla& pocitadla, const std::str
     zkouseni->odpoved(klic, verdikt);
 }
 
-void OhlasVycerpani(Zkouseni* zkouseni) {
-    if (zkouseni)
+void OhlasVycerpani(Zkouseni* zkouseni, const QTimer* verdikt) {
+    if (zkouseni && !verdikt->isActive())
         zkouseni->ohlasVycerpani();
 }
 

@@ -34,8 +34,9 @@ void PolozOtazku(Zkouseni* zkouseni);
 void OhlasOdpoved(Zkouseni* zkouseni, const Pocitadla& pocitadla, const std::string& klic, Verdikt verdikt,
                   const RadekRekapitulace& radek = {}, int otazka = 0);
 
-// Every question has been asked (and a last correction taken in): the window shows that it is over.
-void OhlasVycerpani(Zkouseni* zkouseni);
+// Every question has been asked (and a last correction taken in): the window shows that it is over. Told only
+// once the last verdict has been seen: while the window's verdict timer still runs, its handler tells it.
+void OhlasVycerpani(Zkouseni* zkouseni, const QTimer* verdikt);
 
 // Shows a verdict panel at once; the window's timer hides it at its next tick, together with any other
 // verdict shown meanwhile.

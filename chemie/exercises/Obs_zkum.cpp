@@ -322,7 +322,7 @@ void TObsahZkumavekForm::DalsiOtazka() {
     if (!pravidla_->DalsiOtazka()) {
         Panel_Ukonceni->show();
         PovolOdpoved(false);
-        OhlasVycerpani(zkouseni_);
+        OhlasVycerpani(zkouseni_, Timer1);
         return;
     }
     PovolOdpoved(true);
@@ -410,8 +410,11 @@ void TObsahZkumavekForm::Timer1Timer() {
     Panel_Spatne->hide();
     Panel_Preklep->hide();
     Timer1->stop();
-    if (pravidla_)
-        pravidla_->PoVerdiktu();
+    if (!pravidla_)
+        return;
+    pravidla_->PoVerdiktu();
+    if (pravidla_->faze() == Faze::Konec)
+        OhlasVycerpani(zkouseni_, Timer1);
 }
 
 // Only a correction on screen can be dismissed, and only once the verdict no longer lies over it.

@@ -116,7 +116,7 @@ void TChemickeRovniceForm::ukazOtazku() {
         Panel_Ukonceni->raise();
         ZobrazRovnici(1, 0);
         povolSloupce(false);
-        OhlasVycerpani(zkouseni_);
+        OhlasVycerpani(zkouseni_, Timer1);
         return;
     }
     // Each member asked starts at "..." in the first column, where the pupil's next key goes.

@@ -208,7 +208,7 @@ void TTestyForm::PokracujNeboSkonci() {
     Panel_Konec->show();
     Panel_Odpovedi->setEnabled(false);
     BitBtn2->setFocus();
-    OhlasVycerpani(zkouseni_);
+    OhlasVycerpani(zkouseni_, Timer1);
 }
 
 // Only a correction on screen can be dismissed, so that Enter never brings a question that is not counted,
@@ -235,6 +235,8 @@ void TTestyForm::Timer1Timer() {
     Panel_Spatne->hide();
     Timer1->stop();
     Pravidla.PoVerdiktu();
+    if (Pravidla.faze() == Faze::Konec)
+        OhlasVycerpani(zkouseni_, Timer1);
 }
 
 // The answer labels: a mouse move over one highlights it, a click on it answers. A disabled panel takes

@@ -162,7 +162,7 @@ void TUkazovaniForm::DalsiOtazka() {
 void TUkazovaniForm::DalsiNeboKonec() {
     if (pravidla_->Konec()) {
         KonecOtazek(kOtazkyVycerpany);
-        OhlasVycerpani(zkouseni_);
+        OhlasVycerpani(zkouseni_, Timer1);
     } else
         DalsiOtazka();
 }
@@ -218,8 +218,11 @@ void TUkazovaniForm::Timer1Timer() {
     Timer1->stop();
     Panel_Spravne->hide();
     Panel_Ne->hide();
-    if (pravidla_)
-        pravidla_->PoVerdiktu();
+    if (!pravidla_)
+        return;
+    pravidla_->PoVerdiktu();
+    if (pravidla_->faze() == Faze::Konec)
+        OhlasVycerpani(zkouseni_, Timer1);
 }
 
 // Only a correction on screen can be dismissed, at once, the verdict over it or not: Enter on the hidden

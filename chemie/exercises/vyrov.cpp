@@ -156,7 +156,7 @@ void TVyrovRovnicForm::ukazOtazku() {
         Panel_Ukonceni->show();
         Panel_Ukonceni->raise();
         povolSeznamy(false);
-        OhlasVycerpani(zkouseni_);
+        OhlasVycerpani(zkouseni_, Timer1);
         return;
     }
     for (int k = 1; k <= kMistClenu; ++k) {

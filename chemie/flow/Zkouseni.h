@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QDialog;
@@ -99,8 +100,11 @@ public:
     void nastavPamet(int zvladnuto, int naZitra);
     int zvladnuto() const { return zvladnuto_; }
     int naZitra() const { return naZitra_; }
-    // The exercise window has asked every question: the signal vycerpano.
-    void ohlasVycerpani() { emit vycerpano(); }
+    // The exercise window has asked every question: the signal vycerpano, once.
+    void ohlasVycerpani() {
+        if (!std::exchange(vycerpano_, true))
+            emit vycerpano();
+    }
 
     // The recap is shown once for an examination, by whichever end comes first.
     bool rekapitulaceUkazana() const { return rekapitulaceUkazana_; }
@@ -130,6 +134,7 @@ private:
     QPointer<Zkouseni> cast_;
     int zvladnuto_ = 0;
     int naZitra_ = 0;
+    bool vycerpano_ = false;
 };
 
 // The examination of the evaluation window in force (the running one, or the one ended last until the next

@@ -205,7 +205,8 @@ void TestProcvicovani::koloZnacekPrvku() {
 
 // A round of one test and one picture set: each part is asked in the test's or the picture set's own window,
 // of one set, and restricted to the round's questions; the part after it follows the last answer (or the last
-// correction); the question answered long ago and the picture answered wrong yesterday are asked.
+// correction) once its verdict has been seen; the question answered long ago and the picture answered wrong
+// yesterday are asked.
 void TestProcvicovani::koloTestuAObrazku() {
     const std::vector<OtazkaTestu> test = NactiOtazkyTestu("TESTY.DAT", 4);
     const std::vector<std::string> symboly = NactiSaduObrazku("SYMBOLY.DAT");
@@ -242,6 +243,8 @@ void TestProcvicovani::koloTestuAObrazku() {
             const int spravna = okno->Pravidla.PoziceSpravne();
             QTest::mouseClick(okno->Odp[spatne ? spravna % okno->Pravidla.Otazka().PocetOdpovedi + 1 : spravna],
                               Qt::LeftButton);
+            QCoreApplication::sendPostedEvents();
+            QVERIFY2(TestyForm == okno && okno->isVisible(), "the last verdict of a part is seen in its window");
             okno->Timer1Timer();
             if (spatne)
                 okno->BitBtn1->click();
@@ -250,6 +253,9 @@ void TestProcvicovani::koloTestuAObrazku() {
             QCOMPARE(obrazky->windowTitle(), QStringLiteral("Výstražné symboly GHS"));
             ++obrazku;
             obrazky->Image1Click(obrazky->SpravnyObrazek);
+            QCoreApplication::sendPostedEvents();
+            QVERIFY2(UkazovaniForm == obrazky && obrazky->isVisible(),
+                     "the last verdict of a part is seen in its window");
             obrazky->Timer1Timer();
         }
         QCOMPARE(HodnoceniForm->Label2->text(), QString::number(11 - otazka));
