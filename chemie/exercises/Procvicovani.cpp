@@ -435,11 +435,9 @@ private:
         applyWindowStyle(zprava_, WindowStyle::Dialog);
         zprava_->setWindowTitle(QString::fromUtf8(CviceniSpoustece(Spoustec::Procvicovani)->nazev));
         setClientSize(zprava_, 320, 48);
-        place(new QLabel(QStringLiteral("Čtou se dosavadní odpovědi žáka %1, podle kterých se vybírají otázky…")
-                             .arg(zak_),
-                         zprava_),
-              "Label1", 8, 8, 304, 32)
-            ->setWordWrap(true);
+        const QString text =
+            QStringLiteral("Čtou se dosavadní odpovědi žáka %1, podle kterých se vybírají otázky…").arg(zak_);
+        place(new QLabel(text, zprava_), "Label1", 8, 8, 304, 32)->setWordWrap(true);
         centreOnScreen(zprava_);
         zprava_->show();
     }
@@ -455,7 +453,8 @@ private:
 void zacniKolo(Zkouseni* kolo, const VolbaProcvicovani& volba, std::vector<PolozkaProcvicovani> kandidati,
                const HistorieZaka& historie) {
     std::vector<StavPameti> stavy = pamet(kandidati, historie);
-    std::vector<int> poradi = VyberProcvicovani(kandidati, stavy, QDateTime::currentMSecsSinceEpoch(), volba.delka);
+    std::vector<int> poradi =
+        VyberProcvicovani(kandidati, stavy, QDateTime::currentMSecsSinceEpoch(), volba.delka);
     kolo->nastavOblasti({}, 0, nazvyCviceni(volba));
 
     SkryjNabidku();

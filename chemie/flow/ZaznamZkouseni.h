@@ -27,7 +27,8 @@ struct ZaznamZkouseni {
     // thread, unless the receiver is destroyed by then.
     std::function<void(const QString&, QObject*, std::function<void(HistorieZaka)>)> historie =
         [](const QString&, QObject* prijemce, std::function<void(HistorieZaka)> hotovo) {
-            QMetaObject::invokeMethod(prijemce, [hotovo] { hotovo({}); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                prijemce, [hotovo] { hotovo({}); }, Qt::QueuedConnection);
         };
     std::function<QString()> popis = [] { return QString(); }; // what was examined, for the recap's printout
 };

@@ -27,8 +27,8 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QLabel>
-#include <QMessageBox>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>

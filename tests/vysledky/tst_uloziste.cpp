@@ -630,7 +630,9 @@ void TestUloziste::historieNaPozadi() {
         CtiHistorie(
             {soubor, {}}, UlozisteVysledku::Rezim::Cteni, zaci, prijemce,
             [](std::vector<HistorieZaka> historie) { return historie; },
-            [&kam](std::vector<HistorieZaka> historie) { kam = Precteno{historie, QThread::currentThread()}; });
+            [&kam](std::vector<HistorieZaka> historie) {
+                kam = Precteno{historie, QThread::currentThread()};
+            });
     };
     const auto klice = [](const HistorieZaka& historie) {
         QStringList klice;
@@ -644,7 +646,8 @@ void TestUloziste::historieNaPozadi() {
     cti(soubor_, {QStringLiteral("Eva")}, zrusit.get(), zrusene);
     zrusit.reset();
     QObject prijemce;
-    cti(soubor_, {QStringLiteral("Petr"), QStringLiteral("Jana"), QStringLiteral("Eva")}, &prijemce, precteno);
+    cti(soubor_, {QStringLiteral("Petr"), QStringLiteral("Jana"), QStringLiteral("Eva")}, &prijemce,
+        precteno);
     QVERIFY(!precteno);
     QTRY_VERIFY(precteno);
     QVERIFY(!zrusene); // one read after another: it would have come first
