@@ -239,6 +239,14 @@ int main(int argc, char** argv) {
             });
         std::printf("  (%lld pupils in the class %s)\n", static_cast<long long>(zaci.begin()->second.size()),
                     qPrintable(zaci.begin()->first));
+        // The window closed at once: its read is dropped.
+        zmer(
+            "  of which: the window's thread held", 3, [] {},
+            [&] {
+                TTridaForm okno({soubor, {}}, UlozisteVysledku::Rezim::Cteni, zaci, ted, zaci.begin()->first);
+                okno.show();
+                QCoreApplication::processEvents();
+            });
     }
     return 0;
 }
