@@ -4,7 +4,7 @@
 //   recording one answer,
 //   drawing a practice round: one pupil's history read, each item's memory and the 20 most due chosen,
 //   opening "Výsledky" (the current school year read, the window filled and shown),
-//   "Paměť třídy" of one class.
+//   "Paměť třídy" of one class (read off the window's thread, until its tables are filled).
 // The file is generated once and kept (it takes a few minutes): a second run times the same file.
 // Usage: bench_skola [file [answers [records]]]   (default: prvkovna-skola.sqlite in the temporary folder,
 // 10 000 000 answers, 100 000 records; run with QT_QPA_PLATFORM=offscreen where there is no display)
@@ -227,15 +227,26 @@ int main(int argc, char** argv) {
             "  all 12 months of records, for comparison", 5, [] {},
             [&] { vse = uloziste.nacti(UlozisteVysledku::Radky::Bez); });
         const ZaciTrid zaci = ZaciPodleTrid(vse);
+        // From the choice of the class to its tables filled: the answers read on the reading thread, with a
+        // store it opens there.
         zmer(
             "\"Paměť třídy\" of one class", 3, [] {},
             [&] {
-                TTridaForm okno(uloziste, zaci, ted, zaci.begin()->first);
+                TTridaForm okno({soubor, {}}, UlozisteVysledku::Rezim::Cteni, zaci, ted, zaci.begin()->first);
                 okno.show();
-                QCoreApplication::processEvents();
+                while (okno.Cte())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             });
         std::printf("  (%lld pupils in the class %s)\n", static_cast<long long>(zaci.begin()->second.size()),
                     qPrintable(zaci.begin()->first));
+        // The window closed at once: its read is dropped.
+        zmer(
+            "  of which: the window's thread held", 3, [] {},
+            [&] {
+                TTridaForm okno({soubor, {}}, UlozisteVysledku::Rezim::Cteni, zaci, ted, zaci.begin()->first);
+                okno.show();
+                QCoreApplication::processEvents();
+            });
     }
     return 0;
 }

@@ -19,12 +19,14 @@
 #include "shell/Nabidka.h"
 #include "shell/Stav.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <memory>
@@ -377,7 +379,102 @@ QStringList nazvyCviceni(const VolbaProcvicovani& volba) {
     return nazvy;
 }
 
+// While the pupil's answers are read for a round, the main window takes no clicks and shows a wait cursor;
+// a read that takes a while says so in a small box. Closing the program meanwhile drops the round: the main
+// window is given back at once and asks as it always does, and the read ends unheard. The wait belongs to
+// the application, not to the main window, so that it ends whole when the main window goes.
+class CekaniNaOdpovedi : public QObject {
+public:
+    CekaniNaOdpovedi(QWidget* hlavni, QString zak) : QObject(qApp), hlavni_(hlavni), zak_(std::move(zak)) {
+        setObjectName(QStringLiteral("CekaniNaOdpovedi"));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (hlavni_) {
+            hlavni_->setEnabled(false);
+            hlavni_->installEventFilter(this);
+            connect(hlavni_, &QObject::destroyed, this, [this] {
+                hlavni_ = nullptr;
+                ukonci();
+                deleteLater();
+            });
+        }
+        auto* casovac = new QTimer(this);
+        casovac->setObjectName(QStringLiteral("TimerCekani"));
+        casovac->setSingleShot(true);
+        connect(casovac, &QTimer::timeout, this, guarded(this, &CekaniNaOdpovedi::ukazZpravu));
+        casovac->start(500);
+    }
+    ~CekaniNaOdpovedi() override { ukonci(); }
+
+    bool skonceno() const { return skonceno_; }
+
+    // The main window as it was before the wait.
+    void ukonci() {
+        if (std::exchange(skonceno_, true))
+            return;
+        delete zprava_.data();
+        QApplication::restoreOverrideCursor();
+        if (hlavni_) {
+            hlavni_->removeEventFilter(this);
+            hlavni_->setEnabled(true);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (objekt == hlavni_ && udalost->type() == QEvent::Close) {
+            ukonci();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void ukazZpravu() {
+        zprava_ = new QDialog(hlavni_);
+        zprava_->setObjectName(QStringLiteral("CekaniForm"));
+        applyWindowStyle(zprava_, WindowStyle::Dialog);
+        zprava_->setWindowTitle(QString::fromUtf8(CviceniSpoustece(Spoustec::Procvicovani)->nazev));
+        setClientSize(zprava_, 320, 48);
+        const QString text =
+            QStringLiteral("Čtou se dosavadní odpovědi žáka %1, podle kterých se vybírají otázky…").arg(zak_);
+        place(new QLabel(text, zprava_), "Label1", 8, 8, 304, 32)->setWordWrap(true);
+        centreOnScreen(zprava_);
+        zprava_->show();
+    }
+
+    QPointer<QWidget> hlavni_;
+    QString zak_;
+    QPointer<QDialog> zprava_;
+    bool skonceno_ = false;
+};
+
+// The round, once the pupil's answers are read: as the launcher would start it, and undone as the main window
+// undoes a launcher that fails.
+void zacniKolo(Zkouseni* kolo, const VolbaProcvicovani& volba, std::vector<PolozkaProcvicovani> kandidati,
+               const HistorieZaka& historie) {
+    std::vector<StavPameti> stavy = pamet(kandidati, historie);
+    std::vector<int> poradi =
+        VyberProcvicovani(kandidati, stavy, QDateTime::currentMSecsSinceEpoch(), volba.delka);
+    kolo->nastavOblasti({}, 0, nazvyCviceni(volba));
+
+    SkryjNabidku();
+    auto* hodnoceni = new THodnoceniForm(kolo, HlavniOkno());
+    HodnoceniForm = hodnoceni;
+    hodnoceni->move(PosunX + 635 - hodnoceni->width(), PosunY + 280);
+    auto* beh = new BehProcvicovani(*hodnoceni->zkouseni(), volba, std::move(kandidati), std::move(stavy),
+                                    std::move(poradi));
+    hodnoceni->show();
+    beh->dalsiCast();
+    // Said once a run: a pupil sharing the school's login practises from this computer's answers only.
+    static bool receno = false;
+    if (!historie.proc.isEmpty() && !std::exchange(receno, true))
+        ShowNoticeBox(historie.proc);
+}
+
 void spustProcvicovani() {
+    static QPointer<CekaniNaOdpovedi> cekani;
+    if (cekani && !cekani->skonceno()) // the answers for a round are being read: one round at a time
+        return;
     if (!ProcvicovaniForm)
         ProcvicovaniForm = new TProcvicovaniForm(HlavniOkno());
     const std::optional<VolbaProcvicovani> volba = ProcvicovaniForm->Zvol();
@@ -386,24 +483,24 @@ void spustProcvicovani() {
     std::vector<PolozkaProcvicovani> kandidati = PolozkyVolby(*volba, Obtiznost);
     if (kandidati.empty())
         throw ZadnaOtazka();
-    auto kolo = std::make_unique<Zkouseni>(*CviceniSpoustece(Spoustec::Procvicovani));
-    const HistorieZaka historie = Zaznam().historie(kolo->jmenoZaka());
-    std::vector<StavPameti> stavy = pamet(kandidati, historie);
-    std::vector<int> poradi = VyberProcvicovani(kandidati, stavy, QDateTime::currentMSecsSinceEpoch(), volba->delka);
-    kolo->nastavOblasti({}, 0, nazvyCviceni(*volba));
-
-    SkryjNabidku();
-    auto* hodnoceni = new THodnoceniForm(kolo.release(), HlavniOkno());
-    HodnoceniForm = hodnoceni;
-    hodnoceni->move(PosunX + 635 - hodnoceni->width(), PosunY + 280);
-    auto* beh = new BehProcvicovani(*hodnoceni->zkouseni(), *volba, std::move(kandidati), std::move(stavy),
-                                    std::move(poradi));
-    hodnoceni->show();
-    beh->dalsiCast();
-    // Said once a run: a pupil sharing the school's login practises from this computer's answers only.
-    static bool receno = false;
-    if (!historie.proc.isEmpty() && !std::exchange(receno, true))
-        ShowNoticeBox(historie.proc);
+    auto* kolo = new Zkouseni(*CviceniSpoustece(Spoustec::Procvicovani));
+    cekani = new CekaniNaOdpovedi(HlavniOkno(), kolo->jmenoZaka());
+    kolo->setParent(cekani);
+    Zaznam().historie(kolo->jmenoZaka(), cekani,
+                      [ceka = cekani.data(), kolo, volba = *volba,
+                       kandidati = std::move(kandidati)](const HistorieZaka& historie) mutable {
+                          if (ceka->skonceno())
+                              return;
+                          kolo->setParent(nullptr);
+                          delete ceka;
+                          try {
+                              zacniKolo(kolo, volba, std::move(kandidati), historie);
+                          } catch (...) {
+                              ZrusZkouseni();
+                              ZobrazNabidku();
+                              reportCurrentException();
+                          }
+                      });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "vysledky/Uloziste.h"
 
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -21,8 +22,14 @@ struct ZaznamZkouseni {
     // A question answered (its key UTF-8, the milliseconds the pupil took), for the pupil's memory of it.
     std::function<void(const Zkouseni&, const QString&, bool, qint64)> odpoved =
         [](const Zkouseni&, const QString&, bool, qint64) {};
-    // The pupil's answers so far, for a practice round to find what they are forgetting.
-    std::function<HistorieZaka(const QString&)> historie = [](const QString&) { return HistorieZaka{}; };
+    // The pupil's answers so far, for a practice round to find what they are forgetting: read off the
+    // window's thread (a server may take seconds to answer) and given to the callback later, on the window's
+    // thread, unless the receiver is destroyed by then.
+    std::function<void(const QString&, QObject*, std::function<void(HistorieZaka)>)> historie =
+        [](const QString&, QObject* prijemce, std::function<void(HistorieZaka)> hotovo) {
+            QMetaObject::invokeMethod(
+                prijemce, [hotovo] { hotovo({}); }, Qt::QueuedConnection);
+        };
     std::function<QString()> popis = [] { return QString(); }; // what was examined, for the recap's printout
 };
 

@@ -405,6 +405,8 @@ void TVysledkyForm::TridaClick() {
     ZaciTrid zaci = ZaciPodleTrid(vysledky_, obdobi);
     if (zaci.empty())
         throw std::runtime_error("Ve zvoleném období nejsou žádné záznamy, a tak ani žádná třída.");
-    TTridaForm okno(*zdrojRadku_, std::move(zaci), QDateTime::currentMSecsSinceEpoch(), Filtr().trida, this);
+    // The class view reads on a thread of its own, with a store of its own: the overview reads as it is.
+    TTridaForm okno(zdrojRadku_->nastaveni(), UlozisteVysledku::Rezim::Cteni, std::move(zaci),
+                    QDateTime::currentMSecsSinceEpoch(), Filtr().trida, this);
     okno.exec();
 }

@@ -3,6 +3,7 @@
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
+#include "vysledky/CteniNaPozadi.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -55,9 +56,16 @@ ZaciTrid ZaciPodleTrid(const std::vector<Vysledek>& vysledky, const FiltrVysledk
     return zaci;
 }
 
-TTridaForm::TTridaForm(UlozisteVysledku& uloziste, ZaciTrid zaci, CasMs cas, const QString& trida,
-                       QWidget* parent)
-    : QDialog(parent), uloziste_(uloziste), zaci_(std::move(zaci)), cas_(cas) {
+// What the reading thread makes of a class's answers.
+struct TTridaForm::Prectena {
+    PametTridy pamet;
+    int zaku = 0;
+    QString proc; // why the answers are only this computer's, when they are
+};
+
+TTridaForm::TTridaForm(NastaveniVysledku nastaveni, UlozisteVysledku::Rezim rezim, ZaciTrid zaci, CasMs cas,
+                       const QString& trida, QWidget* parent)
+    : QDialog(parent), nastaveni_(std::move(nastaveni)), rezim_(rezim), zaci_(std::move(zaci)), cas_(cas) {
     setObjectName(QStringLiteral("TridaForm"));
     applyWindowStyle(this, WindowStyle::Dialog);
     setWindowFlag(Qt::WindowCloseButtonHint, true);
@@ -92,19 +100,32 @@ TTridaForm::TTridaForm(UlozisteVysledku& uloziste, ZaciTrid zaci, CasMs cas, con
 }
 
 void TTridaForm::ZobrazTridu() {
+    delete cteni_;
+    cteni_ = new QObject(this);
+    pamet_ = {};
+    Table_Temata->setRowCount(0);
+    Table_Polozky->setRowCount(0);
     const QStringList& jmena = zaci_[ComboBox_Trida->currentData().toString()];
-    std::vector<HistorieZaka> historie;
-    QString proc;
-    for (const QString& zak : jmena) {
-        historie.push_back(uloziste_.historie(zak));
-        if (historie.back().zdroj == HistorieZaka::Zdroj::TentoPocitac && !historie.back().proc.isEmpty())
-            proc = historie.back().proc;
-    }
-    pamet_ = SpoctiPametTridy(historie, cas_);
+    Label_Zdroj->setText(QStringLiteral("Čtou se odpovědi žáků třídy (%1)…").arg(jmena.size()));
+    CtiHistorie(
+        nastaveni_, rezim_, jmena, cteni_,
+        [cas = cas_](const std::vector<HistorieZaka>& historie) {
+            Prectena trida{SpoctiPametTridy(historie, cas), static_cast<int>(historie.size()), {}};
+            for (const HistorieZaka& zak : historie)
+                if (zak.zdroj == HistorieZaka::Zdroj::TentoPocitac && !zak.proc.isEmpty())
+                    trida.proc = zak.proc;
+            return trida;
+        },
+        [this](const Prectena& trida) { ukaz(trida); });
+}
 
-    QString zdroj = QStringLiteral("Žáků: %1.").arg(jmena.size());
-    if (!proc.isEmpty())
-        zdroj += QStringLiteral(" Jen odpovědi z tohoto počítače: ") + proc;
+void TTridaForm::ukaz(const Prectena& trida) {
+    delete cteni_;
+    cteni_ = nullptr;
+    pamet_ = trida.pamet;
+    QString zdroj = QStringLiteral("Žáků: %1.").arg(trida.zaku);
+    if (!trida.proc.isEmpty())
+        zdroj += QStringLiteral(" Jen odpovědi z tohoto počítače: ") + trida.proc;
     Label_Zdroj->setText(zdroj);
     Table_Temata->setRowCount(static_cast<int>(pamet_.temata.size()));
     for (int r = 0; r < Table_Temata->rowCount(); ++r) {

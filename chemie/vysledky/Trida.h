@@ -20,12 +20,16 @@ ZaciTrid ZaciPodleTrid(const std::vector<Vysledek>& vysledky, const FiltrVysledk
 // topic, and the items the class forgets most, from the pupils' answers in the store.
 class TTridaForm : public QDialog {
 public:
-    // Shows the class trida at first (the first one when there is no such class).
-    TTridaForm(UlozisteVysledku& uloziste, ZaciTrid zaci, CasMs cas, const QString& trida,
-               QWidget* parent = nullptr);
+    // Shows the class trida at first (the first one when there is no such class), read from the store where
+    // nastaveni says, opened in rezim.
+    TTridaForm(NastaveniVysledku nastaveni, UlozisteVysledku::Rezim rezim, ZaciTrid zaci, CasMs cas,
+               const QString& trida, QWidget* parent = nullptr);
 
-    // Reads the answers of the chosen class's pupils and shows what the class remembers.
+    // Starts reading the answers of the chosen class's pupils off the window's thread, and shows what the
+    // class remembers when they are read; a read of the class chosen before that has not ended is dropped.
     void ZobrazTridu();
+    // The answers of the class chosen are being read.
+    bool Cte() const { return cteni_ != nullptr; }
     const PametTridy& Pamet() const { return pamet_; }
 
     QComboBox* ComboBox_Trida = nullptr;
@@ -35,8 +39,13 @@ public:
     QPushButton* BitBtn_Zavrit = nullptr;
 
 private:
-    UlozisteVysledku& uloziste_;
+    struct Prectena;
+    void ukaz(const Prectena& trida);
+
+    NastaveniVysledku nastaveni_;
+    UlozisteVysledku::Rezim rezim_;
     ZaciTrid zaci_;
     CasMs cas_;
     PametTridy pamet_;
+    QObject* cteni_ = nullptr; // the receiver of the read under way: destroyed, its result is dropped
 };

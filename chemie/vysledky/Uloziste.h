@@ -66,6 +66,8 @@ struct NastaveniVysledku {
     QString soubor;
     QString sluzba; // empty: no server
 
+    bool operator==(const NastaveniVysledku&) const = default;
+
     // $XDG_CONFIG_HOME/prvkovna/vysledky.conf, else /etc/prvkovna/vysledky.conf, key [vysledky] sluzba;
     // the file in $XDG_DATA_HOME/prvkovna/vysledky.sqlite.
     static NastaveniVysledku zeSouboru();

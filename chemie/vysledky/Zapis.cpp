@@ -6,6 +6,7 @@
 #include "flow/Zkouseni.h"
 #include "shell/Nabidka.h"
 #include "shell/Stav.h"
+#include "vysledky/CteniNaPozadi.h"
 #include "vysledky/Souhrn.h"
 #include "vysledky/Uloziste.h"
 
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QThread>
 #include <QTimer>
 #include <QUuid>
 #include <exception>
@@ -223,14 +223,11 @@ public:
             return true;
         }
         bezi_ = true;
-        QMetaObject::invokeMethod(
-            pracovnik(),
-            [this, nastaveni] {
-                const StavOdeslani stav = odesli(nastaveni);
-                QMetaObject::invokeMethod(
-                    qApp, [this, stav] { hotovo(stav); }, Qt::QueuedConnection);
-            },
-            Qt::QueuedConnection);
+        vlakno_.spust([this, nastaveni] {
+            const StavOdeslani stav = odesli(nastaveni);
+            QMetaObject::invokeMethod(
+                qApp, [this, stav] { hotovo(stav); }, Qt::QueuedConnection);
+        });
         return true;
     }
 
@@ -243,24 +240,11 @@ public:
     }
 
 private:
-    QObject* pracovnik() {
-        if (!pracovnik_) {
-            vlakno_ = new QThread;
-            vlakno_->setObjectName(QStringLiteral("OdesilaniVysledku"));
-            pracovnik_ = new QObject;
-            pracovnik_->moveToThread(vlakno_);
-            vlakno_->start();
-            qAddPostRoutine([] { instance().zastav(); });
-        }
-        return pracovnik_;
-    }
-
     // Runs on the sending thread.
     StavOdeslani odesli(const NastaveniVysledku& nastaveni) {
         StavOdeslani stav;
         try {
-            if (!ulozeni_ || ulozeni_->nastaveni().soubor != nastaveni.soubor ||
-                ulozeni_->nastaveni().sluzba != nastaveni.sluzba)
+            if (!ulozeni_ || ulozeni_->nastaveni() != nastaveni)
                 ulozeni_ = std::make_unique<UlozisteVysledku>(nastaveni, UlozisteVysledku::Rezim::Zapis,
                                                               UlozisteVysledku::kDlouheCekani);
             ulozeni_->zapisOdlozene();
@@ -286,24 +270,8 @@ private:
         }
     }
 
-    // At the end of the program: the thread's store is closed on its thread. A sending still stuck on a
-    // server that does not answer is left to the end of the process rather than holding it.
-    void zastav() {
-        QMetaObject::invokeMethod(
-            pracovnik_,
-            [this] {
-                ulozeni_.reset();
-                QThread::currentThread()->quit();
-            },
-            Qt::QueuedConnection);
-        if (vlakno_->wait(5000)) {
-            delete pracovnik_;
-            delete vlakno_;
-        }
-    }
-
-    QThread* vlakno_ = nullptr;
-    QObject* pracovnik_ = nullptr;
+    // The thread's store is closed on its thread at the end of the program.
+    VlaknoVysledku vlakno_{QStringLiteral("OdesilaniVysledku"), [this] { ulozeni_.reset(); }};
     std::unique_ptr<UlozisteVysledku> ulozeni_; // used only on the sending thread
     bool bezi_ = false;
     bool znovu_ = false;
@@ -339,14 +307,10 @@ void ZaznamenejOdpoved(const Zkouseni& zkouseni, const QString& klic, bool sprav
     });
 }
 
-HistorieZaka HistorieOdpovedi(const QString& zak) {
-    if (UlozisteVysledku* ulozeni = UlozisteProgramu())
-        return ulozeni->historie(zak);
-    HistorieZaka zadna;
-    zadna.proc = QStringLiteral("Úložiště výsledků %1 teď nelze otevřít: procvičuje se, jako by žák dosud nic "
-                                "neodpověděl.")
-                     .arg(nastaveniProgramu().soubor);
-    return zadna;
+void HistorieOdpovedi(const QString& zak, QObject* prijemce, std::function<void(HistorieZaka)> hotovo) {
+    CtiHistorie(
+        nastaveniProgramu(), UlozisteVysledku::Rezim::Zapis, {zak}, prijemce,
+        [](std::vector<HistorieZaka> historie) { return std::move(historie.front()); }, std::move(hotovo));
 }
 
 void ZaznamenejRekapitulaci(const Zkouseni& zkouseni) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QObject;
 class UlozisteVysledku;
 struct HistorieZaka;
 class Zkouseni;
@@ -23,8 +25,10 @@ void ZaregistrujZapis();
 void ZaznamenejKonecHodnoceni(const Zkouseni& zkouseni);
 // A question of the examination is answered: the answer is kept with the pupil, for their memory of it.
 void ZaznamenejOdpoved(const Zkouseni& zkouseni, const QString& klic, bool spravne, qint64 doba);
-// The pupil's answers from the store of the run; none, with the reason, while it cannot be opened.
-HistorieZaka HistorieOdpovedi(const QString& zak);
+// The pupil's answers, read off the window's thread from where the store of the run is and given to hotovo
+// on the window's thread, unless prijemce is destroyed by then; none, with the reason, while the store cannot
+// be opened.
+void HistorieOdpovedi(const QString& zak, QObject* prijemce, std::function<void(HistorieZaka)> hotovo);
 // The recap is about to show the examination's wrong-answer lines (before its summary is added).
 void ZaznamenejRekapitulaci(const Zkouseni& zkouseni);
 // The recap closes: the name and class typed in it are the examination's pupil by now.

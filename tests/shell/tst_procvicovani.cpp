@@ -23,14 +23,19 @@
 #include "vysledky/Uloziste.h"
 #include "vysledky/Zapis.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <set>
 
@@ -43,6 +48,8 @@ private slots:
     void vybirDialogu();
     void koloZnacekPrvku();
     void koloTestuAObrazku();
+    void cekaniNaOdpovedi();
+    void ulozisteNelzeOtevrit();
 
 private:
     std::optional<ProstrediProgramu> prostredi_;
@@ -54,10 +61,32 @@ const Zak kJana{QStringLiteral("Jana"), QStringLiteral("Nováková"), QStringLit
 
 // Ticks in the practice dialog only the p-elements of "Značky prvků".
 void jenPPrvky(TProcvicovaniForm* dialog) {
-    dialog->Vse->click(); // all ticked at first: this clears them
+    dialog->Vse->setChecked(false); // the dialog keeps the last choice: this clears it
+    dialog->VseClick();
     QTreeWidgetItem* prvky = dialog->Strom->topLevelItem(0);
     QCOMPARE(prvky->text(0), QStringLiteral("Značky prvků"));
     prvky->child(1)->setCheckState(0, Qt::Checked);
+}
+
+// Chooses a round of ten p-elements through the main window's button; the pupil's answers are being read when
+// it returns.
+void zvolKoloPPrvku() {
+    onNextModal([](QWidget* w) {
+        auto* dialog = dynamic_cast<TProcvicovaniForm*>(w);
+        QVERIFY(dialog);
+        jenPPrvky(dialog);
+        dialog->SpinEdit_Delka->setValue(10);
+        dialog->BitBtn1->click();
+    });
+    Form1->findChild<QPushButton*>(QStringLiteral("BitBtn_Procvicovani"))->click();
+    QVERIFY(modalHandled());
+}
+
+// Ends the round shown as the pupil does, back to the menu.
+void ukonciKolo() {
+    HodnoceniForm->BitBtn1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(Form1->findChild<QPushButton*>(QStringLiteral("BitBtn_Procvicovani"))->isVisible());
 }
 
 } // namespace
@@ -140,16 +169,8 @@ void TestProcvicovani::koloZnacekPrvku() {
     QVERIFY(UlozisteProgramu()->zapisOdpovedi(historie));
 
     Form1->findChild<QRadioButton*>(QStringLiteral("Obtiznost_TH"))->click(); // every level
-    onNextModal([](QWidget* w) {
-        auto* dialog = dynamic_cast<TProcvicovaniForm*>(w);
-        QVERIFY(dialog);
-        jenPPrvky(dialog);
-        dialog->SpinEdit_Delka->setValue(10);
-        dialog->BitBtn1->click();
-    });
-    Form1->findChild<QPushButton*>(QStringLiteral("BitBtn_Procvicovani"))->click();
-    QVERIFY(modalHandled());
-    QVERIFY(HodnoceniForm && HodnoceniForm->isVisible());
+    zvolKoloPPrvku();
+    QTRY_VERIFY(HodnoceniForm && HodnoceniForm->isVisible());
     QCOMPARE(HodnoceniForm->findChild<QLabel*>(QStringLiteral("Label9"))->text(), QStringLiteral("Zvládnuto:"));
     QCOMPARE(HodnoceniForm->Label1->text(), QStringLiteral("10"));
 
@@ -188,8 +209,7 @@ void TestProcvicovani::koloZnacekPrvku() {
     }
     QCOMPARE(odpovedi, 13);
 
-    HodnoceniForm->BitBtn1->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ukonciKolo();
     const std::vector<Vysledek> zaznamy = UlozisteProgramu()->nacti();
     QCOMPARE(zaznamy.size(), std::size_t(1));
     QCOMPARE(zaznamy[0].cviceni, QStringLiteral("Procvičování"));
@@ -200,7 +220,66 @@ void TestProcvicovani::koloZnacekPrvku() {
     QCOMPARE(zaznamy[0].chyb, 1);
     QCOMPARE(zaznamy[0].chyby.size(), 1);
     QVERIFY(!zaznamy[0].znamka);
-    QVERIFY(Form1->findChild<QPushButton*>(QStringLiteral("BitBtn_Procvicovani"))->isVisible());
+}
+
+// While the pupil's answers are read the main window takes no clicks and shows a wait cursor, and after half
+// a second a box says so. Closing the program meanwhile gives the main window back before it asks, and the
+// round read for is dropped: the next one is the only one.
+void TestProcvicovani::cekaniNaOdpovedi() {
+    zvolKoloPPrvku();
+    QVERIFY(!HodnoceniForm);
+    QVERIFY(!Form1->isEnabled());
+    QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+    auto* casovac = qApp->findChild<QTimer*>(QStringLiteral("TimerCekani"));
+    QVERIFY(casovac && casovac->isActive() && casovac->isSingleShot());
+    QCOMPARE(casovac->interval(), 500);
+    QVERIFY(QMetaObject::invokeMethod(casovac, "timeout"));
+    auto* zprava = Form1->findChild<QDialog*>(QStringLiteral("CekaniForm"));
+    QVERIFY(zprava && zprava->isVisible());
+    QVERIFY(zprava->findChild<QLabel*>()->text().startsWith(
+        QStringLiteral("Čtou se dosavadní odpovědi žáka %1").arg(kJana.celeJmeno())));
+
+    onNextModal([](QWidget* w) {
+        QCOMPARE(w->objectName(), QStringLiteral("KonecDotaz"));
+        QVERIFY(w->isEnabled());
+        static_cast<QMessageBox*>(w)->button(QMessageBox::No)->click();
+    });
+    Form1->close();
+    QVERIFY(modalHandled());
+    QVERIFY(Form1->isVisible() && Form1->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!Form1->findChild<QDialog*>(QStringLiteral("CekaniForm")));
+
+    zvolKoloPPrvku();
+    QTRY_VERIFY(HodnoceniForm && HodnoceniForm->isVisible());
+    QVERIFY(Form1->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+    int kol = 0;
+    for (const Zkouseni* zkouseni : Form1->findChildren<Zkouseni*>())
+        kol += zkouseni->nazev() == QStringLiteral("Procvičování");
+    QCOMPARE(kol, 1);
+}
+
+// A store that a newer version of the program wrote cannot be opened: the rounds start all the same, and the
+// first says once why the pupil's answers so far were not used.
+void TestProcvicovani::ulozisteNelzeOtevrit() {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("novejsi"));
+        db.setDatabaseName(NastaveniVysledkuProgramu().soubor);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 99")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("novejsi"));
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        zvolKoloPPrvku();
+        QTRY_VERIFY(HodnoceniForm && HodnoceniForm->isVisible());
+        QVERIFY(ObsahZkumavekForm && ObsahZkumavekForm->isVisible());
+        QCOMPARE(prostredi_->chyby->messages.size(), 1);
+        QVERIFY2(prostredi_->chyby->messages.first().contains(QStringLiteral("novější verze")),
+                 qPrintable(prostredi_->chyby->messages.first()));
+        ukonciKolo();
+    }
+    prostredi_->chyby->messages.clear();
 }
 
 // A round of one test and one picture set: each part is asked in the test's or the picture set's own window,
@@ -227,6 +306,7 @@ void TestProcvicovani::koloTestuAObrazku() {
     });
     Form1->findChild<QPushButton*>(QStringLiteral("BitBtn_Procvicovani"))->click();
     QVERIFY(modalHandled());
+    QTRY_VERIFY(HodnoceniForm && HodnoceniForm->isVisible());
 
     int testu = 0;
     int obrazku = 0;

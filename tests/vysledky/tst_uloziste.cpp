@@ -1,6 +1,7 @@
 #include "Vzory.h"
 #include "base/IoError.h"
 #include "model/PrevPis.h"
+#include "vysledky/CteniNaPozadi.h"
 #include "vysledky/PametTridy.h"
 #include "vysledky/Souhrn.h"
 #include "vysledky/Uloziste.h"
@@ -17,8 +18,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <csignal>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -162,6 +166,7 @@ private slots:
     void skolniRok();
     void nacteniObdobi();
     void pametTridy();
+    void historieNaPozadi();
     void popisKlice_data();
     void popisKlice();
 
@@ -607,6 +612,64 @@ void TestUloziste::pametTridy() {
                              }));
     QCOMPARE(SpoctiPametTridy(trida, dnes).nejhorsi.size(), std::size_t(5));
     QVERIFY(SpoctiPametTridy({}, dnes).temata.empty());
+}
+
+// Histories are read on a thread of their own: they come later than the call returns, on this thread, in the
+// order of the pupils; a read whose receiver is destroyed first gives nothing; a store that cannot be opened
+// gives each pupil no answers and says why.
+void TestUloziste::historieNaPozadi() {
+    UlozisteVysledku({soubor_, {}})
+        .zapisOdpovedi({{QStringLiteral("Eva"), "prvek:1:Fe", true, 1000, 900},
+                        {QStringLiteral("Petr"), "test:Kyseliny", false, 2000, 900}});
+    struct Precteno {
+        std::vector<HistorieZaka> historie;
+        QThread* vlakno = nullptr;
+    };
+    const auto cti = [](const QString& soubor, const QStringList& zaci, QObject* prijemce,
+                        std::optional<Precteno>& kam) {
+        CtiHistorie(
+            {soubor, {}}, UlozisteVysledku::Rezim::Cteni, zaci, prijemce,
+            [](std::vector<HistorieZaka> historie) { return historie; },
+            [&kam](std::vector<HistorieZaka> historie) {
+                kam = Precteno{historie, QThread::currentThread()};
+            });
+    };
+    const auto klice = [](const HistorieZaka& historie) {
+        QStringList klice;
+        for (const auto& [klic, odpovedi] : historie.polozky)
+            klice << QString::fromStdString(klic);
+        return klice;
+    };
+
+    std::optional<Precteno> zrusene, precteno, neotevrene;
+    auto zrusit = std::make_unique<QObject>();
+    cti(soubor_, {QStringLiteral("Eva")}, zrusit.get(), zrusene);
+    zrusit.reset();
+    QObject prijemce;
+    cti(soubor_, {QStringLiteral("Petr"), QStringLiteral("Jana"), QStringLiteral("Eva")}, &prijemce,
+        precteno);
+    QVERIFY(!precteno);
+    QTRY_VERIFY(precteno);
+    QVERIFY(!zrusene); // one read after another: it would have come first
+    QCOMPARE(precteno->vlakno, QThread::currentThread());
+    QCOMPARE(precteno->historie.size(), std::size_t(3));
+    QCOMPARE(klice(precteno->historie[0]), QStringList{QStringLiteral("test:Kyseliny")});
+    QCOMPARE(klice(precteno->historie[1]), QStringList());
+    QCOMPARE(klice(precteno->historie[2]), QStringList{QStringLiteral("prvek:1:Fe")});
+    QVERIFY(precteno->historie[0].proc.isEmpty());
+
+    // A folder that is a file.
+    QFile(slozka_->filePath(QStringLiteral("soubor"))).open(QIODevice::WriteOnly);
+    const QString nelze = slozka_->filePath(QStringLiteral("soubor/vysledky.sqlite"));
+    cti(nelze, {QStringLiteral("Eva"), QStringLiteral("Petr")}, &prijemce, neotevrene);
+    QTRY_VERIFY(neotevrene);
+    QCOMPARE(neotevrene->historie.size(), std::size_t(2));
+    for (const HistorieZaka& zadna : neotevrene->historie) {
+        QVERIFY(zadna.polozky.empty());
+        QVERIFY2(zadna.proc.startsWith(QStringLiteral("Úložiště výsledků teď nelze otevřít (")) &&
+                     zadna.proc.contains(nelze),
+                 qPrintable(zadna.proc));
+    }
 }
 
 void TestUloziste::popisKlice_data() {

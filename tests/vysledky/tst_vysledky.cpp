@@ -18,6 +18,7 @@
 #include "shell/Hla_form.h"
 #include "shell/Spoustece.h"
 #include "shell/Stav.h"
+#include "vysledky/CteniNaPozadi.h"
 #include "vysledky/Prehled.h"
 #include "vysledky/Trida.h"
 #include "vysledky/Uloziste.h"
@@ -546,7 +547,9 @@ void TestVysledky::prerusenaZkouseni() {
 }
 
 // "Paměť třídy" from the overview: the class chosen in the filter, its pupils' answers by topic and the items
-// they forget most; another class chosen in the window shows that one's.
+// they forget most, read off the window's thread; another class chosen in the window empties the tables
+// until that one's are read, and a class chosen before the last read ended supersedes it. The window closes
+// during a read.
 void TestVysledky::pametTridy() {
     UlozisteVysledku uloziste({soubor_, {}});
     const QDateTime ted = QDateTime::currentDateTime();
@@ -569,6 +572,7 @@ void TestVysledky::pametTridy() {
         auto* okno = dynamic_cast<TTridaForm*>(w);
         QVERIFY(okno);
         QCOMPARE(okno->ComboBox_Trida->currentText(), QStringLiteral("8.A"));
+        QTRY_VERIFY(!okno->Cte());
         QCOMPARE(okno->Label_Zdroj->text(), QStringLiteral("Žáků: 2."));
         const auto text = [](QTableWidget* t, int r, int s) { return t->item(r, s)->text(); };
         QCOMPARE(okno->Table_Temata->rowCount(), 2);
@@ -582,13 +586,34 @@ void TestVysledky::pametTridy() {
         QCOMPARE(text(okno->Table_Polozky, 1, 0), QStringLiteral("Fe → název"));
         QCOMPARE(text(okno->Table_Polozky, 1, 3), QStringLiteral("2"));
         zvol(okno->ComboBox_Trida, QStringLiteral("8.B"));
+        QVERIFY(okno->Cte());
+        QCOMPARE(okno->Label_Zdroj->text(), QStringLiteral("Čtou se odpovědi žáků třídy (1)…"));
+        QCOMPARE(okno->Table_Temata->rowCount(), 0);
+        QCOMPARE(okno->Table_Polozky->rowCount(), 0);
+        QTRY_VERIFY(!okno->Cte());
         QCOMPARE(okno->Label_Zdroj->text(), QStringLiteral("Žáků: 1."));
         QCOMPARE(okno->Table_Temata->rowCount(), 1);
         QCOMPARE(text(okno->Table_Temata, 0, 0), QStringLiteral("Názvy sloučenin"));
         QCOMPARE(text(okno->Table_Temata, 0, 1), procent({{vcera, true}}));
+
+        zvol(okno->ComboBox_Trida, QStringLiteral("8.A"));
+        zvol(okno->ComboBox_Trida, QStringLiteral("8.B"));
+        QTRY_VERIFY(!okno->Cte());
+        QCOMPARE(okno->Label_Zdroj->text(), QStringLiteral("Žáků: 1."));
+        QCOMPARE(okno->Table_Temata->rowCount(), 1);
+        QCOMPARE(okno->Pamet().temata.front().nazev, QStringLiteral("Názvy sloučenin"));
+        zvol(okno->ComboBox_Trida, QStringLiteral("8.A"));
     });
     prehled.BitBtn_Trida->click();
     QVERIFY(modalHandled());
+    // The read of the window closed comes to nothing; reads go one after another, so it is over once this one
+    // has come.
+    bool precteno = false;
+    QObject prijemce;
+    CtiHistorie(
+        {soubor_, {}}, UlozisteVysledku::Rezim::Cteni, {}, &prijemce, [](const auto&) { return true; },
+        [&precteno](bool) { precteno = true; });
+    QTRY_VERIFY(precteno);
     QVERIFY2(chyby_->messages.isEmpty(), qPrintable(chyby_->messages.join('\n')));
 }
 
