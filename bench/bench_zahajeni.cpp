@@ -2,7 +2,9 @@
 //   the long-lived windows (music, topics, question count, recap), which are made on their first use;
 //   each exercise from the click on its launcher button to its first question on the screen (the data read,
 //   the pools built, the question drawn and painted), the dialogs on the way answered at once by a robot
-//   pupil (every topic ticked, every question asked, the first set chosen);
+//   pupil (every topic ticked, every question asked, the first set chosen); the practice round of everything,
+//   20 questions, also with the pupil's answers read off the window's thread (from a store of the run's own,
+//   empty);
 //   the first showing of the main window's background of formulas at 1920 x 1080 and 3840 x 2160, as the
 //   window draws it (formulas, repaints and events let through).
 // Usage: bench_zahajeni [RUNTIME_FOLDER]   (by default the build's runtime folder, with the shipped data)
@@ -11,6 +13,8 @@
 #include "Sestava.h"
 #include "accessories/Hudba.h"
 #include "base/Random.h"
+#include "exercises/Procvicovani.h"
+#include "flow/Hodnocen.h"
 #include "flow/Chybodp.h"
 #include "flow/Nabidkat.h"
 #include "flow/Vol_obl.h"
@@ -22,8 +26,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QSet>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -58,6 +64,8 @@ private:
             pocet->BitBtn1->click();
         } else if (auto* nabidka = dynamic_cast<TNabidkaTestuForm*>(dialog)) {
             nabidka->BitBtn1->click();
+        } else if (auto* procvicovani = dynamic_cast<TProcvicovaniForm*>(dialog)) {
+            procvicovani->BitBtn1->click();
         } else {
             ++necekanych;
             dialog->reject();
@@ -74,6 +82,10 @@ QSet<QWidget*> oknaNahore() {
 
 int main(int argc, char** argv) {
     pripravPlatformu();
+    // The practice round reads the pupil's answers from the store of the run: one of its own, not the user's.
+    QTemporaryDir domov;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(domov.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(domov.path()));
     Application app(argc, argv);
     if (!vstupDoSlozky(argc, argv))
         return 1;
@@ -104,10 +116,12 @@ int main(int argc, char** argv) {
     const struct {
         const char* nazev;
         const char* tlacitko;
+        bool naPozadi = false; // starts once the pupil's answers are read on another thread
     } cviceni[] = {{"Značky prvků", "BitBtn1"},       {"Názvy sloučenin", "BitBtn2"},
                    {"Doplňování rovnic", "BitBtn11"}, {"Vyrovnávání rovnic", "BitBtn3"},
                    {"Spojovačky", "BitBtn7"},         {"Poznávačky vědců", "BitBtn8"},
-                   {"Testy", "BitBtn_Testy"},         {"Křížovky", "BitBtn_Krizovky"}};
+                   {"Testy", "BitBtn_Testy"},         {"Křížovky", "BitBtn_Krizovky"},
+                   {"Procvičování (vše, 20 otázek)", "BitBtn_Procvicovani", true}};
     for (const auto& c : cviceni) {
         auto* tlacitko = Form1->findChild<QPushButton*>(QString::fromLatin1(c.tlacitko));
         if (!tlacitko) {
@@ -120,6 +134,8 @@ int main(int argc, char** argv) {
             const QSet<QWidget*> predtim = oknaNahore();
             const auto zacatek = std::chrono::steady_clock::now();
             tlacitko->click();
+            while (c.naPozadi && !(HodnoceniForm && HodnoceniForm->isVisible()))
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             QCoreApplication::processEvents(); // the first question painted
             casy.push_back(msSince(zacatek));
             for (QWidget* okno : oknaNahore())
