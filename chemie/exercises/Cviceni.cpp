@@ -43,6 +43,12 @@ void OhlasOdpoved(Zkouseni* zkouseni, const Pocitadla& pocitadla, const std::str
     zkouseni->odpoved(klic, verdikt);
 }
 
+void UkazKonec(const Zkouseni* zkouseni, QWidget* panel) {
+    if (zkouseni && zkouseni->castKola())
+        return;
+    panel->show();
+}
+
 void OhlasVycerpani(Zkouseni* zkouseni, const QTimer* verdikt) {
     if (zkouseni && !verdikt->isActive())
         zkouseni->ohlasVycerpani();

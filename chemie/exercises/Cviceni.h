@@ -34,6 +34,10 @@ void PolozOtazku(Zkouseni* zkouseni);
 void OhlasOdpoved(Zkouseni* zkouseni, const Pocitadla& pocitadla, const std::string& klic, Verdikt verdikt,
                   const RadekRekapitulace& radek = {}, int otazka = 0);
 
+// Every question has been asked: the window's closing panel, with its "Konec zkoušení", is shown; not in a
+// part of a practice round, which goes on to its next part instead.
+void UkazKonec(const Zkouseni* zkouseni, QWidget* panel);
+
 // Every question has been asked (and a last correction taken in): the window shows that it is over. Told only
 // once the last verdict has been seen: while the window's verdict timer still runs, its handler tells it.
 void OhlasVycerpani(Zkouseni* zkouseni, const QTimer* verdikt);

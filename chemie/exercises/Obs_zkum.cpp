@@ -320,7 +320,7 @@ void TObsahZkumavekForm::ZahajZkouseni() {
 
 void TObsahZkumavekForm::DalsiOtazka() {
     if (!pravidla_->DalsiOtazka()) {
-        Panel_Ukonceni->show();
+        UkazKonec(zkouseni_, Panel_Ukonceni);
         PovolOdpoved(false);
         OhlasVycerpani(zkouseni_, Timer1);
         return;

@@ -112,7 +112,7 @@ void TChemickeRovniceForm::DalsiOtazka() {
 void TChemickeRovniceForm::ukazOtazku() {
     UkazPocitadla(zkouseni_, Pravidla.pocitadla());
     if (Pravidla.faze() == Faze::Konec) {
-        Panel_Ukonceni->show();
+        UkazKonec(zkouseni_, Panel_Ukonceni);
         Panel_Ukonceni->raise();
         ZobrazRovnici(1, 0);
         povolSloupce(false);

@@ -205,7 +205,7 @@ void TTestyForm::PokracujNeboSkonci() {
         UkazOtazku();
         return;
     }
-    Panel_Konec->show();
+    UkazKonec(zkouseni_, Panel_Konec);
     Panel_Odpovedi->setEnabled(false);
     BitBtn2->setFocus();
     OhlasVycerpani(zkouseni_, Timer1);

@@ -181,7 +181,7 @@ void TUkazovaniForm::KresliObrazek(ImageControl* obrazek, int cislo) {
 
 void TUkazovaniForm::KonecOtazek(const QString& duvod) {
     Label4->setText(duvod);
-    Panel_OznamKonec->show();
+    UkazKonec(zkouseni_, Panel_OznamKonec);
     Odpoved->setEnabled(false);
     BitBtn2->setFocus();
 }

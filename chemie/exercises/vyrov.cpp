@@ -153,7 +153,7 @@ void TVyrovRovnicForm::ukazOtazku() {
     UkazPocitadla(zkouseni_, Pravidla.pocitadla());
     if (Pravidla.faze() == Faze::Konec) {
         BitBtnHotovo->hide();
-        Panel_Ukonceni->show();
+        UkazKonec(zkouseni_, Panel_Ukonceni);
         Panel_Ukonceni->raise();
         povolSeznamy(false);
         OhlasVycerpani(zkouseni_, Timer1);

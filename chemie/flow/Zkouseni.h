@@ -95,8 +95,14 @@ public:
     // A practice round: each part of it asks the questions of one exercise in that exercise's window, as an
     // examination of its own (cast), whose answers the round counts. The round grades nothing; it counts the
     // questions answered right and those that fall due tomorrow.
-    void nastavCast(Zkouseni* cast) { cast_ = cast; }
+    void nastavCast(Zkouseni* cast) {
+        cast_ = cast;
+        if (cast)
+            cast->castKola_ = true;
+    }
     Zkouseni* cast() const { return cast_.data(); }
+    // This examination is a part of a practice round: its window's end is the round's next part.
+    bool castKola() const { return castKola_; }
     void nastavPamet(int zvladnuto, int naZitra);
     int zvladnuto() const { return zvladnuto_; }
     int naZitra() const { return naZitra_; }
@@ -135,6 +141,7 @@ private:
     int zvladnuto_ = 0;
     int naZitra_ = 0;
     bool vycerpano_ = false;
+    bool castKola_ = false;
 };
 
 // The examination of the evaluation window in force (the running one, or the one ended last until the next

@@ -19,6 +19,7 @@
 #include "model/PrevPis.h"
 #include "model/Testy.h"
 #include "model/Zaci.h"
+#include "platform/Controls.h"
 #include "shell/Hla_form.h"
 #include "vysledky/Uloziste.h"
 #include "vysledky/Zapis.h"
@@ -325,6 +326,7 @@ void TestProcvicovani::koloTestuAObrazku() {
                               Qt::LeftButton);
             QCoreApplication::sendPostedEvents();
             QVERIFY2(TestyForm == okno && okno->isVisible(), "the last verdict of a part is seen in its window");
+            QVERIFY2(!okno->Panel_Konec->isVisible(), "a part does not offer to end the round");
             okno->Timer1Timer();
             if (spatne)
                 okno->BitBtn1->click();
@@ -336,6 +338,8 @@ void TestProcvicovani::koloTestuAObrazku() {
             QCoreApplication::sendPostedEvents();
             QVERIFY2(UkazovaniForm == obrazky && obrazky->isVisible(),
                      "the last verdict of a part is seen in its window");
+            QVERIFY2(!obrazky->findChild<QWidget*>(QStringLiteral("Panel_OznamKonec"))->isVisible(),
+                     "a part does not offer to end the round");
             obrazky->Timer1Timer();
         }
         QCOMPARE(HodnoceniForm->Label2->text(), QString::number(11 - otazka));
