@@ -10,6 +10,7 @@
 #include "model/Poznavacky.h"
 #include "model/Sady.h"
 #include "model/SouboryRovnic.h"
+#include "model/Spojovacky.h"
 #include "model/Testy.h"
 #include "model/VyrovnavaniRovnic.h"
 #include "model/Temata.h"
@@ -67,8 +68,16 @@ std::vector<PolozkaProcvicovani> polozkySad(int cviceni, const std::vector<int>&
     return polozky;
 }
 
-const char* souborTestu() {
-    return CviceniSpoustece(Spoustec::Testy)->souborSad;
+// The names of the sets at the head of the file of an exercise that asks one set at a time, in UTF-8.
+std::vector<std::string> nazvySad(Spoustec spoustec) {
+    std::vector<std::string> nazvy;
+    for (const std::string& nazev : NactiNazvySad(CviceniSpoustece(spoustec)->souborSad))
+        nazvy.push_back(cp1250ToUtf8(nazev));
+    return nazvy;
+}
+
+const char* souborSad(Spoustec spoustec) {
+    return CviceniSpoustece(spoustec)->souborSad;
 }
 
 } // namespace
@@ -92,6 +101,16 @@ const std::vector<ZdrojProcvicovani>& ZdrojeProcvicovani() {
              return PolozkyZaznamu(cviceni, NactiVyrovnavani(), VsechnySkupinyVyrovnavani(), obtiznost,
                                    KlicVyrovnavani);
          }},
+        {Spoustec::Spojovacky, [] { return nazvySad(Spoustec::Spojovacky); },
+         [](int cviceni, const std::vector<int>& sady, int) {
+             return polozkySad(cviceni, sady, [](int sada) {
+                 const DvojiceSady dvojice = NactiSaduDvojic(souborSad(Spoustec::Spojovacky), sada);
+                 std::vector<std::string> klice;
+                 for (int i = 1; i <= kDvojicVSade; ++i)
+                     klice.push_back(KlicDvojice(dvojice[static_cast<std::size_t>(i)]));
+                 return klice;
+             });
+         }},
         {Spoustec::Poznavacky,
          [] {
              std::vector<std::string> nazvy;
@@ -108,17 +127,11 @@ const std::vector<ZdrojProcvicovani>& ZdrojeProcvicovani() {
                  return klice;
              });
          }},
-        {Spoustec::Testy,
-         [] {
-             std::vector<std::string> nazvy;
-             for (const std::string& nazev : NactiNazvySad(souborTestu()))
-                 nazvy.push_back(cp1250ToUtf8(nazev));
-             return nazvy;
-         },
+        {Spoustec::Testy, [] { return nazvySad(Spoustec::Testy); },
          [](int cviceni, const std::vector<int>& testy, int) {
              return polozkySad(cviceni, testy, [](int test) {
                  std::vector<std::string> klice;
-                 for (const OtazkaTestu& otazka : NactiOtazkyTestu(souborTestu(), test))
+                 for (const OtazkaTestu& otazka : NactiOtazkyTestu(souborSad(Spoustec::Testy), test))
                      klice.push_back(KlicOtazkyTestu(otazka));
                  return klice;
              });

@@ -84,19 +84,22 @@ TSpojovackyForm::TSpojovackyForm(QWidget* vlastnik) : QDialog(vlastnik), zkousen
 }
 
 void TSpojovackyForm::ZahajZkouseni() {
-    for (int tag = 1; tag <= 2 * kDvojicVSade; ++tag)
-        SpeedButton[tag]->show();
     UvolniTlacitka();
 
     // A broken file leaves the counters alone.
     Pravidla.Zahaj(JmenoSouboru, CisloSady);
+    if (const std::vector<int> jen = OtazkyKOpakovani(zkouseni_); !jen.empty())
+        Pravidla.OmezNa(jen);
     for (int tag = 1; tag <= 2 * kDvojicVSade; ++tag) {
         const std::string& pojem =
             tag <= kDvojicVSade ? Pravidla.LeveTexty()[tag] : Pravidla.PraveTexty()[tag - kDvojicVSade];
         SpeedButton[tag]->setFont(PismoPojmu(toQString(PrevodPisma(pojem))));
         SpeedButton[tag]->setText(popisTlacitka(pojem));
+        SpeedButton[tag]->setVisible(!Pravidla.Spojeny(tag));
     }
     SpeedButton[1]->setFocus();
+    if (Pravidla.Spojeny(1))
+        fokusZaSkrytym(1);
     UkazPocitadla(zkouseni_, Pravidla.pocitadla());
     PolozOtazku(zkouseni_);
 }
@@ -131,9 +134,14 @@ void TSpojovackyForm::StisklTlacitko(QToolButton* tlacitko) {
     const Potvrzeni potvrzeni = Pravidla.Stiskni(tlacitko->property("Tag").toInt());
     if (potvrzeni.verdikt != Verdikt::Zadny)
         UkazPotvrzeni(potvrzeni);
-    // The last pair is matched: the recap follows.
-    if (Pravidla.Konec())
-        UkonciCviceni(this, zkouseni_);
+    // The last pair is matched: the recap follows; in a practice round, its next part once the verdict has
+    // been seen.
+    if (Pravidla.Konec()) {
+        if (zkouseni_ && zkouseni_->castKola())
+            OhlasVycerpani(zkouseni_, Timer1);
+        else
+            UkonciCviceni(this, zkouseni_);
+    }
 }
 
 // A correct pair leaves the board; a wrong one goes to the recap and both columns are released.
@@ -159,6 +167,8 @@ void TSpojovackyForm::Timer1Timer() {
     Panel_Spatne->hide();
     Timer1->stop();
     Pravidla.PoVerdiktu();
+    if (Pravidla.Konec())
+        OhlasVycerpani(zkouseni_, Timer1);
 }
 
 bool TSpojovackyForm::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 #include "model/KliceOtazek.h"
 #include "model/Sady.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -78,6 +79,26 @@ void Spojovani::Zahaj(const DvojiceSady& dvojice) {
     spojene_.fill(false);
     pocitadla_ = {kDvojicVSade, kDvojicVSade, 0};
     faze_ = Faze::Ptani;
+}
+
+void Spojovani::OmezNa(const std::vector<int>& dvojice) {
+    std::array<bool, kDvojicVSade + 1> zustava{}; // by left place
+    std::int16_t zbyva = 0;
+    for (int i = 1; i <= kDvojicVSade; ++i) {
+        if (std::find(dvojice.begin(), dvojice.end(), i) == dvojice.end())
+            continue;
+        // A term that stands twice keeps one place for each of its pairs.
+        for (int misto = 1; misto <= kDvojicVSade; ++misto)
+            if (!zustava[misto] && leve_[misto] == dvojice_[i].Levy) {
+                zustava[misto] = true;
+                ++zbyva;
+                break;
+            }
+    }
+    for (int misto = 1; misto <= kDvojicVSade; ++misto)
+        spojene_[misto] = !zustava[misto];
+    pocitadla_ = {zbyva, zbyva, 0};
+    faze_ = zbyva == 0 ? Faze::Konec : Faze::Ptani;
 }
 
 void Spojovani::PoVerdiktu() {

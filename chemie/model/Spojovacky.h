@@ -65,6 +65,10 @@ public:
     void Zahaj(const std::string& soubor, int cisloSady);
     // Lays the pairs out on the two columns; no selection; the counters 10, 10 and 0.
     void Zahaj(const DvojiceSady& dvojice);
+    // A round of exactly these pairs (numbers 1 .. 10 of the set) instead of all ten, once the set is laid
+    // out: a part of a practice round. The left terms of the other pairs leave the board; all ten right
+    // terms stay, so that each left term still has its partner to find among ten.
+    void OmezNa(const std::vector<int>& dvojice);
 
     // A click on the term button tag: 1 .. 10 the left column, 11 .. 20 the right one. A term already
     // matched has left the board and takes no click, nor does the board before a set is laid out.

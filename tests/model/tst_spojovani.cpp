@@ -3,6 +3,7 @@
 #include "PismenaFazi.h"
 #include "base/IoError.h"
 #include "base/Random.h"
+#include "model/KliceOtazek.h"
 #include "model/Spojovacky.h"
 
 #include <QTest>
@@ -102,6 +103,31 @@ private slots:
             QCOMPARE(s.Spojeny(p.levy) && s.Spojeny(kDvojicVSade + p.pravy), p.verdikt == Verdikt::Spravne);
         }
         QVERIFY(!s.Konec());
+    }
+
+    // A round of some pairs: the left terms of the others leave the board and take no click, all ten right
+    // terms stay to choose from, a pair number the set does not have counts nothing, and the chosen pairs
+    // matched end the round.
+    void omezeni() {
+        Spojovani s;
+        s.Zahaj(sada());
+        s.OmezNa({3, 7, 12});
+        QCOMPARE((QList<int>{s.pocitadla().otazek, s.pocitadla().zbyva, s.pocitadla().chyb}),
+                 (QList<int>{2, 2, 0}));
+        for (int k = 1; k <= kDvojicVSade; ++k) {
+            const std::string& levy = s.LeveTexty()[k];
+            QCOMPARE(s.Spojeny(k), levy != "L3" && levy != "L7");
+            QVERIFY(!s.Spojeny(kDvojicVSade + k));
+        }
+        QCOMPARE(static_cast<int>(klikni(s, {"L1", "P1", "P1"}).verdikt), static_cast<int>(Verdikt::Zadny));
+        const Potvrzeni spatne = klikni(s, {"L3", "P5", "P5"});
+        QCOMPARE(spatne.klic, KlicDvojice({"L3", "P3"}));
+        QCOMPARE(static_cast<int>(klikni(s, {"L3", "P3", "P3"}).verdikt), static_cast<int>(Verdikt::Spravne));
+        QVERIFY(!s.Konec());
+        klikni(s, {"L7", "P7", "P7"});
+        QVERIFY(s.Konec());
+        QCOMPARE((QList<int>{s.pocitadla().otazek, s.pocitadla().zbyva, s.pocitadla().chyb}),
+                 (QList<int>{3, 0, 1}));
     }
 
     // Steps: 1 .. 9 and 0 the pair of that number matched, w a wrong pair, v a term selected, t the verdict's

@@ -8,6 +8,7 @@
 #include "common/Zkouseni.h"
 #include "exercises/Obs_zkum.h"
 #include "exercises/Procvicovani.h"
+#include "exercises/Spojovan.h"
 #include "exercises/Testy.h"
 #include "exercises/Ukazovan.h"
 #include "flow/Chybodp.h"
@@ -17,6 +18,7 @@
 #include "model/KliceOtazek.h"
 #include "model/Nazvy.h"
 #include "model/PrevPis.h"
+#include "model/Spojovacky.h"
 #include "model/Testy.h"
 #include "model/Zaci.h"
 #include "platform/Controls.h"
@@ -37,7 +39,11 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
+#include <map>
+#include <numeric>
 #include <set>
 
 class TestProcvicovani : public QObject {
@@ -48,7 +54,7 @@ private slots:
     void cleanup();
     void vybirDialogu();
     void koloZnacekPrvku();
-    void koloTestuAObrazku();
+    void koloSad();
     void cekaniNaOdpovedi();
     void ulozisteNelzeOtevrit();
 
@@ -113,12 +119,13 @@ void TestProcvicovani::vybirDialogu() {
         for (int i = 0; i < dialog.Strom->topLevelItemCount(); ++i)
             cviceni << dialog.Strom->topLevelItem(i)->text(0);
         QCOMPARE(cviceni, (QStringList{"Značky prvků", "Názvy sloučenin", "Doplňování rovnic",
-                                       "Vyrovnávání rovnic", "Poznávačky vědců", "Testy"}));
+                                       "Vyrovnávání rovnic", "Spojovačky", "Poznávačky vědců", "Testy"}));
         QCOMPARE(dialog.Strom->topLevelItem(1)->childCount(), 8);
         // The sets of the exercises that ask one set at a time, by their names.
-        QCOMPARE(dialog.Strom->topLevelItem(4)->child(1)->text(0), QStringLiteral("Výstražné symboly"));
-        QCOMPARE(dialog.Strom->topLevelItem(5)->childCount(), 19);
-        QCOMPARE(dialog.Strom->topLevelItem(5)->child(3)->text(0), QStringLiteral("Kyseliny, zásady a pH"));
+        QCOMPARE(dialog.Strom->topLevelItem(4)->childCount(), 29);
+        QCOMPARE(dialog.Strom->topLevelItem(5)->child(1)->text(0), QStringLiteral("Výstražné symboly"));
+        QCOMPARE(dialog.Strom->topLevelItem(6)->childCount(), 19);
+        QCOMPARE(dialog.Strom->topLevelItem(6)->child(3)->text(0), QStringLiteral("Kyseliny, zásady a pH"));
         QVERIFY(dialog.Vse->isChecked());
         QCOMPARE(dialog.SpinEdit_Delka->value(), kVychoziProcvicovani);
         QCOMPARE(dialog.SpinEdit_Delka->minimum(), 10);
@@ -131,21 +138,26 @@ void TestProcvicovani::vybirDialogu() {
         QVERIFY(dialog.isVisible());
         dialog.Strom->topLevelItem(3)->setCheckState(0, Qt::Checked); // balancing, a whole
         dialog.Strom->topLevelItem(2)->child(1)->setCheckState(0, Qt::Checked);
-        dialog.Strom->topLevelItem(5)->child(18)->setCheckState(0, Qt::Checked); // past the topic dialog's 20
+        dialog.Strom->topLevelItem(4)->setCheckState(0, Qt::Checked); // more sets than the topic dialog's 20
+        dialog.Strom->topLevelItem(6)->child(18)->setCheckState(0, Qt::Checked);
         dialog.BitBtn1->click();
     });
     const std::optional<VolbaProcvicovani> volba = dialog.Zvol();
     QVERIFY(modalHandled());
     QVERIFY(volba);
-    QCOMPARE(volba->temata, (std::vector<std::vector<int>>{{}, {}, {2}, {1}, {}, {19}}));
+    std::vector<int> spojovacky(29);
+    std::iota(spojovacky.begin(), spojovacky.end(), 1);
+    QCOMPARE(volba->temata, (std::vector<std::vector<int>>{{}, {}, {2}, {1}, spojovacky, {}, {19}}));
     const std::vector<PolozkaProcvicovani> polozky = PolozkyVolby(*volba, 3);
-    std::set<int> cviceni;
+    std::map<int, int> cviceni;
     for (const PolozkaProcvicovani& p : polozky) {
-        QVERIFY2((p.cviceni == 2 && p.tema == 2) || p.cviceni == 3 || (p.cviceni == 5 && p.tema == 19),
+        QVERIFY2((p.cviceni == 2 && p.tema == 2) || p.cviceni == 3 || p.cviceni == 4 ||
+                     (p.cviceni == 6 && p.tema == 19),
                  p.klic.c_str());
-        cviceni.insert(p.cviceni);
+        ++cviceni[p.cviceni];
     }
-    QCOMPARE(cviceni, (std::set<int>{2, 3, 5}));
+    QCOMPARE(cviceni.size(), std::size_t(4));
+    QCOMPARE(cviceni[4], 29 * 10); // every pair of every set
 }
 
 // Three p-elements answered days ago are the most due of all the p-elements: a round of ten asks them and seven new ones in the
@@ -283,25 +295,30 @@ void TestProcvicovani::ulozisteNelzeOtevrit() {
     prostredi_->chyby->messages.clear();
 }
 
-// A round of one test and one picture set: each part is asked in the test's or the picture set's own window,
-// of one set, and restricted to the round's questions; the part after it follows the last answer (or the last
-// correction) once its verdict has been seen; the question answered long ago and the picture answered wrong
-// yesterday are asked.
-void TestProcvicovani::koloTestuAObrazku() {
+// A round of one test, one picture set and one matching set: each part is asked in that exercise's own window,
+// of one set, and restricted to the round's questions (a matching board keeps all ten right terms to choose
+// from); the part after it follows the last answer (or the last correction) once its verdict has been seen;
+// the question answered long ago, the picture and the pair answered wrong yesterday are asked.
+void TestProcvicovani::koloSad() {
     const std::vector<OtazkaTestu> test = NactiOtazkyTestu("TESTY.DAT", 4);
     const std::vector<std::string> symboly = NactiSaduObrazku("SYMBOLY.DAT");
+    const DvojiceSady kyseliny = NactiSaduDvojic("SPOJOVAN.DAT", 6);
     const CasMs ted = QDateTime::currentMSecsSinceEpoch();
     const std::string davnaOtazka = KlicOtazkyTestu(test[2]);
     const std::string vcerejsiObrazek = KlicObrazku(symboly[4]);
+    const std::string vcerejsiDvojice = KlicDvojice(kyseliny[8]);
     QVERIFY(UlozisteProgramu()->zapisOdpovedi({{kJana.celeJmeno(), davnaOtazka, true, ted - 60 * kDenMs, 5000},
-                                               {kJana.celeJmeno(), vcerejsiObrazek, false, ted - kDenMs, 5000}}));
+                                               {kJana.celeJmeno(), vcerejsiObrazek, false, ted - kDenMs, 5000},
+                                               {kJana.celeJmeno(), vcerejsiDvojice, false, ted - kDenMs, 5000}}));
 
     onNextModal([](QWidget* w) {
         auto* dialog = dynamic_cast<TProcvicovaniForm*>(w);
         QVERIFY(dialog);
         dialog->Vse->click();
-        dialog->Strom->topLevelItem(4)->child(1)->setCheckState(0, Qt::Checked);
-        dialog->Strom->topLevelItem(5)->child(3)->setCheckState(0, Qt::Checked);
+        QCOMPARE(dialog->Strom->topLevelItem(4)->child(5)->text(0), QStringLiteral("Kyseliny – vzorce"));
+        dialog->Strom->topLevelItem(4)->child(5)->setCheckState(0, Qt::Checked);
+        dialog->Strom->topLevelItem(5)->child(1)->setCheckState(0, Qt::Checked);
+        dialog->Strom->topLevelItem(6)->child(3)->setCheckState(0, Qt::Checked);
         dialog->SpinEdit_Delka->setValue(12);
         dialog->BitBtn1->click();
     });
@@ -309,64 +326,87 @@ void TestProcvicovani::koloTestuAObrazku() {
     QVERIFY(modalHandled());
     QTRY_VERIFY(HodnoceniForm && HodnoceniForm->isVisible());
 
-    int testu = 0;
-    int obrazku = 0;
+    std::map<QString, int> otazek; // by window
     int casti = 0;
-    QObject* posledniOkno = nullptr;
+    QDialog* posledniOkno = nullptr;
     for (int otazka = 0; otazka < 12; ++otazka) {
-        QVERIFY(static_cast<bool>(TestyForm) != static_cast<bool>(UkazovaniForm));
-        casti += std::exchange(posledniOkno, TestyForm ? static_cast<QObject*>(TestyForm)
-                                                       : static_cast<QObject*>(UkazovaniForm)) != posledniOkno;
-        if (TTestyForm* okno = TestyForm) {
-            QCOMPARE(okno->windowTitle(), QStringLiteral("Testy – Kyseliny, zásady a pH"));
+        QCOMPARE(int(bool(TestyForm)) + int(bool(UkazovaniForm)) + int(bool(SpojovackyForm)), 1);
+        QDialog* okno = TestyForm ? static_cast<QDialog*>(TestyForm)
+                                  : UkazovaniForm ? static_cast<QDialog*>(UkazovaniForm) : SpojovackyForm;
+        casti += std::exchange(posledniOkno, okno) != okno;
+        const int kolikata = otazek[okno->objectName()]++;
+        QWidget* panelKonce = nullptr;
+        std::function<void()> poVerdiktu;
+        if (TTestyForm* testy = TestyForm) {
+            QCOMPARE(testy->windowTitle(), QStringLiteral("Testy – Kyseliny, zásady a pH"));
             // The first question of the test is answered wrong, and the correction taken in.
-            const bool spatne = testu++ == 0;
-            const int spravna = okno->Pravidla.PoziceSpravne();
-            QTest::mouseClick(okno->Odp[spatne ? spravna % okno->Pravidla.Otazka().PocetOdpovedi + 1 : spravna],
+            const bool spatne = kolikata == 0;
+            const int spravna = testy->Pravidla.PoziceSpravne();
+            QTest::mouseClick(testy->Odp[spatne ? spravna % testy->Pravidla.Otazka().PocetOdpovedi + 1 : spravna],
                               Qt::LeftButton);
-            QCoreApplication::sendPostedEvents();
-            QVERIFY2(TestyForm == okno && okno->isVisible(), "the last verdict of a part is seen in its window");
-            QVERIFY2(!okno->Panel_Konec->isVisible(), "a part does not offer to end the round");
-            okno->Timer1Timer();
-            if (spatne)
-                okno->BitBtn1->click();
-        } else {
-            TUkazovaniForm* obrazky = UkazovaniForm;
+            panelKonce = testy->Panel_Konec;
+            poVerdiktu = [testy, spatne] {
+                testy->Timer1Timer();
+                if (spatne)
+                    testy->BitBtn1->click();
+            };
+        } else if (TUkazovaniForm* obrazky = UkazovaniForm) {
             QCOMPARE(obrazky->windowTitle(), QStringLiteral("Výstražné symboly GHS"));
-            ++obrazku;
             obrazky->Image1Click(obrazky->SpravnyObrazek);
-            QCoreApplication::sendPostedEvents();
-            QVERIFY2(UkazovaniForm == obrazky && obrazky->isVisible(),
-                     "the last verdict of a part is seen in its window");
-            QVERIFY2(!obrazky->findChild<QWidget*>(QStringLiteral("Panel_OznamKonec"))->isVisible(),
-                     "a part does not offer to end the round");
-            obrazky->Timer1Timer();
+            panelKonce = obrazky->findChild<QWidget*>(QStringLiteral("Panel_OznamKonec"));
+            poVerdiktu = [obrazky] { obrazky->Timer1Timer(); };
+        } else {
+            TSpojovackyForm* deska = SpojovackyForm;
+            const Spojovani& pravidla = deska->Pravidla;
+            for (int k = 1; k <= kDvojicVSade; ++k) {
+                QCOMPARE(deska->tlacitko(k)->isVisible(), !pravidla.Spojeny(k));
+                QVERIFY(!pravidla.Spojeny(kDvojicVSade + k) || !deska->tlacitko(kDvojicVSade + k)->isVisible());
+            }
+            // A left term still on the board, and its partner among the right terms.
+            int levy = 1;
+            while (pravidla.Spojeny(levy))
+                ++levy;
+            std::string partner;
+            for (int i = 1; i <= kDvojicVSade; ++i)
+                if (pravidla.Dvojice()[static_cast<std::size_t>(i)].Levy == pravidla.LeveTexty()[levy])
+                    partner = pravidla.Dvojice()[static_cast<std::size_t>(i)].Pravy;
+            int pravy = 1;
+            while (pravidla.PraveTexty()[pravy] != partner || pravidla.Spojeny(kDvojicVSade + pravy))
+                ++pravy;
+            for (int tag : {levy, kDvojicVSade + pravy, kDvojicVSade + pravy})
+                deska->StisklTlacitko(deska->tlacitko(tag));
+            poVerdiktu = [deska] { deska->Timer1Timer(); };
         }
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(okno->isVisible(), "the last verdict of a part is seen in its window");
+        QVERIFY2(!panelKonce || !panelKonce->isVisible(), "a part does not offer to end the round");
+        poVerdiktu();
         QCOMPARE(HodnoceniForm->Label2->text(), QString::number(11 - otazka));
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QVERIFY(!TestyForm && !UkazovaniForm);
-    QVERIFY(testu > 0 && obrazku > 0);
-    QVERIFY2(casti >= 2 && casti <= 12, qPrintable(QString::number(casti)));
+    QVERIFY(!TestyForm && !UkazovaniForm && !SpojovackyForm);
+    QCOMPARE(otazek.size(), std::size_t(3));
+    QVERIFY2(casti >= 3 && casti <= 12, qPrintable(QString::number(casti)));
     QCOMPARE(HodnoceniForm->Label3->text(), QStringLiteral("1"));
     QCOMPARE(HodnoceniForm->Label4->text(), QStringLiteral("11"));
 
     const HistorieZaka ulozeno = UlozisteProgramu()->historie(kJana.celeJmeno());
     int odpovedi = 0;
     for (const auto& [klic, polozky] : ulozeno.polozky) {
-        QVERIFY2(klic.starts_with("test:") || klic.starts_with("obrazek:"), klic.c_str());
+        QVERIFY2(klic.starts_with("test:") || klic.starts_with("obrazek:") || klic.starts_with("dvojice:"),
+                 klic.c_str());
         odpovedi += static_cast<int>(polozky.size());
     }
-    QCOMPARE(odpovedi, 14);
-    QCOMPARE(ulozeno.polozky.at(davnaOtazka).size(), std::size_t(2));
-    QCOMPARE(ulozeno.polozky.at(vcerejsiObrazek).size(), std::size_t(2));
+    QCOMPARE(odpovedi, 15);
+    for (const std::string& klic : {davnaOtazka, vcerejsiObrazek, vcerejsiDvojice})
+        QVERIFY2(ulozeno.polozky.at(klic).size() == 2, klic.c_str());
 
     HodnoceniForm->BitBtn1->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const std::vector<Vysledek> zaznamy = UlozisteProgramu()->nacti();
     QCOMPARE(zaznamy.size(), std::size_t(1));
-    QCOMPARE(zaznamy[0].obsah, QStringLiteral("Poznávačky vědců, Testy"));
+    QCOMPARE(zaznamy[0].obsah, QStringLiteral("Spojovačky, Poznávačky vědců, Testy"));
     QCOMPARE(zaznamy[0].zodpovezeno, 12);
 }
 
