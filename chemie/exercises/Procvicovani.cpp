@@ -68,16 +68,16 @@ std::vector<PolozkaProcvicovani> polozkySad(int cviceni, const std::vector<int>&
     return polozky;
 }
 
+const char* souborSad(Spoustec spoustec) {
+    return CviceniSpoustece(spoustec)->souborSad;
+}
+
 // The names of the sets at the head of the file of an exercise that asks one set at a time, in UTF-8.
 std::vector<std::string> nazvySad(Spoustec spoustec) {
     std::vector<std::string> nazvy;
-    for (const std::string& nazev : NactiNazvySad(CviceniSpoustece(spoustec)->souborSad))
+    for (const std::string& nazev : NactiNazvySad(souborSad(spoustec)))
         nazvy.push_back(cp1250ToUtf8(nazev));
     return nazvy;
-}
-
-const char* souborSad(Spoustec spoustec) {
-    return CviceniSpoustece(spoustec)->souborSad;
 }
 
 } // namespace
@@ -120,9 +120,9 @@ const std::vector<ZdrojProcvicovani>& ZdrojeProcvicovani() {
          },
          [](int cviceni, const std::vector<int>& sady, int) {
              return polozkySad(cviceni, sady, [](int sada) {
+                 const std::string zaklad = kSadyObrazku[static_cast<std::size_t>(sada - 1)].zaklad;
                  std::vector<std::string> klice;
-                 for (const std::string& jmeno :
-                      NactiSaduObrazku(std::string(kSadyObrazku[static_cast<std::size_t>(sada - 1)].zaklad) + ".DAT"))
+                 for (const std::string& jmeno : NactiSaduObrazku(zaklad + ".DAT"))
                      klice.push_back(KlicObrazku(jmeno));
                  return klice;
              });

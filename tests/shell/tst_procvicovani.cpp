@@ -160,8 +160,9 @@ void TestProcvicovani::vybirDialogu() {
     QCOMPARE(cviceni[4], 29 * 10); // every pair of every set
 }
 
-// Three p-elements answered days ago are the most due of all the p-elements: a round of ten asks them and seven new ones in the
-// naming quiz's window, keeps every answer, counts what was mastered and is recorded without a grade.
+// Three p-elements answered days ago are the most due of all the p-elements: a round of ten asks them and seven
+// new ones in the naming quiz's window, keeps every answer, counts what was mastered and is recorded without a
+// grade.
 void TestProcvicovani::koloZnacekPrvku() {
     const std::vector<ZaznamNazvu> prvky = NactiNazvy("PRVKY.DAT", kOblastiPrvku);
     std::vector<int> pPrvky;
