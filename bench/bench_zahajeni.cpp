@@ -4,7 +4,7 @@
 //   the pools built, the question drawn and painted), the dialogs on the way answered at once by a robot
 //   pupil (every topic ticked, every question asked, the first set chosen); the practice round of everything,
 //   20 questions, also with the pupil's answers read off the window's thread (from a store of the run's own,
-//   empty);
+//   empty), and the part of it that reads the questions of everything from the files;
 //   the first showing of the main window's background of formulas at 1920 x 1080 and 3840 x 2160, as the
 //   window draws it (formulas, repaints and events let through).
 // Usage: bench_zahajeni [RUNTIME_FOLDER]   (by default the build's runtime folder, with the shipped data)
@@ -34,6 +34,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -145,6 +146,15 @@ int main(int argc, char** argv) {
         }
         vypisCasy(QString::fromUtf8(c.nazev), casy);
     }
+    // Of the practice round's start, the part on the window's thread before the pupil's answers are read.
+    VolbaProcvicovani vse;
+    for (const ZdrojProcvicovani& zdroj : ZdrojeProcvicovani()) {
+        const std::size_t temat = std::max<std::size_t>(zdroj.temata().size(), 1);
+        vse.temata.emplace_back(temat);
+        std::iota(vse.temata.back().begin(), vse.temata.back().end(), 1);
+    }
+    zmer("Procvičování (vše): its questions from the files", 15, [] {},
+         [&vse] { PolozkyVolby(vse, 3); });
     if (robot.necekanych)
         std::printf("%d unexpected dialogs (errors?) were closed\n", robot.necekanych);
 

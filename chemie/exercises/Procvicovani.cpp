@@ -103,8 +103,10 @@ const std::vector<ZdrojProcvicovani>& ZdrojeProcvicovani() {
          }},
         {Spoustec::Spojovacky, [] { return nazvySad(Spoustec::Spojovacky); },
          [](int cviceni, const std::vector<int>& sady, int) {
-             return polozkySad(cviceni, sady, [](int sada) {
-                 const DvojiceSady dvojice = NactiSaduDvojic(souborSad(Spoustec::Spojovacky), sada);
+             // The file read once for all its sets: the sets offered are those its head names.
+             const std::vector<SadaDvojic> vsechny = NactiSpojovacky(souborSad(Spoustec::Spojovacky));
+             return polozkySad(cviceni, sady, [&vsechny](int sada) {
+                 const DvojiceSady& dvojice = vsechny.at(static_cast<std::size_t>(sada - 1)).dvojice;
                  std::vector<std::string> klice;
                  for (int i = 1; i <= kDvojicVSade; ++i)
                      klice.push_back(KlicDvojice(dvojice[static_cast<std::size_t>(i)]));
